@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# One entry point for the two things a developer does:
+#   ./build.sh run    install what is missing, build, start the program
+#   ./build.sh test   install what is missing, build everything, run every test
+set -euo pipefail
+cd "$(dirname "$0")"
+what="${1:-run}"
+./scripts/install-deps.sh
+jobs="$(nproc 2>/dev/null || echo 2)"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+case "$what" in
+  run)  exec ./build/kelvaro ;;
+  test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac

@@ -1,0 +1,73 @@
+#pragma once
+// The sprite-frame store: every picture the board shows, loaded once at start and
+// shared by reference. Identical frames are stored once.
+#include "ui/Picture.h"
+
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <deque>
+
+namespace kel {
+
+class TFrm_Anim {
+public:
+    TFrm_Anim() = default;
+    TFrm_Anim(const TFrm_Anim&) = delete;
+    TFrm_Anim& operator=(const TFrm_Anim&) = delete;
+
+    // Loads the whole catalogue from a folder of PNG files. False (with the missing
+    // or broken file named) when a picture cannot be read.
+    bool Load(const QString& dir, QString* error);
+
+    // A picture by its image name ("Img_Player_25"), or null.
+    const ui::Picture* Get(const QString& name) const { return byName_.value(name, nullptr); }
+
+    const ui::Picture* Player(int n) const { return family(players_, n); }
+    const ui::Picture* Enemy(int n) const { return family(enemies_, n); }
+    const ui::Picture* Keeper(int n) const { return family(keepers_, n); }
+    const ui::Picture* EKeeper(int n) const { return family(ekeepers_, n); }
+    const ui::Picture* Ball(int n) const { return family(balls_, n); }
+    const ui::Picture* Img_Corn = nullptr;
+    const ui::Picture* Img_Msg_Goal = nullptr;
+    const ui::Picture* Img_Msg_NoGood = nullptr;
+    const ui::Picture* Img_Brd1 = nullptr; // green pitch (opaque)
+    const ui::Picture* Img_Brd2 = nullptr; // white pitch (opaque)
+
+    // How many distinct pictures are held (duplicates shared) and how many names.
+    int DistinctCount() const { return distinct_; }
+    int NameCount() const { return int(byName_.size()); }
+    // Bytes of pixel data held.
+    qint64 PixelBytes() const { return pixelBytes_; }
+
+    // Every image name of the catalogue, in catalogue order.
+    static QStringList CatalogueNames();
+
+private:
+    template <size_t N>
+    static const ui::Picture* family(const std::array<const ui::Picture*, N>& a, int n)
+    {
+        return (n >= 1 && n <= int(N)) ? a[size_t(n - 1)] : nullptr;
+    }
+    const ui::Picture* add(const QString& name, QImage image);
+
+    std::deque<ui::Picture> store_;
+    int distinct_ = 0;
+    qint64 pixelBytes_ = 0;
+    QHash<QString, const ui::Picture*> byName_;
+    QMultiHash<size_t, const ui::Picture*> byContent_;
+    std::array<const ui::Picture*, 96> players_{};
+    std::array<const ui::Picture*, 96> enemies_{};
+    std::array<const ui::Picture*, 80> keepers_{};
+    std::array<const ui::Picture*, 80> ekeepers_{};
+    std::array<const ui::Picture*, 32> balls_{};
+};
+
+} // namespace kel
+
+namespace kel {
+// The program's frame store, loaded from the assets folder at its first use and
+// kept for the whole run. Null (with the reason) when the pictures cannot be read.
+const TFrm_Anim* ProgramFrameStore(QString* error = nullptr);
+} // namespace kel

@@ -1,0 +1,33 @@
+#include "app/Fonts.h"
+
+#include <QStringList>
+
+namespace kel {
+
+namespace {
+QFont make(const QStringList& families, int pointSize)
+{
+    QFont f;
+    f.setFamilies(families);
+    f.setPointSize(pointSize);
+    return f;
+}
+} // namespace
+
+QFont TahomaFont(int pointSize)
+{
+    return make({"Tahoma", "DejaVu Sans", "IPAPGothic"}, pointSize);
+}
+
+QFont SansSerifFont(int pointSize)
+{
+    return make({"Microsoft Sans Serif", "DejaVu Sans", "IPAPGothic"}, pointSize);
+}
+
+QFont GothicFont(int pointSize)
+{
+    return make({QStringLiteral("MSPゴシック"), "MS PGothic", "IPAPGothic", "Noto Sans CJK JP", "DejaVu Sans"},
+                pointSize);
+}
+
+} // namespace kel

@@ -1,0 +1,29 @@
+#include "app/MainStart.h"
+
+#include "app/Settings.h"
+
+#include <QFileInfo>
+
+namespace kel {
+
+QString NotFoundMessage()
+{
+    return QStringLiteral("Not Found \"Kelvaro.ini\"");
+}
+
+bool MainMenuShow(MainState& s, const QString& iniPath)
+{
+    s.MemberNames.Clear();
+    s.EnemyNames.Clear();
+    s.IniPath = iniPath;
+    const QFileInfo info(iniPath);
+    const bool present = info.exists();
+    if (!present) s.AplStop(NotFoundMessage(), 2);
+    GetIni(s, iniPath);
+    s.PlyLblFlg = 1;
+    s.EneLblFlg = 1;
+    s.CoatGreen = true;
+    return present;
+}
+
+} // namespace kel

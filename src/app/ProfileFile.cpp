@@ -1,0 +1,448 @@
+#include "app/ProfileFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <iconv.h>
+
+namespace kel {
+
+namespace {
+
+// One iconv conversion. Input the converter refuses is replaced, never fatal: a settings
+// file may hold anything, and reading it must neither fail nor stop half-way.
+class Iconv {
+public:
+    Iconv(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~Iconv()
+    {
+        if (ok()) iconv_close(cd_);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+
+    bool ok() const { return cd_ != iconv_t(-1); }
+
+    // Converts in[0..n); each refused sequence becomes `bad`, and skip(p, left) bytes of it are dropped.
+    QByteArray run(const char* in, size_t n, const QByteArray& bad, size_t (*skip)(const char*, size_t))
+    {
+        QByteArray out;
+        if (n == 0) return out;
+        out.resize(qsizetype(n * 3 + 16));
+        size_t used = 0;
+        char* inp = const_cast<char*>(in);
+        size_t inLeft = n;
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        while (inLeft > 0) {
+            char* outp = out.data() + used;
+            size_t outLeft = size_t(out.size()) - used;
+            const size_t r = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
+            const int err = errno;
+            used = size_t(outp - out.data());
+            if (r != size_t(-1)) break;
+            if (err == E2BIG || outLeft < size_t(bad.size())) {
+                out.resize(out.size() * 2 + 16);
+                if (err == E2BIG) continue;
+            }
+            const size_t k = std::min(inLeft, std::max<size_t>(1, skip(inp, inLeft)));
+            std::memcpy(out.data() + used, bad.constData(), size_t(bad.size()));
+            used += size_t(bad.size());
+            inp += k;
+            inLeft -= k;
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        }
+        out.resize(qsizetype(used));
+        return out;
+    }
+
+private:
+    iconv_t cd_;
+};
+
+size_t skipOneByte(const char*, size_t)
+{
+    return 1;
+}
+
+size_t skipUtf8Char(const char* p, size_t left)
+{
+    const unsigned char c = static_cast<unsigned char>(*p);
+    const size_t len = c < 0xC0 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    return std::min(len, left);
+}
+
+bool isValidUtf8(const unsigned char* s, qsizetype n)
+{
+    qsizetype i = 0;
+    while (i < n) {
+        const unsigned c = s[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        int len;
+        unsigned cp;
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (n - i < len) return false;
+        for (int k = 1; k < len; ++k) {
+            const unsigned d = s[i + k];
+            if ((d & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))
+            || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\v' || c == u'\f';
+}
+
+QStringView trimBlanks(QStringView v)
+{
+    qsizetype b = 0;
+    qsizetype e = v.size();
+    while (b < e && isBlank(v[b])) ++b;
+    while (e > b && isBlank(v[e - 1])) --e;
+    return v.sliced(b, e - b);
+}
+
+// Decimal with an optional sign, or hexadecimal after "0x", "0X" or "$"; must fit an int.
+bool parseInteger(QStringView t, int* out)
+{
+    int base = 10;
+    bool negative = false;
+    qsizetype i = 0;
+    if (t.startsWith(u"0x") || t.startsWith(u"0X")) {
+        base = 16;
+        i = 2;
+    } else if (t.startsWith(u'$')) {
+        base = 16;
+        i = 1;
+    } else if (t.startsWith(u'+') || t.startsWith(u'-')) {
+        negative = t.front() == u'-';
+        i = 1;
+    }
+    if (i >= t.size()) return false;
+    const long long limit = negative ? -(long long)INT_MIN : INT_MAX;
+    long long v = 0;
+    for (; i < t.size(); ++i) {
+        const char16_t c = t[i].unicode();
+        int d;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        else
+            return false;
+        v = v * base + d;
+        if (v > limit) return false;
+    }
+    *out = int(negative ? -v : v);
+    return true;
+}
+
+const char* eolBytes(int eol)
+{
+    switch (eol) {
+    case 1: return "\n";
+    case 2: return "\r\n";
+    case 3: return "\r";
+    default: return "";
+    }
+}
+
+QString cannotWrite(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
+}
+
+} // namespace
+
+void ProfileFile::clear()
+{
+    encoding_ = Encoding::Utf8;
+    bom_ = false;
+    newEol_ = Lf;
+    sections_.clear();
+    sections_.emplace_back();
+    sectionIndex_.clear();
+}
+
+bool ProfileFile::load(const QString& path, QString* error)
+{
+    clear();
+    path_ = path;
+    if (!QFileInfo::exists(path)) return true;
+    QFile f(path);
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, f.errorString());
+        return false;
+    }
+    parse(bytes);
+    return true;
+}
+
+void ProfileFile::parse(const QByteArray& bytes)
+{
+    const char* p = bytes.constData();
+    qsizetype n = bytes.size();
+    if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0 && isValidUtf8(reinterpret_cast<const unsigned char*>(p + 3), n - 3)) {
+        bom_ = true;
+        p += 3;
+        n -= 3;
+    } else if (!isValidUtf8(reinterpret_cast<const unsigned char*>(p), n)) {
+        encoding_ = Encoding::Cp932;
+    }
+
+    Iconv decoder("UTF-8", "CP932");
+    const QByteArray replacement("\xEF\xBF\xBD");
+    auto decode = [&](const QByteArray& raw) {
+        if (encoding_ == Encoding::Utf8) return QString::fromUtf8(raw);
+        if (!decoder.ok()) return QString::fromLatin1(raw);
+        return QString::fromUtf8(decoder.run(raw.constData(), size_t(raw.size()), replacement, skipOneByte));
+    };
+
+    bool eolSeen = false;
+    int current = 0;          // section the lines belong to
+    bool indexed = false;     // only the first of a duplicated section is read and written
+    qsizetype pos = 0;
+    while (pos < n) {
+        qsizetype e = pos;
+        while (e < n && p[e] != '\n' && p[e] != '\r') ++e;
+        Line line;
+        line.raw = QByteArray(p + pos, e - pos);
+        if (e >= n) {
+            pos = n;
+        } else if (p[e] == '\r' && e + 1 < n && p[e + 1] == '\n') {
+            line.eol = CrLf;
+            pos = e + 2;
+        } else {
+            line.eol = p[e] == '\r' ? Cr : Lf;
+            pos = e + 1;
+        }
+        if (line.eol != NoEol && !eolSeen) {
+            newEol_ = line.eol;
+            eolSeen = true;
+        }
+
+        const QString text = decode(line.raw);
+        const QStringView t = trimBlanks(text);
+        const qsizetype close = t.startsWith(u'[') ? t.indexOf(u']') : -1;
+        if (close > 0) {
+            const QString name = fold(trimBlanks(t.sliced(1, close - 1)).toString());
+            sections_.emplace_back();
+            current = int(sections_.size()) - 1;
+            indexed = !sectionIndex_.contains(name);
+            if (indexed) sectionIndex_.insert(name, current);
+        } else if (current > 0 && indexed && !t.startsWith(u';')) {
+            const qsizetype eq = text.indexOf(u'=');
+            if (eq >= 0) {
+                Section& s = sections_[current];
+                const int at = int(s.lines.size());
+                line.valueStart = int(line.raw.indexOf('=')) + 1;
+                line.value = valueOf(QStringView(text).sliced(eq + 1));
+                // The first of a duplicated key is the one read and written.
+                const QString key = fold(trimBlanks(QStringView(text).first(eq)).toString());
+                if (!s.keys.contains(key)) s.keys.insert(key, at);
+                s.lastKeyLine = at;
+            }
+        }
+        sections_[current].lines.push_back(std::move(line));
+    }
+}
+
+QString ProfileFile::valueOf(QStringView afterEquals)
+{
+    QStringView v = trimBlanks(afterEquals);
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.sliced(1, v.size() - 2);
+    if (v.size() > MaxValueLength) {
+        qsizetype cut = MaxValueLength;
+        if (v[cut - 1].isHighSurrogate()) --cut;  // never leave half a character
+        v = v.first(cut);
+    }
+    return v.toString();
+}
+
+ProfileFile::Section* ProfileFile::findSection(const QString& section)
+{
+    const int i = sectionIndex_.value(fold(section), -1);
+    return i > 0 ? &sections_[i] : nullptr;
+}
+
+const ProfileFile::Section* ProfileFile::findSection(const QString& section) const
+{
+    const int i = sectionIndex_.value(fold(section), -1);
+    return i > 0 ? &sections_[i] : nullptr;
+}
+
+QString ProfileFile::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const Section* s = findSection(section);
+    if (!s) return def;
+    const auto it = s->keys.constFind(fold(key));
+    return it == s->keys.constEnd() ? def : s->lines[*it].value;
+}
+
+int ProfileFile::readInteger(const QString& section, const QString& key, int def) const
+{
+    const Section* s = findSection(section);
+    if (!s) return def;
+    const auto it = s->keys.constFind(fold(key));
+    if (it == s->keys.constEnd()) return def;
+    int v = 0;
+    return parseInteger(s->lines[*it].value, &v) ? v : def;
+}
+
+int ProfileFile::highestNumberedKey(const QString& section, const QString& prefix) const
+{
+    const Section* s = findSection(section);
+    if (!s) return 0;
+    const QString pre = fold(prefix);
+    int best = 0;
+    for (auto it = s->keys.constBegin(); it != s->keys.constEnd(); ++it) {
+        const QString& k = it.key();
+        if (!k.startsWith(pre)) continue;
+        const QStringView digits = QStringView(k).sliced(pre.size());
+        if (digits.isEmpty() || digits.size() > 10 || digits.front() == u'0') continue;
+        long long v = 0;
+        bool ok = true;
+        for (QChar c : digits) {
+            if (c < u'0' || c > u'9') {
+                ok = false;
+                break;
+            }
+            v = v * 10 + (c.unicode() - u'0');
+        }
+        if (ok && v <= INT_MAX && v > best) best = int(v);
+    }
+    return best;
+}
+
+QByteArray ProfileFile::encode(const QString& text) const
+{
+    if (encoding_ == Encoding::Utf8) return text.toUtf8();
+    Iconv encoder("CP932", "UTF-8");
+    if (!encoder.ok()) return text.toLatin1();
+    // A character the file's code page lacks is written as '?', as Windows does.
+    const QByteArray utf8 = text.toUtf8();
+    return encoder.run(utf8.constData(), size_t(utf8.size()), QByteArray("?"), skipUtf8Char);
+}
+
+void ProfileFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    // A line break inside a value would end the line and let the rest pose as other keys.
+    QString v = value;
+    v.replace(u'\r', u' ').replace(u'\n', u' ');
+
+    auto terminateLast = [this]() {
+        for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
+            if (s->lines.empty()) continue;
+            if (s->lines.back().eol == NoEol) s->lines.back().eol = newEol_;
+            return;
+        }
+    };
+
+    Section* s = findSection(section);
+    if (!s) {
+        terminateLast();
+        Line header;
+        header.raw = encode(QLatin1Char('[') + section + QLatin1Char(']'));
+        header.eol = newEol_;
+        sections_.emplace_back();
+        sections_.back().lines.push_back(std::move(header));
+        sectionIndex_.insert(fold(section), int(sections_.size()) - 1);
+        s = &sections_.back();
+    }
+
+    const QString k = fold(key);
+    const auto it = s->keys.constFind(k);
+    if (it != s->keys.constEnd()) {
+        Line& line = s->lines[*it];
+        line.raw = line.raw.first(line.valueStart) + encode(v);
+        line.value = valueOf(v);
+        return;
+    }
+
+    Line line;
+    line.raw = encode(key + QLatin1Char('='));
+    line.valueStart = int(line.raw.size());
+    line.raw += encode(v);
+    line.value = valueOf(v);
+    line.eol = newEol_;
+    const int at = s->lastKeyLine + 1;
+    if (s->lines[at - 1].eol == NoEol) s->lines[at - 1].eol = newEol_;
+    s->lines.insert(s->lines.begin() + at, std::move(line));
+    s->keys.insert(k, at);
+    s->lastKeyLine = at;
+}
+
+void ProfileFile::writeInteger(const QString& section, const QString& key, int value)
+{
+    writeString(section, key, QString::number(value));
+}
+
+QByteArray ProfileFile::toBytes() const
+{
+    QByteArray out;
+    if (bom_) out += "\xEF\xBB\xBF";
+    for (const Section& s : sections_) {
+        for (const Line& l : s.lines) {
+            out += l.raw;
+            out += eolBytes(l.eol);
+        }
+    }
+    return out;
+}
+
+bool ProfileFile::commit(QString* error)
+{
+    if (path_.isEmpty()) {
+        if (error) *error = cannotWrite(path_, QStringLiteral("no file name"));
+        return false;
+    }
+    // Unbuffered: a buffered write failing only when flushed at commit() goes unnoticed by
+    // QSaveFile, which would then put the cut-off file in place of the old one.
+    QSaveFile f(path_);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        if (error) *error = cannotWrite(path_, f.errorString());
+        return false;
+    }
+    const QByteArray bytes = toBytes();
+    if (f.write(bytes) != bytes.size()) {
+        if (error) *error = cannotWrite(path_, f.errorString());
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        if (error) *error = cannotWrite(path_, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace kel

@@ -1,0 +1,85 @@
+#pragma once
+// An INI (profile) file read and written by the Windows profile rules, which Qt's
+// QSettings does not follow:
+// - section and key names match without regard to letter case; the first of a
+//   duplicated section or key wins;
+// - a value is the text after the first "=", blanks around it removed, and one pair of
+//   matching double or single quotes around the whole of it removed; at most
+//   MaxValueLength characters of it are read;
+// - integers are decimal with an optional sign, or hexadecimal after "0x", "0X" or "$";
+//   anything else (or a number that does not fit an int) reads as the default;
+// - writing replaces a key's value in place, appends a new key after the last key of
+//   its section and a new section at the end of the file; every other line keeps its
+//   bytes and its line end.
+//
+// Edits are made in memory and reach the disk in one atomic replacement (commit), so a
+// crash never leaves half a file. Text is UTF-8; a file that is not valid UTF-8 is
+// read as CP932 (Japanese Windows) and written back in CP932.
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <vector>
+
+namespace kel {
+
+class ProfileFile {
+public:
+    enum class Encoding { Utf8, Cp932 };
+
+    static constexpr int MaxValueLength = 2047;
+
+    // Reads the file at `path` and remembers the path for commit(). A missing file is an
+    // empty profile (it is created by commit) and no error. On a file that exists but
+    // cannot be read, returns false, sets *error and leaves an empty profile.
+    bool load(const QString& path, QString* error = nullptr);
+
+    QString readString(const QString& section, const QString& key, const QString& def = QString()) const;
+    int readInteger(const QString& section, const QString& key, int def) const;
+    // The highest n >= 1 for which the key `prefix` followed by n (decimal, no leading
+    // zeros) is present in `section`; 0 when there is none.
+    int highestNumberedKey(const QString& section, const QString& prefix) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    void writeInteger(const QString& section, const QString& key, int value);
+
+    // Replaces the file with the edited text in one step. On failure returns false, sets
+    // *error (naming the file and the reason) and leaves the file on disk as it was.
+    bool commit(QString* error = nullptr);
+
+    QString path() const { return path_; }
+    Encoding encoding() const { return encoding_; }
+    // The profile's whole text as commit() would write it.
+    QByteArray toBytes() const;
+
+private:
+    enum Eol : unsigned char { NoEol, Lf, CrLf, Cr };
+    struct Line {
+        QByteArray raw;         // the bytes of the line, without its end
+        Eol eol = NoEol;
+        int valueStart = -1;    // key lines: byte offset just past the first '='
+        QString value;          // key lines: the value as read
+    };
+    struct Section {
+        std::vector<Line> lines;         // the header line first (none for the lines before any section)
+        QHash<QString, int> keys;        // folded key name -> index in lines (first occurrence)
+        int lastKeyLine = 0;             // where a new key goes after
+    };
+
+    Section* findSection(const QString& section);
+    const Section* findSection(const QString& section) const;
+    void clear();
+    void parse(const QByteArray& bytes);
+    QByteArray encode(const QString& text) const;
+    static QString valueOf(QStringView afterEquals);
+    static QString fold(const QString& name) { return name.toCaseFolded(); }
+
+    QString path_;
+    Encoding encoding_ = Encoding::Utf8;
+    bool bom_ = false;
+    Eol newEol_ = Lf;                    // line end for lines we add: the file's own
+    std::vector<Section> sections_;      // [0] holds the lines before the first section
+    QHash<QString, int> sectionIndex_;   // folded section name -> index (first occurrence)
+};
+
+} // namespace kel

@@ -1,0 +1,163 @@
+#include "app/Unit_Main.h"
+
+#include "actors/Unit_Anim.h"
+#include "app/Assets.h"
+#include "app/Fonts.h"
+#include "board/BoardWindow.h"
+#include "manual/Unit_Manual.h"
+#include "setup/Unit_Member.h"
+#include "setup/Unit_System.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace kel {
+
+void GuiReporter::AplStop(const QString& message, int kind)
+{
+    if (kind == 1) {
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
+                                 message + "\n" + "The question is in existence");
+    } else if (kind == 2) {
+        if (terminating_) return;
+        terminating_ = true;
+        QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
+                                 message + "\n" + "forced termination");
+        // Every event loop, the modal ones too, ends once the current handler returns.
+        QCoreApplication::exit(1);
+    }
+}
+
+TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      State(state), scheduler_(scheduler), driver_(driver)
+{
+    setObjectName("Frm_Main");
+    setWindowTitle("MainMenu");
+    setFont(TahomaFont(8));
+    setFixedSize(749, 436);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(166, 202, 240)); // sky blue
+    setPalette(pal);
+
+    Img_Main = new QLabel(this);
+    Img_Main->setObjectName("Img_Main");
+    Img_Main->setGeometry(110, 7, 630, 421);
+    Img_Main->setScaledContents(true);
+    Img_Main->setPixmap(QPixmap(AssetPath("Img_Main.jpg")));
+
+    Img_Title = new QLabel(this);
+    Img_Title->setObjectName("Img_Title");
+    Img_Title->setGeometry(262, 168, 337, 95);
+    Img_Title->setScaledContents(true);
+    Img_Title->setAttribute(Qt::WA_TranslucentBackground);
+    Img_Title->setPixmap(QPixmap(AssetPath("Img_Title.png")));
+
+    Lbl_Version = new QLabel("Ver 1.2", this);
+    Lbl_Version->setObjectName("Lbl_Version");
+    Lbl_Version->setGeometry(689, 379, 35, 13);
+    Lbl_Version->setAutoFillBackground(true);
+
+    auto button = [this](QPushButton*& b, const char* name, const QString& caption, int top) {
+        b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setGeometry(7, top, 97, 33);
+    };
+    button(Btn_Dribble, "Btn_Dribble", "DribbleShoot", 6);
+    button(Btn_31, "Btn_31", "3 : 1", 45);
+    button(Btn_52, "Btn_52", "5 : 2", 84);
+    button(Btn33, "Btn33", "3 : 3", 123);
+    button(Btn_Member, "Btn_Member", "Member", 162);
+    button(Btn_System, "Btn_System", "System", 201);
+    button(Btn_Kelvaro, "Btn_Kelvaro", "Kelvaro1", 240);
+    button(Btn_Kelvaro2, "Btn_Kelvaro2", "Kelvaro2", 279);
+    button(Btn_Manual, "Btn_Manual", "Manual", 318);
+
+    GrpBx_CoatColor = new QGroupBox("Coat Color", this);
+    GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
+    GrpBx_CoatColor->setGeometry(7, 362, 97, 66);
+    RdBtn_Green = new QRadioButton("Green", GrpBx_CoatColor);
+    RdBtn_Green->setObjectName("RdBtn_Green");
+    RdBtn_Green->setGeometry(16, 16, 49, 17);
+    RdBtn_White = new QRadioButton("White", GrpBx_CoatColor);
+    RdBtn_White->setObjectName("RdBtn_White");
+    RdBtn_White->setGeometry(16, 39, 60, 17);
+    RdBtn_Green->setChecked(State.CoatGreen);
+    RdBtn_White->setChecked(!State.CoatGreen);
+    connect(RdBtn_Green, &QRadioButton::toggled, this, [this](bool on) { State.CoatGreen = on; });
+
+    // Tab order: DribbleShoot, Kelvaro1, 3:1, 5:2, 3:3, Member, Kelvaro2, System, Manual, Coat Color.
+    QWidget* order[] = {Btn_Dribble, Btn_Kelvaro, Btn_31, Btn_52, Btn33, Btn_Member,
+                        Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(Btn_Dribble, &QPushButton::clicked, this, [this] { OpenBoard(gmDribbleShoot); });
+    connect(Btn_31, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnOne); });
+    connect(Btn_52, &QPushButton::clicked, this, [this] { OpenBoard(gmFiveOnTwo); });
+    connect(Btn33, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnThree); });
+    connect(Btn_Kelvaro, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics1); });
+    connect(Btn_Kelvaro2, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics2); });
+    connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
+    connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
+    connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
+
+    // Centred on the screen when created.
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TFrm_Main::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    if (!painted_) {
+        painted_ = true;
+        Q_EMIT FirstPainted();
+    }
+}
+
+void TFrm_Main::OpenBoard(int mode)
+{
+    if (!State.Anim) {
+        QString why;
+        State.Anim = ProgramFrameStore(&why);
+        if (!State.Anim) {
+            State.AplStop(why, 2);
+            return;
+        }
+    }
+    auto* board = new BoardWindow(State, scheduler_, driver_, this);
+    board->setAttribute(Qt::WA_DeleteOnClose);
+    State.GameMode = mode;
+    board->exec();
+}
+
+void TFrm_Main::Btn_MemberClick()
+{
+    auto* w = new TFrm_Member(State, this);
+    State.GameMode = gmMember;
+    w->exec();
+}
+
+void TFrm_Main::Btn_SystemClick()
+{
+    auto* w = new TFrm_System(State, this);
+    State.GameMode = gmOther;
+    w->exec();
+}
+
+void TFrm_Main::Btn_ManualClick()
+{
+    auto* w = new TFrm_Manual(State, nullptr);
+    State.GameMode = gmOther;
+    w->show();
+}
+
+} // namespace kel

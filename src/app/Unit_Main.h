@@ -1,0 +1,69 @@
+#pragma once
+// The main menu: the application's main window. It opens every other window and
+// holds the program-wide state they read.
+#include "app/MainState.h"
+#include "ui/LiveDriver.h"
+#include "ui/Scheduler.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace kel {
+
+// Failures shown in the platform's message box; the terminate kind ends the program.
+class GuiReporter : public Reporter {
+public:
+    void AplStop(const QString& message, int kind) override;
+    bool Terminating() const { return terminating_; }
+
+private:
+    bool terminating_ = false;
+};
+
+class TFrm_Main : public QWidget {
+    Q_OBJECT
+public:
+    TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent = nullptr);
+
+    MainState& State;
+
+    QLabel* Img_Main = nullptr;
+    QLabel* Img_Title = nullptr;
+    QLabel* Lbl_Version = nullptr;
+    QPushButton* Btn_Dribble = nullptr;
+    QPushButton* Btn_31 = nullptr;
+    QPushButton* Btn_52 = nullptr;
+    QPushButton* Btn33 = nullptr;
+    QPushButton* Btn_Member = nullptr;
+    QPushButton* Btn_System = nullptr;
+    QPushButton* Btn_Kelvaro = nullptr;
+    QPushButton* Btn_Kelvaro2 = nullptr;
+    QPushButton* Btn_Manual = nullptr;
+    QGroupBox* GrpBx_CoatColor = nullptr;
+    QRadioButton* RdBtn_Green = nullptr;
+    QRadioButton* RdBtn_White = nullptr;
+
+    // Opens a board window of a mode, modally (0, 1, 2, 3, 5 or 6).
+    void OpenBoard(int mode);
+    void Btn_MemberClick();
+    void Btn_SystemClick();
+    void Btn_ManualClick();
+
+Q_SIGNALS:
+    // The first paint of the menu has happened (start-up is complete).
+    void FirstPainted();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    ui::Scheduler& scheduler_;
+    ui::LiveDriver& driver_;
+    bool painted_ = false;
+};
+
+} // namespace kel

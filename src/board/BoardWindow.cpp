@@ -1,0 +1,184 @@
+#include "board/BoardWindow.h"
+
+#include "app/Fonts.h"
+#include "board/KeyMap.h"
+#include "board/Unit_PictureSave.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+
+namespace kel {
+
+namespace {
+ui::MouseButton buttonOf(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return ui::MouseButton::Right;
+    case Qt::MiddleButton: return ui::MouseButton::Middle;
+    default: return ui::MouseButton::Left;
+    }
+}
+} // namespace
+
+BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      driver_(driver), board_(main, scheduler, this)
+{
+    setWindowTitle(board_.Caption);
+    setFont(SansSerifFont(8));
+    setFixedSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    // The window paints every pixel itself.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+    batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
+}
+
+BoardWindow::~BoardWindow()
+{
+    disconnect(batch_);
+    board_.FormClose();
+}
+
+void BoardWindow::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (shown_) return;
+    shown_ = true;
+    driver_.Sync();
+    board_.FormShow();
+    setWindowTitle(board_.Caption);
+    Refresh();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* e)
+{
+    board_.FormClose();
+    e->accept();
+    QDialog::closeEvent(e);
+}
+
+void BoardWindow::Refresh()
+{
+    const std::uint64_t sig = board_.RenderSignature();
+    if (sig != painted_) update();
+}
+
+void BoardWindow::Repaint()
+{
+    Refresh();
+}
+
+void BoardWindow::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(240, 240, 240));
+    board_.PaintClient(p);
+    painted_ = board_.RenderSignature();
+}
+
+void BoardWindow::keyPressEvent(QKeyEvent* e)
+{
+    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    if (key == 0) return;
+    driver_.Sync();
+    board_.FormKeyDown(key);
+    Refresh();
+}
+
+void BoardWindow::keyReleaseEvent(QKeyEvent* e)
+{
+    // Auto-repeat repeats key-downs only; the key comes up once, when released.
+    if (e->isAutoRepeat()) return;
+    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    if (key == 0) return;
+    driver_.Sync();
+    board_.FormKeyUp(key);
+    Refresh();
+}
+
+void BoardWindow::updateCursor(int x, int y)
+{
+    const ui::Control* c = board_.Surface.Captured();
+    if (!c) c = board_.Surface.ControlAt(x, y);
+    const Qt::CursorShape shape = c ? c->Cursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape) setCursor(shape);
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* e)
+{
+    driver_.Sync();
+    const QPoint p = e->position().toPoint();
+    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    Refresh();
+}
+
+void BoardWindow::mouseMoveEvent(QMouseEvent* e)
+{
+    driver_.Sync();
+    const QPoint p = e->position().toPoint();
+    board_.Surface.MouseMove(p.x(), p.y());
+    updateCursor(p.x(), p.y());
+    Refresh();
+}
+
+void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
+{
+    driver_.Sync();
+    const QPoint p = e->position().toPoint();
+    board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
+    updateCursor(p.x(), p.y());
+    Refresh();
+}
+
+void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    driver_.Sync();
+    const QPoint p = e->position().toPoint();
+    // The second press of a double click is a press too.
+    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
+    Refresh();
+}
+
+void BoardWindow::wheelEvent(QWheelEvent* e)
+{
+    const int dy = e->angleDelta().y();
+    if (dy == 0) return;
+    driver_.Sync();
+    const QPoint p = e->position().toPoint();
+    const int steps = dy > 0 ? 1 : -1;
+    // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
+    if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
+        if (steps > 0) board_.FormMouseWheelUp();
+        else board_.FormMouseWheelDown();
+    }
+    Refresh();
+}
+
+void BoardWindow::ChoosePictureFormat(int& tag)
+{
+    auto* chooser = new TFrm_PictureSave(tag, this);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    chooser->exec();
+}
+
+QString BoardWindow::AskSaveFileName(const QString& proposed)
+{
+    return QFileDialog::getSaveFileName(this, QString(), proposed,
+                                        tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
+}
+
+void BoardWindow::ShowError(const QString& message)
+{
+    QMessageBox::warning(this, windowTitle(), message);
+}
+
+} // namespace kel

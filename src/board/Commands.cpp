@@ -1,0 +1,592 @@
+// What the user does on a board: keys, the mouse on the pitch, the wheel, and saving a picture.
+#include "actors/Unit_Anim.h"
+#include "app/Numbers.h"
+#include "board/PictureWriter.h"
+#include "board/Unit_Kelvaro.h"
+
+#include <QDateTime>
+#include <QPainter>
+
+#include <cmath>
+
+namespace kel {
+
+namespace {
+bool tacticsMode(int mode) { return mode == gmTactics1 || mode == gmTactics2; }
+} // namespace
+
+// The actors each mode rescales or re-places, after Player1 and Player2, in order.
+void TFrm_Kelvaro::rescaleAll()
+{
+    auto wheel = [](TPlayer* p) {
+        if (p) p->PlayWheel();
+    };
+    wheel(Player[1]);
+    wheel(Player[2]);
+    switch (GameMode()) {
+    case gmDribbleShoot:
+        wheel(Keeper);
+        GoalWheel();
+        NetWheel();
+        break;
+    case gmThreeOnOne:
+        wheel(Player[3]);
+        wheel(Enemy[1]);
+        break;
+    case gmFiveOnTwo:
+        for (int i = 3; i <= 5; ++i) wheel(Player[size_t(i)]);
+        wheel(Enemy[1]);
+        wheel(Enemy[2]);
+        break;
+    case gmThreeOnThree:
+        wheel(Player[3]);
+        for (int i = 1; i <= 3; ++i) wheel(Enemy[size_t(i)]);
+        wheel(Keeper);
+        GoalWheel();
+        NetWheel();
+        break;
+    case gmTactics1:
+        for (int i = 3; i <= 10; ++i) wheel(Player[size_t(i)]);
+        wheel(Keeper);
+        break;
+    case gmTactics2:
+        for (int i = 3; i <= 10; ++i) wheel(Player[size_t(i)]);
+        wheel(Keeper);
+        for (int i = 1; i <= 10; ++i) wheel(Enemy[size_t(i)]);
+        wheel(Keeper2);
+        break;
+    default:
+        break;
+    }
+    if (Ball) Ball->BallWheel();
+}
+
+void TFrm_Kelvaro::placeAllByRatio()
+{
+    auto place = [](TPlayer* p) {
+        if (p) p->PlaceByRatio();
+    };
+    place(Player[1]);
+    place(Player[2]);
+    switch (GameMode()) {
+    case gmDribbleShoot:
+        place(Keeper);
+        GoalWheel();
+        NetWheel();
+        break;
+    case gmThreeOnOne:
+        place(Player[3]);
+        place(Enemy[1]);
+        break;
+    case gmFiveOnTwo:
+        for (int i = 3; i <= 5; ++i) place(Player[size_t(i)]);
+        place(Enemy[1]);
+        place(Enemy[2]);
+        break;
+    case gmThreeOnThree:
+        place(Player[3]);
+        for (int i = 1; i <= 3; ++i) place(Enemy[size_t(i)]);
+        place(Keeper);
+        GoalWheel();
+        NetWheel();
+        break;
+    case gmTactics1:
+        for (int i = 3; i <= 10; ++i) place(Player[size_t(i)]);
+        place(Keeper);
+        break;
+    case gmTactics2:
+        for (int i = 3; i <= 10; ++i) place(Player[size_t(i)]);
+        place(Keeper);
+        for (int i = 1; i <= 10; ++i) place(Enemy[size_t(i)]);
+        place(Keeper2);
+        break;
+    default:
+        break;
+    }
+    if (Ball) Ball->PlaceByRatio();
+    if (GameMode() == gmDribbleShoot) CornWheel();
+}
+
+void TFrm_Kelvaro::GoalWheel()
+{
+    const PitchImage& b = *Img_Brd;
+    Sh_Goal->Width = Trunc((long double)(67 * b.Width) / 742);
+    Sh_Goal->Height = Trunc((long double)(3 * b.Height) / 677);
+    Sh_Goal->Left = Trunc(b.Width * (long double)GoalRatioX) + b.Left;
+    Sh_Goal->Top = Trunc(b.Height * (long double)GoalRatioY) + b.Top;
+}
+
+void TFrm_Kelvaro::NetWheel()
+{
+    Guard([this] {
+        for (int i = 1; i <= 18; ++i) if (Net_P[size_t(i)]) Net_P[size_t(i)]->NetWheel();
+        for (int i = 1; i <= 6; ++i) if (Net_L[size_t(i)]) Net_L[size_t(i)]->NetWheel();
+        for (int i = 1; i <= 2; ++i) if (Net_Bar[size_t(i)]) Net_Bar[size_t(i)]->NetWheel();
+    });
+}
+
+void TFrm_Kelvaro::CornWheel()
+{
+    Guard([this] {
+        for (int i = 1; i <= 5; ++i) if (Corn[size_t(i)]) Corn[size_t(i)]->CornWheel();
+    });
+}
+
+// ---- keys ----
+
+void TFrm_Kelvaro::panStep(int key)
+{
+    PitchImage& b = *Img_Brd;
+    switch (key) {
+    case vk::Left:
+        b.Left += 10;
+        ClickX += Trunc(7420.0L / b.Width);
+        break;
+    case vk::Right:
+        b.Left -= 10;
+        ClickX -= Trunc(7420.0L / b.Width);
+        break;
+    case vk::Up:
+        b.Top += 10;
+        ClickY += Trunc(6770.0L / b.Height);
+        break;
+    case vk::Down:
+        b.Top -= 10;
+        ClickY -= Trunc(6770.0L / b.Height);
+        break;
+    default:
+        return;
+    }
+    ClickRatioX = Dec4(std::fabs((long double)b.Left - ClickX) / b.Width);
+    ClickRatioY = Dec4(std::fabs((long double)b.Top - ClickY) / b.Height);
+    placeAllByRatio();
+}
+
+void TFrm_Kelvaro::sizeStep(bool up)
+{
+    auto step = [up](TPlayer* p) {
+        if (!p) return;
+        if (up) p->PlaySizeUp();
+        else p->PlaySizeDown();
+    };
+    step(Player[1]);
+    step(Player[2]);
+    if (Ball) {
+        if (up) Ball->BallSizeUp();
+        else Ball->BallSizeDown();
+    }
+    switch (GameMode()) {
+    case gmDribbleShoot: step(Keeper); break;
+    case gmThreeOnOne:
+        step(Player[3]);
+        step(Enemy[1]);
+        break;
+    case gmFiveOnTwo:
+        for (int i = 3; i <= 5; ++i) step(Player[size_t(i)]);
+        step(Enemy[1]);
+        step(Enemy[2]);
+        break;
+    case gmThreeOnThree:
+        step(Player[3]);
+        for (int i = 1; i <= 3; ++i) step(Enemy[size_t(i)]);
+        step(Keeper);
+        break;
+    case gmTactics1:
+        for (int i = 3; i <= 10; ++i) step(Player[size_t(i)]);
+        step(Keeper);
+        break;
+    case gmTactics2:
+        for (int i = 3; i <= 10; ++i) step(Player[size_t(i)]);
+        step(Keeper);
+        for (int i = 1; i <= 10; ++i) step(Enemy[size_t(i)]);
+        step(Keeper2);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrm_Kelvaro::shiftTeam(bool enemies, int dx, int dy)
+{
+    for (int i = 1; i <= 10; ++i) {
+        TPlayer* p = enemies ? static_cast<TPlayer*>(Enemy[size_t(i)]) : Player[size_t(i)];
+        if (!p) continue;
+        p->Left += dx;
+        p->Top += dy;
+    }
+}
+
+void TFrm_Kelvaro::labelSize(int delta)
+{
+    if (!Player[1] || !Player[1]->Label_Prayer) return;
+    const int size = Player[1]->Label_Prayer->FontSize();
+    if (delta < 0 && size < 9) return;
+    if (delta > 0 && size > 20) return;
+    auto grow = [delta](TPlayer* p) {
+        if (p && p->Label_Prayer) p->Label_Prayer->SetFontSize(p->Label_Prayer->FontSize() + delta);
+    };
+    for (int i = 1; i <= 10; ++i) grow(Player[size_t(i)]);
+    grow(Keeper);
+    if (GameMode() == gmTactics2) {
+        for (int i = 1; i <= 10; ++i) grow(Enemy[size_t(i)]);
+        grow(Keeper2);
+    }
+}
+
+void TFrm_Kelvaro::FormKeyDown(int key)
+{
+    Guard([&] {
+        if (!open_) return;
+        const int mode = GameMode();
+        const bool tactics = tacticsMode(mode);
+        switch (key) {
+        case vk::Left:
+        case vk::Up:
+        case vk::Right:
+        case vk::Down:
+            panStep(key);
+            break;
+        case vk::Comma:
+            Ball->BallSizeDown();
+            break;
+        case vk::Period:
+            Ball->BallSizeUp();
+            break;
+        case vk::Plus:
+            sizeStep(true);
+            break;
+        case vk::Minus:
+            sizeStep(false);
+            break;
+        case vk::Space:
+            Ball->LobState = 1;
+            KickBall();
+            break;
+        case vk::Return:
+            Ball->Moving = 0;
+            SetDefault();
+            break;
+        case 'X': if (tactics) shiftTeam(false, 0, 2); break;
+        case 'D': if (tactics) shiftTeam(false, 0, -2); break;
+        case 'R': if (tactics) shiftTeam(false, 2, 0); break;
+        case 'E': if (tactics) shiftTeam(false, -2, 0); break;
+        case 'Z': if (mode == gmTactics2) shiftTeam(true, 0, 2); break;
+        case 'A': if (mode == gmTactics2) shiftTeam(true, 0, -2); break;
+        case 'W': if (mode == gmTactics2) shiftTeam(true, 2, 0); break;
+        case 'Q': if (mode == gmTactics2) shiftTeam(true, -2, 0); break;
+        case 'S': SavePicture(); break;
+        case 'V': if (tactics) PlyLblVisible(); break;
+        case 'B': if (mode == gmTactics2) EneLblVisible(); break;
+        case 'P':
+            if (PenMode == 0) {
+                PenMode = 1;
+                Img_Brd->Cursor = Qt::PointingHandCursor;
+            } else {
+                PenMode = 0;
+                Img_Brd->Cursor = Qt::ArrowCursor;
+            }
+            break;
+        case 'C':
+            loadPitch();
+            pitchDrawingSetup();
+            break;
+        case 'M': if (tactics) labelSize(-1); break;
+        case 'N': if (tactics) labelSize(+1); break;
+        default:
+            if (key >= '1' && key <= '9') Ball->SpeedLevel = key - '0';
+            break;
+        }
+    });
+}
+
+void TFrm_Kelvaro::FormKeyUp(int key)
+{
+    if (!open_) return;
+    if (key < vk::Left || key > vk::Down) return;
+    if (CurPlayer) CurPlayer->RunState = rsStand;
+    if (GameMode() == gmTactics2 && CurEnemy) CurEnemy->RunState = rsStand;
+}
+
+void TFrm_Kelvaro::KickBall()
+{
+    Guard([this] {
+        const int mode = GameMode();
+        if (CurPlayer && CurPlayer->HasBall == 1) CurPlayer->RunState = rsStand;
+        if (mode == gmDribbleShoot || tacticsMode(mode)) {
+            if (CurKeeper && CurKeeper->HasBall == 1) {
+                CurKeeper->RunState = rsStand;
+                Ball->Moving = 1;
+            }
+            if (mode == gmTactics2) {
+                if (CurEnemy && CurEnemy->HasBall == 1) {
+                    Ball->Moving = 0;
+                    CurEnemy->RunState = rsStand;
+                } else if (Keeper2 && Keeper2->HasBall == 1) {
+                    Ball->Moving = 1;
+                    Keeper2->RunState = rsStand;
+                }
+            }
+        }
+        Ball->PassPhase = 0;
+        Ball->OriginX = Ball->Left;
+        Ball->OriginY = Ball->Top;
+        Ball->Timer_Ball->SetEnabled(false);
+        int distance = 0;
+        const long double theta = Ball->BallMove(Ball->Shape_Ball->Top, Ball->Shape_Ball->Left, distance);
+        Ball->LongPass(distance, theta);
+        if (Ball->BallHitOK()) Ball->Moving = 1;
+        BallSpeedLevelSet();
+        Ball->Timer_Ball->SetEnabled(true);
+    });
+}
+
+void TFrm_Kelvaro::BallSpeedLevelSet()
+{
+    if (!Ball) return;
+    const int level = Ball->SpeedLevel;
+    if (level >= 1 && level <= 9) Ball->Timer_Ball->SetInterval(100 - 10 * level);
+}
+
+void TFrm_Kelvaro::PlyLblVisible()
+{
+    Guard([this] {
+        const bool show = Main.PlyLblFlg != 1;
+        Main.PlyLblFlg = show ? 1 : 0;
+        auto set = [show](TPlayer* p) {
+            if (p && p->Label_Prayer) p->Label_Prayer->Visible = show;
+        };
+        for (int i = 1; i <= 10; ++i) set(Player[size_t(i)]);
+        set(Keeper);
+    });
+}
+
+void TFrm_Kelvaro::EneLblVisible()
+{
+    Guard([this] {
+        const bool show = Main.EneLblFlg != 1;
+        Main.EneLblFlg = show ? 1 : 0;
+        auto set = [show](TPlayer* p) {
+            if (p && p->Label_Prayer) p->Label_Prayer->Visible = show;
+        };
+        for (int i = 1; i <= 10; ++i) set(Enemy[size_t(i)]);
+        set(Keeper2);
+    });
+}
+
+// ---- the mouse on the pitch ----
+
+int TFrm_Kelvaro::penX(int x) const
+{
+    return Trunc((742.0L / Img_Brd->Width) * (x * 2.04L));
+}
+
+int TFrm_Kelvaro::penY(int y) const
+{
+    return Trunc((677.0L / Img_Brd->Height) * (y * 2.04L));
+}
+
+void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
+{
+    if (!open_) return;
+    const int mode = GameMode();
+    const bool right = button == ui::MouseButton::Right;
+    const int wx = x + Img_Brd->Left;
+    const int wy = y + Img_Brd->Top;
+    MouseIsDown = 1;
+    ClickRatioX = Dec4((long double)x / Img_Brd->Width);
+    ClickRatioY = Dec4((long double)y / Img_Brd->Height);
+    ClickX = wx;
+    ClickY = wy;
+
+    auto aim = [wx, wy](TPlayer* p) {
+        p->Shape_Player->Left = wx;
+        p->Shape_Player->Top = wy;
+    };
+    const bool keeperBoards = mode == gmDribbleShoot || tacticsMode(mode);
+    if (CurPlayer && CurPlayer->Selected == 1) {
+        if (right) aim(CurPlayer);
+    } else if (keeperBoards) {
+        if (CurKeeper && CurKeeper->Selected == 1) aim(CurKeeper);
+        if (mode == gmTactics2) {
+            if (CurEnemy && CurEnemy->Selected == 1) {
+                if (right) aim(CurEnemy);
+            } else if (Keeper2 && Keeper2->Selected == 1) {
+                aim(Keeper2);
+            }
+        }
+    }
+
+    if (Ball->Moving == 0) {
+        Ball->Shape_Ball->Top = wy;
+        Ball->Shape_Ball->Left = wx;
+    }
+
+    if (right) {
+        if (CurPlayer && CurPlayer->Selected == 1) {
+            CurPlayer->RunState = rsRunToTarget;
+        } else if (keeperBoards) {
+            if (CurKeeper && CurKeeper->Selected == 1) CurKeeper->RunState = rsRunToTarget;
+            if (mode == gmTactics2) {
+                if (CurEnemy && CurEnemy->Selected == 1) CurEnemy->RunState = rsRunToTarget;
+                else if (Keeper2 && Keeper2->Selected == 1) Keeper2->RunState = rsRunToTarget;
+            }
+        }
+        if (mode == gmThreeOnOne && Enemy[1]) {
+            Enemy[1]->RunState = rsRandomTarget;
+        } else if (mode == gmFiveOnTwo) {
+            if (Enemy[1]) Enemy[1]->RunState = rsRandomBall;
+            if (Enemy[2]) Enemy[2]->RunState = rsRandomBall;
+        }
+        if (Player[1]) Player[1]->CatchPlayerSlow(1);
+        if (mode == gmTactics2 && Enemy[1]) Enemy[1]->CatchPlayerSlow(1);
+        if (PenMode == 1) MouseIsDown = 0;
+    } else {
+        Ball->Moving = 0;
+        KickBall();
+        if (PenMode == 1) {
+            PenX = penX(x);
+            PenY = penY(y);
+        }
+        if (CurPlayer) {
+            CurPlayer->CatchPlayerSlow(2);
+            CurPlayer->CatchPlayerSlow(1);
+        }
+    }
+}
+
+void TFrm_Kelvaro::Img_BrdMouseMove(int x, int y)
+{
+    if (!open_ || PenMode != 1 || MouseIsDown != 1) return;
+    const int px = penX(x);
+    const int py = penY(y);
+    if (!Img_Brd->Bitmap.isNull()) {
+        QPainter p(&Img_Brd->Bitmap);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setPen(QPen(penColour_, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawLine(PenX, PenY, px, py);
+        ++Img_Brd->Version;
+    }
+    if (Host) Host->Repaint();
+    PenX = px;
+    PenY = py;
+}
+
+void TFrm_Kelvaro::Img_BrdMouseUp(ui::MouseButton, int, int)
+{
+    MouseIsDown = 0;
+}
+
+void TFrm_Kelvaro::SelPlayerFree()
+{
+    auto clear = [](TPlayer* p) {
+        if (!p) return;
+        p->Selected = 0;
+        p->HasBall = 0;
+    };
+    int players = 0;
+    switch (GameMode()) {
+    case gmDribbleShoot: players = 2; break;
+    case gmThreeOnOne:
+    case gmThreeOnThree: players = 3; break;
+    case gmFiveOnTwo: players = 5; break;
+    case gmTactics1:
+    case gmTactics2: players = 10; break;
+    default: break;
+    }
+    for (int i = 1; i <= players; ++i) clear(Player[size_t(i)]);
+    if (tacticsMode(GameMode())) clear(Keeper);
+    if (GameMode() == gmTactics2) {
+        for (int i = 1; i <= 10; ++i) clear(Enemy[size_t(i)]);
+        clear(Keeper2);
+    }
+}
+
+void TFrm_Kelvaro::SelectPlayer()
+{
+    int players = 0;
+    switch (GameMode()) {
+    case gmDribbleShoot: players = 2; break;
+    case gmThreeOnOne:
+    case gmThreeOnThree: players = 3; break;
+    case gmFiveOnTwo: players = 5; break;
+    case gmTactics1:
+    case gmTactics2: players = 10; break;
+    default: break;
+    }
+    for (int i = 1; i <= players; ++i) {
+        TPlayer* p = Player[size_t(i)];
+        if (p && p->Selected == 1) {
+            CurPlayer = p;
+            break;
+        }
+    }
+    if (GameMode() == gmTactics2) {
+        for (int i = 1; i <= 10; ++i) {
+            TEnemy* e = Enemy[size_t(i)];
+            if (e && e->Selected == 1) {
+                CurEnemy = e;
+                break;
+            }
+        }
+    }
+}
+
+// ---- zoom ----
+
+void TFrm_Kelvaro::zoomStep(bool in)
+{
+    PitchImage& b = *Img_Brd;
+    if (!in && b.Height < 677) return;
+    if (b.Left > 0) b.Left = 0;
+    if (b.Top > 0) b.Top = 0;
+    const double a = Dec4((long double)b.Width / b.Height);
+    if (in) {
+        b.Height += 10;
+        b.Width += Trunc(a * 10.0L);
+    } else {
+        b.Height -= 10;
+        b.Width -= Trunc(a * 10.0L);
+    }
+    const long double dx = (long double)Dec4((long double)b.Width * ClickRatioX) + b.Left - ClickX;
+    const long double dy = (long double)Dec4((long double)b.Height * ClickRatioY) + b.Top - ClickY;
+    b.Left -= Trunc(dx);
+    b.Top -= Trunc(dy);
+    rescaleAll();
+    if (GameMode() == gmDribbleShoot) CornWheel();
+}
+
+void TFrm_Kelvaro::FormMouseWheelUp()
+{
+    Guard([this] {
+        if (open_) zoomStep(true);
+    });
+}
+
+void TFrm_Kelvaro::FormMouseWheelDown()
+{
+    Guard([this] {
+        if (open_) zoomStep(false);
+    });
+}
+
+// ---- picture export ----
+
+void TFrm_Kelvaro::SavePicture()
+{
+    Guard([this] {
+        const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
+        if (Host) Host->ChoosePictureFormat(Tag);
+        QString name = proposed;
+        if (Tag == 1) name += ".bmp";
+        else if (Tag == 2) name += ".jpg";
+        const QString path = Host ? Host->AskSaveFileName(name) : QString();
+        if (path.isEmpty()) return;
+        const QImage shot = GrabClient();
+        QString error;
+        const bool ok = Tag == 1 ? WriteBmp(shot, path, &error) : WriteJpeg(shot, path, 90, &error);
+        // A picture that cannot be written is reported; the board stays open.
+        if (!ok && Host) Host->ShowError(error);
+    });
+}
+
+} // namespace kel

@@ -1,0 +1,15 @@
+#pragma once
+// Writing the board's picture to a file. Both writers replace the file in one step
+// (a failed write leaves an existing file as it was) and write under exactly the name
+// given, whatever its extension.
+#include <QImage>
+#include <QString>
+
+namespace kel {
+
+// 24-bit Windows BMP (BITMAPINFOHEADER, bottom-up rows, padded to 4 bytes).
+bool WriteBmp(const QImage& image, const QString& path, QString* error);
+// Colour baseline JPEG at the given quality through libjpeg (jpeglib.h, already linked as JPEG::JPEG).
+bool WriteJpeg(const QImage& image, const QString& path, int quality, QString* error);
+
+} // namespace kel

@@ -1,0 +1,30 @@
+#pragma once
+// Runs boards without a display from a script of events at virtual times and
+// prints the state as JSON. The same code as the windows: the main menu's
+// settings reading, the board's handlers, the actors' timers, the picture export.
+#include <QString>
+#include <QTextStream>
+
+namespace kel {
+
+class ScriptRunner {
+public:
+    // Exit statuses.
+    static constexpr int Ok = 0;
+    static constexpr int ScriptError = 2;
+    static constexpr int ProgramEnded = 3;
+
+    // `defaultSettings` is the settings file read at the first `open` unless the
+    // script names another.
+    explicit ScriptRunner(QString defaultSettings);
+    ~ScriptRunner();
+
+    // Runs every line of `script`; output lines go to `out`, script errors to `err`.
+    int Run(const QString& script, QTextStream& out, QTextStream& err);
+
+private:
+    struct Impl;
+    Impl* d;
+};
+
+} // namespace kel

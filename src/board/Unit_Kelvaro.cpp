@@ -1,0 +1,285 @@
+// The board window's lifecycle: building the roster, painting, closing.
+#include "board/Unit_Kelvaro.h"
+
+#include "actors/Unit_Anim.h"
+#include "app/Numbers.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace kel {
+
+// ---- the pitch ----
+
+const QImage& PitchImage::VisiblePart(QRect* where) const
+{
+    const QRect target = QRect(Left, Top, Width, Height).intersected(Client);
+    if (where) *where = target;
+    const std::array<std::int64_t, 6> key{Left, Top, Width, Height, std::int64_t(Version),
+                                          (std::int64_t(Client.width()) << 20) | Client.height()};
+    if (key == cacheKey_ && !cache_.isNull()) return cache_;
+    cacheKey_ = key;
+    cacheRect_ = target;
+    if (target.isEmpty() || Bitmap.isNull() || Width <= 0 || Height <= 0) {
+        cache_ = QImage();
+        return cache_;
+    }
+    // Only the part of the stretched pitch inside the window is scaled: memory and
+    // time stay those of one window-sized image at any zoom.
+    const double sx = double(Bitmap.width()) / Width;
+    const double sy = double(Bitmap.height()) / Height;
+    const QRectF source((target.left() - Left) * sx, (target.top() - Top) * sy, target.width() * sx,
+                        target.height() * sy);
+    if (cache_.size() != target.size()) cache_ = QImage(target.size(), QImage::Format_RGB32);
+    QPainter p(&cache_);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.drawImage(QRectF(0, 0, target.width(), target.height()), Bitmap, source);
+    return cache_;
+}
+
+void PitchImage::Paint(QPainter& p) const
+{
+    QRect where;
+    const QImage& part = VisiblePart(&where);
+    if (!part.isNull()) p.drawImage(where.topLeft(), part);
+}
+
+// ---- the board ----
+
+TFrm_Kelvaro::TFrm_Kelvaro(MainState& main, ui::Scheduler& scheduler, BoardHost* host)
+    : Main(main), Scheduler(scheduler), Host(host)
+{
+    Img_Brd = std::make_unique<PitchImage>(&Surface);
+    Img_Brd->Left = 0;
+    Img_Brd->Top = 0;
+    Img_Brd->Width = 721;
+    Img_Brd->Height = 641;
+    Img_Brd->Client = QRect(0, 0, ClientWidth, ClientHeight);
+    Img_Brd->OnMouseDown = [this](ui::MouseButton b, int x, int y) { Guard([&] { Img_BrdMouseDown(b, x, y); }); };
+    Img_Brd->OnMouseMove = [this](int x, int y) { Guard([&] { Img_BrdMouseMove(x, y); }); };
+    Img_Brd->OnMouseUp = [this](ui::MouseButton b, int x, int y) { Img_BrdMouseUp(b, x, y); };
+
+    Sh_Goal = std::make_unique<ui::Shape>(&Surface);
+    Sh_Goal->Left = 328;
+    Sh_Goal->Top = 65;
+    Sh_Goal->Width = 67;
+    Sh_Goal->Height = 3;
+    Sh_Goal->PenColor = Qt::red;
+    Sh_Goal->Visible = false;
+    FormCreate();
+}
+
+TFrm_Kelvaro::~TFrm_Kelvaro()
+{
+    if (open_) FormClose();
+    owned_.clear();
+}
+
+void TFrm_Kelvaro::loadPitch()
+{
+    const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
+    // A private copy: the pen draws into it, never into the stored pitch.
+    Img_Brd->Bitmap = src ? src->Image().copy() : QImage();
+    ++Img_Brd->Version;
+}
+
+void TFrm_Kelvaro::pitchDrawingSetup()
+{
+    // Purple (128, 0, 128), width 6, solid, replacing the pixels; used by the pen.
+    penColour_ = QColor(128, 0, 128);
+}
+
+void TFrm_Kelvaro::FormShow()
+{
+    Guard([this] {
+        loadPitch();
+        Img_Brd->Top = 0;
+        Img_Brd->Left = 0;
+        NetPostOffset = NetLineOffset = NetBarOffset = CornOffset = 0;
+        PenMode = 0;
+        MouseIsDown = 0;
+        PenX = PenY = 0;
+        pitchDrawingSetup();
+        createRoster();
+        open_ = true;
+        GoalRatioX = Dec4((long double)(std::abs(Img_Brd->Left) + Sh_Goal->Left) / Img_Brd->Width);
+        GoalRatioY = Dec4((long double)(std::abs(Img_Brd->Top) + Sh_Goal->Top) / Img_Brd->Height);
+        SetDefault();
+        CurPlayer = Player[1];
+        CurKeeper = Keeper;
+        if (Player[1]) {
+            Player[1]->RunState = rsStand;
+            Player[1]->Direction = 0;
+        }
+        Players.clear();
+        Enemies.clear();
+        int players = 0, enemies = 0;
+        switch (GameMode()) {
+        case gmDribbleShoot: Caption = "Training  DribbleShoot"; players = 2; break;
+        case gmThreeOnOne: Caption = "Training  3 : 1"; players = 3; enemies = 1; break;
+        case gmFiveOnTwo: Caption = "Training  5 : 2"; players = 5; enemies = 2; break;
+        case gmThreeOnThree: Caption = "Training   3 : 3"; players = 3; enemies = 3; break;
+        case gmTactics1: Caption = "Kelvaro"; players = 10; break;
+        case gmTactics2: Caption = "Kelvaro"; players = 10; enemies = 10; break;
+        default: break;
+        }
+        for (int i = 1; i <= players; ++i) Players.push_back(Player[size_t(i)]);
+        for (int i = 1; i <= enemies; ++i) Enemies.push_back(Enemy[size_t(i)]);
+        CurEnemy = GameMode() == gmTactics2 ? Enemy[1] : nullptr;
+    });
+}
+
+void TFrm_Kelvaro::createRoster()
+{
+    auto players = [this](int n) {
+        for (int i = 1; i <= n; ++i) Player[size_t(i)] = own(std::make_unique<TPlayer>(*this));
+    };
+    auto enemies = [this](int n) {
+        for (int i = 1; i <= n; ++i) Enemy[size_t(i)] = own(std::make_unique<TEnemy>(*this));
+    };
+    auto nets = [this] {
+        for (int i = 1; i <= 18; ++i) Net_P[size_t(i)] = own(std::make_unique<TNet_P>(*this));
+        for (int i = 1; i <= 6; ++i) Net_L[size_t(i)] = own(std::make_unique<TNet_L>(*this));
+        for (int i = 1; i <= 2; ++i) Net_Bar[size_t(i)] = own(std::make_unique<TNet_Bar>(*this));
+    };
+    auto ball = [this] { Ball = own(std::make_unique<TBall>(*this)); };
+    auto keeper = [this] { Keeper = own(std::make_unique<TKeeper>(*this)); };
+    switch (GameMode()) {
+    case gmDribbleShoot:
+        for (int i = 1; i <= 5; ++i) Corn[size_t(i)] = own(std::make_unique<TCorn>(*this));
+        keeper();
+        players(2);
+        ball();
+        nets();
+        BigMsg = own(std::make_unique<TBigMsg>(*this));
+        break;
+    case gmThreeOnOne:
+        players(3);
+        enemies(1);
+        ball();
+        break;
+    case gmFiveOnTwo:
+        players(5);
+        enemies(2);
+        ball();
+        break;
+    case gmThreeOnThree:
+        players(3);
+        enemies(3);
+        keeper();
+        ball();
+        nets();
+        BigMsg = own(std::make_unique<TBigMsg>(*this));
+        break;
+    case gmTactics1:
+        players(10);
+        keeper();
+        ball();
+        break;
+    case gmTactics2:
+        players(10);
+        keeper();
+        enemies(10);
+        Keeper2 = own(std::make_unique<TKeeper2>(*this));
+        ball();
+        break;
+    default:
+        break;
+    }
+}
+
+void TFrm_Kelvaro::FormClose()
+{
+    if (!open_) return;
+    open_ = false;
+    destroyActors();
+}
+
+void TFrm_Kelvaro::destroyActors()
+{
+    auto destroy = [this](auto*& actor) {
+        if (!actor) return;
+        ui::Control* c = actor;
+        actor = nullptr;
+        for (auto it = owned_.begin(); it != owned_.end(); ++it) {
+            if (it->get() == c) {
+                owned_.erase(it);
+                break;
+            }
+        }
+    };
+    CurPlayer = nullptr;
+    CurEnemy = nullptr;
+    CurKeeper = nullptr;
+    Players.clear();
+    Enemies.clear();
+    destroy(Ball);
+    for (int i = 1; i <= 10; ++i) destroy(Player[size_t(i)]);
+    for (int i = 1; i <= 5; ++i) destroy(Corn[size_t(i)]);
+    for (int i = 1; i <= 10; ++i) destroy(Enemy[size_t(i)]);
+    destroy(Keeper);
+    destroy(Keeper2);
+    for (int i = 1; i <= 18; ++i) destroy(Net_P[size_t(i)]);
+    for (int i = 1; i <= 6; ++i) destroy(Net_L[size_t(i)]);
+    for (int i = 1; i <= 2; ++i) destroy(Net_Bar[size_t(i)]);
+    destroy(BigMsg);
+    owned_.clear();
+}
+
+std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
+{
+    std::vector<TPlayer*> all;
+    for (int i = 1; i <= 10; ++i) if (Player[size_t(i)]) all.push_back(Player[size_t(i)]);
+    if (Keeper) all.push_back(Keeper);
+    if (Keeper2) all.push_back(Keeper2);
+    for (int i = 1; i <= 10; ++i) if (Enemy[size_t(i)]) all.push_back(Enemy[size_t(i)]);
+    for (int i = 1; i <= 5; ++i) if (Corn[size_t(i)]) all.push_back(Corn[size_t(i)]);
+    return all;
+}
+
+void TFrm_Kelvaro::PaintClient(QPainter& p) const
+{
+    Surface.Paint(p);
+}
+
+QImage TFrm_Kelvaro::GrabClient() const
+{
+    QImage img(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
+    QPainter p(&img);
+    PaintClient(p);
+    return img;
+}
+
+std::uint64_t TFrm_Kelvaro::RenderSignature() const
+{
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](std::uint64_t v) {
+        h ^= v;
+        h *= 1099511628211ull;
+    };
+    mix(Img_Brd->Version);
+    for (const ui::Control* c : Surface.Controls()) {
+        mix(std::uint64_t(std::uintptr_t(c)));
+        mix(c->Visible);
+        if (!c->Visible) continue;
+        mix(std::uint32_t(c->Left));
+        mix(std::uint32_t(c->Top));
+        mix(std::uint32_t(c->Width));
+        mix(std::uint32_t(c->Height));
+        if (auto* img = dynamic_cast<const ui::Image*>(c)) mix(std::uint64_t(std::uintptr_t(img->Picture)));
+        if (auto* lbl = dynamic_cast<const ui::Label*>(c)) {
+            mix(qHash(lbl->Caption()));
+            mix(std::uint32_t(lbl->FontSize()));
+        }
+        if (auto* lst = dynamic_cast<const ui::ListBox*>(c)) {
+            mix(std::uint32_t(lst->ItemIndex));
+            mix(std::uint32_t(lst->TopIndex));
+            mix(std::uint32_t(lst->Items.size()));
+        }
+    }
+    return h;
+}
+
+} // namespace kel

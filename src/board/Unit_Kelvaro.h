@@ -1,0 +1,200 @@
+#pragma once
+// The board: the one window in which every drill and both tactics boards run.
+// This class is the board's logic (controls, fields, actor registry, handlers);
+// BoardWindow hosts it on screen and the script driver runs it without a display.
+#include "actors/Unit_SoccerClass.h"
+#include "app/MainState.h"
+#include "ui/Controls.h"
+#include "ui/Scheduler.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace kel {
+
+// Virtual-key codes the board answers.
+namespace vk {
+constexpr int Return = 13, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
+constexpr int Plus = 187, Comma = 188, Minus = 189, Period = 190;
+} // namespace vk
+
+// What the board needs from whoever shows it: the picture-format chooser, the save
+// dialog, messages and the pointer shape.
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    // Shows the format chooser modally; its buttons write the board's Tag.
+    virtual void ChoosePictureFormat(int& tag) = 0;
+    // Runs the save dialog with a proposed name; an empty result means cancelled.
+    virtual QString AskSaveFileName(const QString& proposed) = 0;
+    // A failure the user must see but that does not end the program.
+    virtual void ShowError(const QString& message) = 0;
+    // The board changed in a way that should be on screen now (pen strokes).
+    virtual void Repaint() {}
+};
+
+// The pitch: a stretched private copy of the chosen pitch picture that the pen
+// draws into. Only the part inside the window is ever scaled, and that part is
+// cached for the current bounds and drawing, so a deep zoom costs what the start does.
+class PitchImage : public ui::Image {
+public:
+    using ui::Image::Image;
+    QImage Bitmap;           // the private copy (pen strokes land here)
+    std::uint64_t Version = 0; // bumped by every change of Bitmap
+    QRect Client{0, 0, 719, 640};
+    void Paint(QPainter& p) const override;
+    // The visible part as displayed (for tests and benchmarks).
+    const QImage& VisiblePart(QRect* where) const;
+
+private:
+    mutable QImage cache_;
+    mutable QRect cacheRect_;
+    mutable std::array<std::int64_t, 6> cacheKey_{};
+};
+
+class TFrm_Kelvaro {
+public:
+    static constexpr int ClientWidth = 719;
+    static constexpr int ClientHeight = 640;
+
+    TFrm_Kelvaro(MainState& main, ui::Scheduler& scheduler, BoardHost* host = nullptr);
+    TFrm_Kelvaro(const TFrm_Kelvaro&) = delete;
+    TFrm_Kelvaro& operator=(const TFrm_Kelvaro&) = delete;
+    ~TFrm_Kelvaro();
+
+    MainState& Main;
+    ui::Scheduler& Scheduler;
+    BoardHost* Host;
+    ui::Surface Surface;
+    QString Caption = "Kelvaro";
+
+    // Controls, in creation order before any actor.
+    std::unique_ptr<PitchImage> Img_Brd;
+    std::unique_ptr<ui::Shape> Sh_Goal;
+
+    // Fields.
+    TPlayer* CurPlayer = nullptr;
+    TEnemy* CurEnemy = nullptr;
+    TKeeper* CurKeeper = nullptr;
+    int ClickX = 0;
+    int ClickY = 0;
+    double ClickRatioX = 0;
+    double ClickRatioY = 0;
+    int PenMode = 0;
+    std::uint8_t MouseIsDown = 0;
+    std::vector<TPlayer*> Players;
+    std::vector<TEnemy*> Enemies;
+    double GoalRatioX = 0;
+    double GoalRatioY = 0;
+    int NetPostOffset = 0;
+    int NetBarOffset = 0;
+    int PenX = 0;
+    int NetLineOffset = 0;
+    int PenY = 0;
+    int CornOffset = 0;
+    int Tag = 0; // picture format of the last save: 1 BMP, 2 JPEG
+
+    // Actor registry (index 0 unused where numbered from 1).
+    TBigMsg* BigMsg = nullptr;
+    std::array<TPlayer*, 11> Player{};
+    TKeeper* Keeper = nullptr;
+    TKeeper2* Keeper2 = nullptr;
+    std::array<TEnemy*, 11> Enemy{};
+    TBall* Ball = nullptr;
+    std::array<TNet_P*, 19> Net_P{};
+    std::array<TNet_L*, 7> Net_L{};
+    std::array<TNet_Bar*, 3> Net_Bar{};
+    std::array<TCorn*, 6> Corn{};
+
+    int GameMode() const { return Main.GameMode; }
+    const TFrm_Anim& Anim() const { return *Main.Anim; }
+    bool IsOpen() const { return open_; }
+
+    // Lifecycle.
+    void FormCreate() {}
+    void FormShow();
+    void FormClose();
+
+    // Placement.
+    void SetDefault();
+    void SetPosition();
+
+    // Keys.
+    void FormKeyDown(int key);
+    void FormKeyUp(int key);
+    void KickBall();
+    void BallSpeedLevelSet();
+    void PlyLblVisible();
+    void EneLblVisible();
+
+    // Mouse on the pitch.
+    void Img_BrdMouseDown(ui::MouseButton button, int x, int y);
+    void Img_BrdMouseMove(int x, int y);
+    void Img_BrdMouseUp(ui::MouseButton button, int x, int y);
+    void SelectPlayer();
+    void SelPlayerFree();
+
+    // Zoom.
+    void FormMouseWheelDown();
+    void FormMouseWheelUp();
+    void GoalWheel();
+    void NetWheel();
+    void CornWheel();
+
+    // Picture export.
+    void SavePicture();
+    // The client area as the window shows it: background, pitch, actors, labels.
+    QImage GrabClient() const;
+    void PaintClient(QPainter& p) const;
+
+    // Runs a handler body; a failure goes to AplStop with the terminate kind.
+    template <typename F>
+    void Guard(F&& body)
+    {
+        try {
+            body();
+        } catch (const std::exception& e) {
+            Main.AplStop(QString::fromUtf8(e.what()), 2);
+        }
+    }
+
+    // Every player-like actor the board holds, in registry order (Player1..10,
+    // Keeper, Keeper2, Enemy1..10, Corn1..5), for iteration by tools.
+    std::vector<TPlayer*> AllPlayerLike() const;
+    // Sum of what the screen shows, to repaint only when something changed.
+    std::uint64_t RenderSignature() const;
+
+private:
+    void createRoster();
+    void destroyActors();
+    void pitchDrawingSetup();
+    void loadPitch();
+    void panStep(int key);
+    void placeAllByRatio();
+    void rescaleAll();
+    void sizeStep(bool up);
+    void shiftTeam(bool enemies, int dx, int dy);
+    void labelSize(int delta);
+    int penX(int x) const;
+    int penY(int y) const;
+    void zoomStep(bool in);
+
+    template <typename T>
+    T* own(std::unique_ptr<T> p)
+    {
+        T* raw = p.get();
+        owned_.push_back(std::unique_ptr<ui::Control>(p.release()));
+        return raw;
+    }
+
+    std::vector<std::unique_ptr<ui::Control>> owned_;
+    bool open_ = false;
+    QColor penColour_{128, 0, 128};
+};
+
+} // namespace kel

@@ -1,0 +1,38 @@
+// Kelvaro: a tactics board and training drills for soccer coaches.
+#include "actors/Unit_Anim.h"
+#include "app/MainStart.h"
+#include "app/Unit_Main.h"
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kelvaro");
+
+    kel::GuiReporter reporter;
+    kel::MainState state;
+    state.Report = &reporter;
+    kel::ui::Scheduler scheduler;
+    kel::ui::LiveDriver driver(scheduler);
+
+    kel::TFrm_Main menu(state, scheduler, driver);
+    // The settings are read as the menu is shown; without them the program ends.
+    const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
+    if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
+    menu.RdBtn_Green->setChecked(true);
+
+    // The pictures load right after the menu is on screen, so start-up stays quick.
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter] {
+        QTimer::singleShot(0, [&state, &reporter] {
+            if (state.Anim) return;
+            QString why;
+            state.Anim = kel::ProgramFrameStore(&why);
+            if (!state.Anim) reporter.AplStop(why, 2);
+        });
+    });
+    menu.show();
+    return app.exec();
+}

@@ -1,0 +1,215 @@
+#include "ui/Controls.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+#include <QGuiApplication>
+
+#include <algorithm>
+
+namespace kel::ui {
+
+Control::Control(Surface* parent)
+{
+    SetParent(parent);
+}
+
+Control::~Control()
+{
+    SetParent(nullptr);
+}
+
+void Control::SetParent(Surface* parent)
+{
+    if (parent_ == parent) return;
+    if (parent_) parent_->remove(this);
+    parent_ = parent;
+    if (parent_) parent_->add(this);
+}
+
+void Image::Paint(QPainter& p) const
+{
+    if (!Picture || Picture->IsNull() || Width <= 0 || Height <= 0) return;
+    p.drawImage(Left, Top, Picture->Scaled(Width, Height));
+}
+
+void Shape::Paint(QPainter& p) const
+{
+    if (Width <= 0 || Height <= 0) return;
+    if (Width <= 2 || Height <= 2) {
+        p.fillRect(Left, Top, Width, Height, PenColor);
+        return;
+    }
+    p.fillRect(Left, Top, Width, Height, BrushColor);
+    p.setPen(QPen(PenColor, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(Left, Top, Width - 1, Height - 1);
+}
+
+Label::Label(Surface* parent) : Control(parent)
+{
+    autoSize();
+}
+
+void Label::SetCaption(const QString& text)
+{
+    caption_ = text;
+    autoSize();
+}
+
+void Label::SetFont(const QFont& font)
+{
+    font_ = font;
+    autoSize();
+}
+
+void Label::SetFontSize(int pt)
+{
+    if (pt < 1) pt = 1;
+    font_.setPointSize(pt);
+    autoSize();
+}
+
+int Label::TextWidth(const QString& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(text);
+}
+
+void Label::autoSize()
+{
+    const QFontMetrics fm(font_);
+    Width = fm.horizontalAdvance(caption_);
+    Height = fm.height();
+}
+
+void Label::Paint(QPainter& p) const
+{
+    if (caption_.isEmpty()) return;
+    p.setFont(font_);
+    p.setPen(FontColor);
+    const QFontMetrics fm(font_);
+    p.drawText(Left, Top + fm.ascent(), caption_);
+}
+
+ListBox::ListBox(Surface* parent) : Control(nullptr)
+{
+    // Parented here, not in the base constructor, so the surface sees a windowed control.
+    SetParent(parent);
+    OnMouseDown = [this](MouseButton, int x, int y) {
+        const int i = ItemAt(x, y);
+        if (i >= 0) ItemIndex = i;
+    };
+}
+
+int ListBox::ItemHeight() const
+{
+    return QFontMetrics(Font).height() + 1;
+}
+
+int ListBox::ItemAt(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= Width || y >= Height) return -1;
+    const int i = TopIndex + (y - 2) / ItemHeight();
+    return (i >= 0 && i < Items.size() && y >= 2) ? i : -1;
+}
+
+bool ListBox::Wheel(int steps)
+{
+    const int visible = std::max(1, (Height - 4) / ItemHeight());
+    const int maxTop = std::max(0, int(Items.size()) - visible);
+    TopIndex = std::clamp(TopIndex - steps * 3, 0, maxTop);
+    return true;
+}
+
+void ListBox::Paint(QPainter& p) const
+{
+    if (Width <= 0 || Height <= 0) return;
+    const QPalette pal = QGuiApplication::palette();
+    p.save();
+    p.fillRect(Left, Top, Width, Height, Qt::white);
+    p.setPen(QColor(130, 135, 144));
+    p.drawRect(Left, Top, Width - 1, Height - 1);
+    p.setClipRect(Left + 2, Top + 2, Width - 4, Height - 4);
+    p.setFont(Font);
+    const QFontMetrics fm(Font);
+    const int ih = ItemHeight();
+    for (int i = TopIndex, y = Top + 2; i < Items.size() && y < Top + Height; ++i, y += ih) {
+        const bool sel = (i == ItemIndex);
+        if (sel) p.fillRect(Left + 2, y, Width - 4, ih, pal.color(QPalette::Highlight));
+        p.setPen(sel ? pal.color(QPalette::HighlightedText) : QColor(Qt::black));
+        p.drawText(Left + 4, y + fm.ascent(), Items.at(i));
+    }
+    p.restore();
+}
+
+Surface::~Surface()
+{
+    for (Control* c : controls_) c->parent_ = nullptr;
+}
+
+void Surface::add(Control* c)
+{
+    if (c->Windowed()) {
+        controls_.push_back(c);
+    } else {
+        // Graphic controls go above the other graphic ones, below every windowed one.
+        auto it = std::find_if(controls_.begin(), controls_.end(), [](Control* o) { return o->Windowed(); });
+        controls_.insert(it, c);
+    }
+}
+
+void Surface::remove(Control* c)
+{
+    controls_.erase(std::remove(controls_.begin(), controls_.end(), c), controls_.end());
+    if (captured_ == c) captured_ = nullptr;
+}
+
+Control* Surface::ControlAt(int x, int y) const
+{
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+        Control* c = *it;
+        if (c->Visible && c->Contains(x, y)) return c;
+    }
+    return nullptr;
+}
+
+void Surface::MouseDown(MouseButton b, int x, int y)
+{
+    Control* c = ControlAt(x, y);
+    captured_ = c;
+    if (c && c->OnMouseDown) c->OnMouseDown(b, x - c->Left, y - c->Top);
+}
+
+void Surface::MouseMove(int x, int y)
+{
+    Control* c = captured_ ? captured_ : ControlAt(x, y);
+    if (c && c->OnMouseMove) c->OnMouseMove(x - c->Left, y - c->Top);
+}
+
+void Surface::MouseUp(MouseButton b, int x, int y)
+{
+    Control* c = captured_ ? captured_ : ControlAt(x, y);
+    captured_ = nullptr;
+    if (c && c->OnMouseUp) c->OnMouseUp(b, x - c->Left, y - c->Top);
+}
+
+void Surface::DblClick(int x, int y)
+{
+    Control* c = ControlAt(x, y);
+    if (c && c->OnDblClick) c->OnDblClick();
+}
+
+bool Surface::Wheel(int x, int y, int steps)
+{
+    Control* c = ControlAt(x, y);
+    return c && c->Wheel(steps);
+}
+
+void Surface::Paint(QPainter& p) const
+{
+    for (Control* c : controls_) {
+        if (c->Visible) c->Paint(p);
+    }
+}
+
+} // namespace kel::ui

@@ -1,0 +1,152 @@
+#pragma once
+// A small control layer with exactly the semantics the board relies on: sprites,
+// rectangle shapes, labels and a list box on a surface, stacked in creation order
+// (created later = drawn above and hit first), windowed controls above graphic ones.
+#include "ui/Picture.h"
+
+#include <QColor>
+#include <QFont>
+#include <QStringList>
+#include <Qt>
+
+#include <functional>
+#include <vector>
+
+class QPainter;
+
+namespace kel::ui {
+
+class Surface;
+
+enum class MouseButton { Left, Right, Middle };
+
+class Control {
+    friend class Surface;
+public:
+    explicit Control(Surface* parent);
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+    virtual ~Control();
+
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Visible = true;
+    Qt::CursorShape Cursor = Qt::ArrowCursor;
+
+    Surface* Parent() const { return parent_; }
+    // Moves the control onto another surface (on top of its stack), or off any.
+    void SetParent(Surface* parent);
+
+    // Mouse handlers, with the point relative to the control's top-left corner.
+    std::function<void(MouseButton, int, int)> OnMouseDown;
+    std::function<void(int, int)> OnMouseMove;
+    std::function<void(MouseButton, int, int)> OnMouseUp;
+    std::function<void()> OnDblClick;
+
+    bool Contains(int x, int y) const { return x >= Left && x < Left + Width && y >= Top && y < Top + Height; }
+
+    // Windowed controls sit above every graphic control of the surface.
+    virtual bool Windowed() const { return false; }
+    virtual void Paint(QPainter& p) const = 0;
+    // A wheel step over the control; true when it used it.
+    virtual bool Wheel(int /*steps*/) { return false; }
+
+private:
+    Surface* parent_ = nullptr;
+};
+
+class Image : public Control {
+public:
+    using Control::Control;
+    const kel::ui::Picture* Picture = nullptr;
+    void Paint(QPainter& p) const override;
+};
+
+class Shape : public Control {
+public:
+    using Control::Control;
+    QColor PenColor = Qt::black;
+    QColor BrushColor = Qt::white;
+    void Paint(QPainter& p) const override;
+};
+
+// A transparent, left-justified single-line caption. Its size follows its text
+// (the platform's auto-size), and text is always plain, never markup.
+class Label : public Control {
+public:
+    explicit Label(Surface* parent);
+    QColor FontColor = Qt::black;
+
+    const QString& Caption() const { return caption_; }
+    void SetCaption(const QString& text);
+    const QFont& Font() const { return font_; }
+    void SetFont(const QFont& font);
+    int FontSize() const { return font_.pointSize(); }
+    void SetFontSize(int pt);
+    // Width of a text in this label's font.
+    int TextWidth(const QString& text) const;
+
+    void Paint(QPainter& p) const override;
+
+private:
+    void autoSize();
+    QString caption_;
+    QFont font_;
+};
+
+// A list of text entries with a current index; double-click answers the chooser.
+class ListBox : public Control {
+public:
+    explicit ListBox(Surface* parent);
+    QStringList Items;
+    int ItemIndex = -1;
+    int TopIndex = 0;
+    QFont Font;
+
+    void Clear() { Items.clear(); ItemIndex = -1; TopIndex = 0; }
+    int ItemHeight() const;
+    // The entry at a point inside the control, or -1.
+    int ItemAt(int x, int y) const;
+
+    bool Windowed() const override { return true; }
+    void Paint(QPainter& p) const override;
+    bool Wheel(int steps) override;
+};
+
+// The controls of one window client area, and the mouse routing among them.
+class Surface {
+public:
+    Surface() = default;
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    // Bottom to top: graphic controls in creation order, then windowed ones.
+    const std::vector<Control*>& Controls() const { return controls_; }
+
+    // The topmost visible control under a point, or null.
+    Control* ControlAt(int x, int y) const;
+    Control* Captured() const { return captured_; }
+
+    // Window-client coordinates. A press goes to the topmost visible control under
+    // the pointer, which keeps the mouse until the release.
+    void MouseDown(MouseButton b, int x, int y);
+    void MouseMove(int x, int y);
+    void MouseUp(MouseButton b, int x, int y);
+    void DblClick(int x, int y);
+    // True when a control under the point used the wheel.
+    bool Wheel(int x, int y, int steps);
+
+    void Paint(QPainter& p) const;
+
+private:
+    friend class Control;
+    void add(Control* c);
+    void remove(Control* c);
+    std::vector<Control*> controls_;
+    Control* captured_ = nullptr;
+};
+
+} // namespace kel::ui

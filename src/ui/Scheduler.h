@@ -1,0 +1,90 @@
+#pragma once
+// Timers on a virtual millisecond clock. Every actor timer of a board lives here;
+// tests and the script driver move the clock by hand, the live program lets
+// LiveDriver run it against the real clock. Due timers fire in due-time order,
+// ties in creation order, and a handler may change or stop any timer, its own too.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace kel::ui {
+
+class Timer;
+
+class Scheduler {
+public:
+    Scheduler() = default;
+    Scheduler(const Scheduler&) = delete;
+    Scheduler& operator=(const Scheduler&) = delete;
+    ~Scheduler();
+
+    // The current time in ms.
+    std::int64_t Now() const { return now_; }
+
+    // Moves the clock `ms` ahead, firing every timer that falls due, each at its due time.
+    // `stop`, when given, is asked after each handler: true ends the advance there
+    // (the program is ending), with the clock left at that handler's time.
+    void AdvanceBy(std::int64_t ms, const std::function<bool()>& stop = {});
+
+    // Live use: moves the clock to `now` and fires each due timer once; a timer that
+    // missed several periods (a stall) fires once and is re-timed from `now`.
+    // Returns the number of handlers run.
+    int RunDue(std::int64_t now);
+
+    // Live use: brings the clock up to `now` before input is handled, so a timer
+    // started by a key or click counts its period from the real moment.
+    void Sync(std::int64_t now);
+
+    // Due time of the earliest enabled timer, or -1 when none is running.
+    std::int64_t NextDue() const;
+
+    // Called whenever a timer was started, stopped or re-timed (the live driver re-arms).
+    std::function<void()> OnTimersChanged;
+
+    // Count of handler calls so far (benchmarks, tests).
+    std::uint64_t Fired() const { return fired_; }
+
+private:
+    friend class Timer;
+    void add(Timer* t);
+    void remove(Timer* t);
+    void changed();
+    Timer* earliestDueBy(std::int64_t limit) const;
+
+    std::vector<Timer*> timers_; // creation order
+    std::int64_t now_ = 0;
+    std::uint64_t nextSeq_ = 0;
+    std::uint64_t fired_ = 0;
+};
+
+class Timer {
+public:
+    explicit Timer(Scheduler& scheduler);
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+    ~Timer();
+
+    int Interval() const { return interval_; }
+    // A new interval restarts the period (as platform timers do).
+    void SetInterval(int ms);
+    bool Enabled() const { return enabled_; }
+    // Turning the timer on restarts the period.
+    void SetEnabled(bool on);
+
+    std::function<void()> OnTimer;
+
+    std::int64_t Due() const { return due_; }
+
+private:
+    friend class Scheduler;
+    bool running() const { return enabled_ && interval_ > 0 && scheduler_ != nullptr; }
+    void restart();
+
+    Scheduler* scheduler_;
+    std::uint64_t seq_ = 0;
+    int interval_ = 1000;
+    bool enabled_ = true;
+    std::int64_t due_ = 0;
+};
+
+} // namespace kel::ui

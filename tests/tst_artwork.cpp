@@ -1,0 +1,376 @@
+// The picture catalogue in assets/: every picture the frame store and the main
+// menu load, with the properties the program relies on (sizes, the transparent
+// bottom-left pixel, repeated and distinct frames, facings, pitch landmarks).
+#include <QImage>
+#include <QTransform>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+
+QString assetFile(const QString& file)
+{
+    return QStringLiteral(KELVARO_SOURCE_ASSETS "/") + file;
+}
+
+QImage loadPng(const QString& name)
+{
+    QImage img(assetFile(name + ".png"));
+    return img.isNull() ? img : img.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Number of pixels whose colour or opacity differs clearly (more than a
+// rounding step) between two pictures of one size.
+int visiblyDifferentPixels(const QImage& a, const QImage& b)
+{
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const QRgb* la = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const QRgb* lb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = qPremultiply(la[x]), q = qPremultiply(lb[x]);
+            const int d = qMax(qMax(std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q))),
+                               qMax(std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))));
+            if (d > 24) ++n;
+        }
+    }
+    return n;
+}
+
+// Two frames meant as different poses must differ in a visible area, not in a
+// few stray pixels: at least 0.3 % of the picture.
+bool visiblyDifferent(const QImage& a, const QImage& b)
+{
+    return a.size() == b.size() && visiblyDifferentPixels(a, b) * 1000 >= a.width() * a.height() * 3;
+}
+
+// Sum of opacity differences: how far apart two silhouettes are.
+qint64 alphaDistance(const QImage& a, const QImage& b)
+{
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) sum += std::abs(qAlpha(a.pixel(x, y)) - qAlpha(b.pixel(x, y)));
+    return sum;
+}
+
+struct Family {
+    const char* prefix;
+    int count;
+    int perBlock;
+    // Frames within a block that show one drawing, counted from 1; each group
+    // is one distinct pose.
+    const char* groups;
+};
+
+const Family kRunners[] = {
+    {"Img_Player_", 96, 12, "1=7 2=6 3=5 4 8=12 9=11 10"},
+    {"Img_Enemy_", 96, 12, "1=7 2=6 3=5 4 8=12 9=11 10"},
+    {"Img_Keeper_", 80, 10, "1 2 3 4 5 6=10 7=9 8"},
+    {"Img_EKeeper_", 80, 10, "1 2 3 4 5 6=10 7=9 8"},
+};
+
+double opaqueShare(const QImage& img)
+{
+    qint64 n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) n += qAlpha(img.pixel(x, y)) > 0;
+    return double(n) / (img.width() * img.height());
+}
+
+} // namespace
+
+class TestArtwork : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void catalogue_data();
+    void catalogue();
+    void bottomLeftTransparent_data();
+    void bottomLeftTransparent();
+    void repeatedFrames_data();
+    void repeatedFrames();
+    void facings_data();
+    void facings();
+    void ballGlintRollsAlongItsAxis_data();
+    void ballGlintRollsAlongItsAxis();
+    void coneSeeThrough();
+    void pitchesOpaque_data();
+    void pitchesOpaque();
+    void pitchLandmarks_data();
+    void pitchLandmarks();
+    void menuPictures();
+};
+
+// name, width, height; 0 × 0 means any square size (sprites are stretched).
+void TestArtwork::catalogue_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (const Family& f : kRunners)
+        for (int i = 1; i <= f.count; ++i) QTest::newRow(qPrintable(f.prefix + QString::number(i))) << f.prefix + QString::number(i) << 0 << 0;
+    for (int i = 1; i <= 32; ++i) QTest::newRow(qPrintable(QStringLiteral("Img_Ball_%1").arg(i))) << QStringLiteral("Img_Ball_%1").arg(i) << 0 << 0;
+    QTest::newRow("Img_Corn") << "Img_Corn" << 106 << 106;
+    QTest::newRow("Img_Msg_Goal") << "Img_Msg_Goal" << 697 << 186;
+    QTest::newRow("Img_Msg_NoGood") << "Img_Msg_NoGood" << 697 << 182;
+    QTest::newRow("Img_Brd1") << "Img_Brd1" << 1509 << 1381;
+    QTest::newRow("Img_Brd2") << "Img_Brd2" << 1505 << 1376;
+    QTest::newRow("Img_Title") << "Img_Title" << 337 << 95;
+}
+
+void TestArtwork::catalogue()
+{
+    QFETCH(QString, name);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    const QImage img = loadPng(name);
+    QVERIFY2(!img.isNull(), qPrintable("cannot load " + assetFile(name + ".png")));
+    if (width == 0) {
+        QCOMPARE(img.width(), img.height());
+        QVERIFY(img.width() >= 48);
+    } else {
+        QCOMPARE(img.size(), QSize(width, height));
+    }
+}
+
+void TestArtwork::bottomLeftTransparent_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Family& f : kRunners)
+        for (int i = 1; i <= f.count; ++i) QTest::newRow(qPrintable(f.prefix + QString::number(i))) << f.prefix + QString::number(i);
+    for (int i = 1; i <= 32; ++i) QTest::newRow(qPrintable(QStringLiteral("Img_Ball_%1").arg(i))) << QStringLiteral("Img_Ball_%1").arg(i);
+    for (const char* n : {"Img_Corn", "Img_Msg_Goal", "Img_Msg_NoGood", "Img_Title"}) QTest::newRow(n) << QString::fromLatin1(n);
+}
+
+// The program keys out the colour of the bottom-left pixel; over a fully
+// transparent background that pixel must be transparent, and the picture must
+// still show something.
+void TestArtwork::bottomLeftTransparent()
+{
+    QFETCH(QString, name);
+    const QImage img = loadPng(name);
+    QVERIFY(!img.isNull());
+    QCOMPARE(qAlpha(img.pixel(0, img.height() - 1)), 0);
+    QVERIFY2(opaqueShare(img) > 0.10, "the picture is (nearly) empty");
+}
+
+void TestArtwork::repeatedFrames_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("perBlock");
+    QTest::addColumn<QString>("groups");
+    for (const Family& f : kRunners)
+        for (int b = 0; b < 8; ++b)
+            QTest::newRow(qPrintable(QStringLiteral("%1 block %2").arg(QLatin1String(f.prefix)).arg(b)))
+                << QString::fromLatin1(f.prefix) << b << f.perBlock << QString::fromLatin1(f.groups);
+}
+
+// Frames of one group are the same picture; the groups are visibly different poses.
+void TestArtwork::repeatedFrames()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, block);
+    QFETCH(int, perBlock);
+    QFETCH(QString, groups);
+    QList<QImage> poses;
+    QList<int> firstFrames;
+    for (const QString& group : groups.split(' ')) {
+        const QStringList frames = group.split('=');
+        const int first = frames.first().toInt();
+        const QImage rep = loadPng(prefix + QString::number(block * perBlock + first));
+        QVERIFY(!rep.isNull());
+        for (const QString& other : frames.mid(1)) {
+            const QImage img = loadPng(prefix + QString::number(block * perBlock + other.toInt()));
+            QVERIFY2(img == rep, qPrintable(QStringLiteral("frames %1 and %2 differ").arg(first).arg(other)));
+        }
+        poses.append(rep);
+        firstFrames.append(first);
+    }
+    for (int i = 0; i < poses.size(); ++i)
+        for (int j = i + 1; j < poses.size(); ++j)
+            QVERIFY2(visiblyDifferent(poses[i], poses[j]),
+                     qPrintable(QStringLiteral("frames %1 and %2 look alike").arg(firstFrames[i]).arg(firstFrames[j])));
+}
+
+void TestArtwork::facings_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<int>("perBlock");
+    QTest::addColumn<int>("frame");
+    for (const Family& f : kRunners)
+        for (int frame : {1, 4}) // neutral and a full stride
+            QTest::newRow(qPrintable(QStringLiteral("%1 frame %2").arg(QLatin1String(f.prefix)).arg(frame)))
+                << QString::fromLatin1(f.prefix) << f.perBlock << frame;
+}
+
+// Blocks run clockwise from "up": block b turned by k quarter turns looks most
+// like block b + 2k (block 2 faces right, 4 down, 6 left; block 3 is block 1
+// turned a quarter). And no two blocks show the same picture.
+void TestArtwork::facings()
+{
+    QFETCH(QString, prefix);
+    QFETCH(int, perBlock);
+    QFETCH(int, frame);
+    QList<QImage> blocks;
+    for (int b = 0; b < 8; ++b) {
+        blocks.append(loadPng(prefix + QString::number(b * perBlock + frame)));
+        QVERIFY(!blocks.last().isNull());
+    }
+    for (int start : {0, 1}) {
+        for (int k = 0; k < 4; ++k) {
+            const QImage turned = blocks[start].transformed(QTransform().rotate(90 * k));
+            int best = -1;
+            qint64 bestDistance = 0;
+            for (int b = start; b < 8; b += 2) {
+                const qint64 d = alphaDistance(turned, blocks[b]);
+                if (best < 0 || d < bestDistance) best = b, bestDistance = d;
+            }
+            QCOMPARE(best, start + 2 * k);
+        }
+    }
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b)
+            QVERIFY2(visiblyDifferent(blocks[a], blocks[b]), qPrintable(QStringLiteral("blocks %1 and %2").arg(a).arg(b)));
+}
+
+void TestArtwork::ballGlintRollsAlongItsAxis_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<int>("dy");
+    QTest::newRow("90/270") << 1 << 0 << -1;
+    QTest::newRow("45/225") << 9 << 1 << -1;
+    QTest::newRow("0/180") << 17 << 1 << 0;
+    QTest::newRow("135/315") << 25 << -1 << -1;
+}
+
+// Played forward, an axis's eight frames carry the white glint steadily towards
+// its first direction (up for 90/270, right for 0/180, ...) and every frame differs.
+void TestArtwork::ballGlintRollsAlongItsAxis()
+{
+    QFETCH(int, first);
+    QFETCH(int, dx);
+    QFETCH(int, dy);
+    QList<QPointF> glints;
+    QList<QImage> frames;
+    for (int g = 0; g < 8; ++g) {
+        const QImage img = loadPng(QStringLiteral("Img_Ball_%1").arg(first + g));
+        QVERIFY(!img.isNull());
+        qreal sx = 0, sy = 0;
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (qAlpha(c) == 255 && qRed(c) > 240 && qGreen(c) > 240 && qBlue(c) > 240) sx += x, sy += y, ++n;
+            }
+        QVERIFY2(n > 0, qPrintable(QStringLiteral("no glint on Img_Ball_%1").arg(first + g)));
+        glints.append(QPointF(sx / n, sy / n) / img.width());
+        frames.append(img);
+    }
+    for (int g = 1; g < 8; ++g) {
+        const QPointF step = glints[g] - glints[g - 1];
+        const qreal along = (step.x() * dx + step.y() * dy) / std::hypot(dx, dy);
+        const qreal across = std::abs(step.x() * dy - step.y() * dx) / std::hypot(dx, dy);
+        QVERIFY2(along > 0.02, qPrintable(QStringLiteral("frame %1 does not move the glint forward").arg(g + 1)));
+        QVERIFY2(across < along / 3, qPrintable(QStringLiteral("frame %1 moves the glint off its axis").arg(g + 1)));
+    }
+    for (int a = 0; a < 8; ++a)
+        for (int b = a + 1; b < 8; ++b) QVERIFY(visiblyDifferent(frames[a], frames[b]));
+}
+
+// The cone's centre and corners show the ground beneath; the tile is red.
+void TestArtwork::coneSeeThrough()
+{
+    const QImage img = loadPng(QStringLiteral("Img_Corn"));
+    QVERIFY(!img.isNull());
+    const int w = img.width(), h = img.height();
+    for (const QPoint p : {QPoint(w / 2, h / 2), QPoint(0, 0), QPoint(w - 1, 0), QPoint(0, h - 1), QPoint(w - 1, h - 1)})
+        QCOMPARE(qAlpha(img.pixel(p)), 0);
+    const QRgb tile = img.pixel(w / 2, h / 8);
+    QCOMPARE(qAlpha(tile), 255);
+    QVERIFY(qRed(tile) > 2 * qGreen(tile) && qRed(tile) > 2 * qBlue(tile));
+}
+
+void TestArtwork::pitchesOpaque_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("green") << "Img_Brd1";
+    QTest::newRow("white") << "Img_Brd2";
+}
+
+// The pitch is the board's background: a see-through pixel would show the window behind.
+void TestArtwork::pitchesOpaque()
+{
+    QFETCH(QString, name);
+    const QImage img = loadPng(name);
+    QVERIFY(!img.isNull());
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) != 255) QFAIL(qPrintable(QStringLiteral("see-through at %1,%2").arg(x).arg(y)));
+}
+
+void TestArtwork::pitchLandmarks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("darkLines");
+    QTest::addColumn<QPointF>("from");   // scan start, as fractions of the picture
+    QTest::addColumn<QPointF>("step");   // scan direction (one axis)
+    QTest::addColumn<double>("lo");      // the first line met lies between lo and hi
+    QTest::addColumn<double>("hi");
+    const struct {
+        const char* name;
+        bool dark;
+    } pitches[] = {{"Img_Brd1", false}, {"Img_Brd2", true}};
+    for (const auto& p : pitches) {
+        const QString n = QString::fromLatin1(p.name);
+        // The board draws its goal net and keeps its goal-line marker at about 10 % of the height.
+        QTest::newRow(qPrintable(n + " top goal line")) << n << p.dark << QPointF(0.32, 0.02) << QPointF(0, 1) << 0.098 << 0.108;
+        QTest::newRow(qPrintable(n + " bottom goal line")) << n << p.dark << QPointF(0.32, 0.98) << QPointF(0, -1) << 0.892 << 0.902;
+        QTest::newRow(qPrintable(n + " left touchline")) << n << p.dark << QPointF(0.02, 0.30) << QPointF(1, 0) << 0.19 << 0.215;
+        QTest::newRow(qPrintable(n + " right touchline")) << n << p.dark << QPointF(0.98, 0.30) << QPointF(-1, 0) << 0.79 << 0.815;
+        // The goal mouth lies under the board's net, between 45.2 % and 55.8 % of the width.
+        QTest::newRow(qPrintable(n + " left post")) << n << p.dark << QPointF(0.42, 0.09) << QPointF(1, 0) << 0.445 << 0.459;
+        QTest::newRow(qPrintable(n + " right post")) << n << p.dark << QPointF(0.59, 0.09) << QPointF(-1, 0) << 0.551 << 0.565;
+    }
+}
+
+void TestArtwork::pitchLandmarks()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, darkLines);
+    QFETCH(QPointF, from);
+    QFETCH(QPointF, step);
+    QFETCH(double, lo);
+    QFETCH(double, hi);
+    const QImage img = loadPng(name);
+    QVERIFY(!img.isNull());
+    const bool vertical = step.y() != 0;
+    QPoint p(qRound(from.x() * (img.width() - 1)), qRound(from.y() * (img.height() - 1)));
+    const QPoint d(int(step.x()), int(step.y()));
+    for (; img.rect().contains(p); p += d) {
+        const QRgb c = img.pixel(p);
+        const int lum = qGray(c);
+        const bool line = darkLines ? lum < 90 : (lum > 200 && qRed(c) > 200);
+        if (line) break;
+    }
+    QVERIFY2(img.rect().contains(p), "no line found");
+    const double at = vertical ? double(p.y()) / img.height() : double(p.x()) / img.width();
+    QVERIFY2(at >= lo && at <= hi, qPrintable(QStringLiteral("line at %1").arg(at, 0, 'f', 4)));
+}
+
+// The menu's photograph (the menu stretches it to 630 × 421) and title.
+void TestArtwork::menuPictures()
+{
+    const QImage photo(assetFile(QStringLiteral("Img_Main.jpg")));
+    QVERIFY2(!photo.isNull(), "cannot load Img_Main.jpg");
+    QVERIFY(photo.width() >= 630 && photo.height() >= 421);
+    QVERIFY(std::abs(double(photo.width()) / photo.height() - 630.0 / 421.0) < 0.005);
+    const QImage title = loadPng(QStringLiteral("Img_Title"));
+    QVERIFY(!title.isNull());
+    QCOMPARE(qAlpha(title.pixel(0, title.height() - 1)), 0);
+}
+
+QTEST_MAIN(TestArtwork)
+#include "tst_artwork.moc"

@@ -1,0 +1,18 @@
+#pragma once
+// The pictures drawn by this part of the generator, one function per family.
+#include <QString>
+
+namespace artgen {
+
+void drawFigures(const QString& outDir);      // players, enemies, both keepers
+void drawBall(const QString& outDir);
+void drawCone(const QString& outDir);
+void drawBanners(const QString& outDir);      // goal and miss banners
+void drawTitle(const QString& outDir);        // the menu's title artwork
+void drawPitches(const QString& outDir);
+void drawMenuPhoto(const QString& outDir);
+
+// Contact sheets of the pictures already written to assetDir.
+void writeSheets(const QString& assetDir, const QString& sheetDir);
+
+} // namespace artgen

@@ -1,0 +1,193 @@
+// The two pitches: striped green grass with white lines, and white with black lines.
+//
+// The board places its players, keepers and goal net by fractions of the pitch
+// picture, so the landmarks here are fractions too: goal lines at 10.3 % and
+// 89.7 % of the height, goal posts at 45.2 % and 55.8 % of the width, the goal
+// boxes reaching back to 8 % and 92 %. The touchlines (20.5 % and 80.5 %) are
+// centred on the goals, so the centre circle lines up with the penalty areas.
+#include "art_parts.h"
+#include "paint_util.h"
+
+namespace artgen {
+
+namespace {
+
+struct PitchStyle {
+    QColor grassA, grassB;   // the two mowing stripes (equal for a plain ground)
+    QColor line;
+    QColor netShade;         // the ground under the net
+    QColor mesh;
+    QColor postEdge;
+    qreal lineWidth;
+};
+
+struct Geometry {
+    qreal w, h;
+    qreal left, right, top, bottom;   // touchlines and goal lines
+    qreal postL, postR;                // goal mouth
+    qreal goalDepth;                   // goal line to back of the net
+    qreal sx, sy;                      // pixels per metre across and along the pitch
+    qreal sc;                          // pixels per metre for circles
+};
+
+Geometry geometryFor(int w, int h)
+{
+    Geometry g;
+    g.w = w;
+    g.h = h;
+    g.left = 0.205 * w;
+    g.right = 0.805 * w;
+    g.top = 0.103 * h;
+    g.bottom = 0.897 * h;
+    g.postL = 0.452 * w;
+    g.postR = 0.558 * w;
+    g.goalDepth = g.top - 0.080 * h;
+    g.sx = (g.right - g.left) / 68.0;
+    g.sy = (g.bottom - g.top) / 105.0;
+    g.sc = (g.sx + g.sy) / 2.0;
+    return g;
+}
+
+void grass(QPainter& p, const Geometry& g, const PitchStyle& st)
+{
+    p.fillRect(QRectF(0, 0, g.w, g.h), st.grassA);
+    if (st.grassA == st.grassB) return;
+    // Fourteen stripes along the pitch, the halfway line on a stripe edge,
+    // carried on into the surround.
+    const qreal band = (g.bottom - g.top) / 14.0;
+    const qreal mid = (g.top + g.bottom) / 2.0;
+    for (int i = -20; i < 20; ++i) {
+        if (i % 2 == 0) continue;
+        const qreal y0 = mid + i * band;
+        p.fillRect(QRectF(0, y0, g.w, band), st.grassB);
+    }
+}
+
+// A goal seen from above, its mouth on the line at `lineY`, the net reaching
+// `dir` (-1 up, +1 down) for the goal's depth.
+void goal(QPainter& p, const Geometry& g, const PitchStyle& st, qreal lineY, int dir)
+{
+    const qreal backY = lineY + dir * g.goalDepth;
+    const QRectF box(QPointF(g.postL, qMin(lineY, backY)), QPointF(g.postR, qMax(lineY, backY)));
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(st.netShade);
+    p.drawRect(box);
+
+    // Net mesh, clipped to the goal.
+    p.setClipRect(box.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(st.mesh, 1.6));
+    const qreal cell = 9.0;
+    for (qreal x = box.left() - box.height(); x < box.right() + box.height(); x += cell) {
+        p.drawLine(QPointF(x, box.top()), QPointF(x + box.height(), box.bottom()));
+        p.drawLine(QPointF(x + box.height(), box.top()), QPointF(x, box.bottom()));
+    }
+    p.setClipping(false);
+
+    // Frame: back bar and side stays, then the crossbar over the line and the posts.
+    p.setPen(QPen(st.line, st.lineWidth * 0.8, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(g.postL, backY), QPointF(g.postR, backY));
+    p.drawLine(QPointF(g.postL, lineY), QPointF(g.postL, backY));
+    p.drawLine(QPointF(g.postR, lineY), QPointF(g.postR, backY));
+    p.setPen(QPen(st.line, st.lineWidth * 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(g.postL, lineY), QPointF(g.postR, lineY));
+    p.setPen(QPen(st.postEdge, 2.0));
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(g.postL, lineY), st.lineWidth * 1.5, st.lineWidth * 1.5);
+    p.drawEllipse(QPointF(g.postR, lineY), st.lineWidth * 1.5, st.lineWidth * 1.5);
+    p.restore();
+}
+
+// One half's markings, the goal line at `lineY`, play running `dir` into the pitch.
+void penaltyEnd(QPainter& p, const Geometry& g, qreal lineY, int dir)
+{
+    const qreal cx = (g.postL + g.postR) / 2.0;
+    const qreal halfGoal = (g.postR - g.postL) / 2.0;
+    auto boxAt = [&](qreal halfWidth, qreal depth) {
+        const qreal y1 = lineY + dir * depth;
+        return QRectF(QPointF(cx - halfWidth, qMin(lineY, y1)), QPointF(cx + halfWidth, qMax(lineY, y1)));
+    };
+    const QRectF goalArea = boxAt(halfGoal + 5.5 * g.sx, 5.5 * g.sy);
+    const QRectF penaltyArea = boxAt(halfGoal + 16.5 * g.sx, 16.5 * g.sy);
+    p.drawRect(goalArea);
+    p.drawRect(penaltyArea);
+
+    const QPointF spot(cx, lineY + dir * 11.0 * g.sy);
+    const qreal r = 9.15 * g.sc;
+    // The arc outside the penalty area: clip away everything inside it.
+    p.save();
+    QPainterPath outside;
+    outside.addRect(QRectF(0, 0, g.w, g.h));
+    QPainterPath inside;
+    inside.addRect(penaltyArea);
+    p.setClipPath(outside.subtracted(inside));
+    p.drawEllipse(spot, r, r);
+    p.restore();
+
+    p.save();
+    p.setBrush(p.pen().color());
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(spot, 6.0, 6.0);
+    p.restore();
+}
+
+QImage pitch(int w, int h, const PitchStyle& st)
+{
+    const Geometry g = geometryFor(w, h);
+    QImage img = opaqueCanvas(w, h, st.grassA);
+    QPainter p(&img);
+    smooth(p);
+    grass(p, g, st);
+
+    goal(p, g, st, g.top, -1);
+    goal(p, g, st, g.bottom, +1);
+
+    QPen pen(st.line, st.lineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(QPointF(g.left, g.top), QPointF(g.right, g.bottom)));
+
+    const qreal midY = (g.top + g.bottom) / 2.0;
+    const qreal cx = (g.left + g.right) / 2.0;
+    p.drawLine(QPointF(g.left, midY), QPointF(g.right, midY));
+    const qreal r = 9.15 * g.sc;
+    p.drawEllipse(QPointF(cx, midY), r, r);
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(st.line);
+    p.drawEllipse(QPointF(cx, midY), 6.5, 6.5);
+    p.restore();
+
+    penaltyEnd(p, g, g.top, +1);
+    penaltyEnd(p, g, g.bottom, -1);
+
+    // Corner arcs (quarter circles inside the pitch).
+    const qreal cr = 1.6 * g.sc;
+    p.drawArc(QRectF(g.left - cr, g.top - cr, 2 * cr, 2 * cr), 270 * 16, 90 * 16);
+    p.drawArc(QRectF(g.right - cr, g.top - cr, 2 * cr, 2 * cr), 180 * 16, 90 * 16);
+    p.drawArc(QRectF(g.left - cr, g.bottom - cr, 2 * cr, 2 * cr), 0 * 16, 90 * 16);
+    p.drawArc(QRectF(g.right - cr, g.bottom - cr, 2 * cr, 2 * cr), 90 * 16, 90 * 16);
+    p.end();
+    return img;
+}
+
+} // namespace
+
+void drawPitches(const QString& outDir)
+{
+    const PitchStyle green{
+        QColor(74, 160, 68), QColor(62, 144, 58), QColor(250, 252, 248),
+        QColor(44, 108, 42), QColor(232, 240, 232), QColor(70, 90, 70), 5.0,
+    };
+    savePng(pitch(1509, 1381, green), outDir, QStringLiteral("Img_Brd1"));
+
+    const PitchStyle white{
+        QColor(255, 255, 255), QColor(255, 255, 255), QColor(16, 16, 16),
+        QColor(236, 236, 236), QColor(140, 140, 140), QColor(16, 16, 16), 5.0,
+    };
+    savePng(pitch(1505, 1376, white), outDir, QStringLiteral("Img_Brd2"));
+}
+
+} // namespace artgen
