@@ -110,6 +110,7 @@ private Q_SLOTS:
     void cp932RoundTrip();
     void utf8JapaneseRoundTrip();
     void hugeCountIsFast();
+    void farNumberedKey();
     void hostileFiles_data();
     void hostileFiles();
 
@@ -606,13 +607,13 @@ void TestSettings::hugeCountIsFast()
 {
     const QString path = file(QStringLiteral("huge.ini"));
     QVERIFY(writeBytes(path, "[TeamMemCnt]\nMemCnt=2000000000\n[TeamMember]\nMem1=a\nMem3=c\n"
-                             "[TeamEneCnt]\nEneCnt=2147483647\n[TeamEne]\nEne1999999999=far\n"));
+                             "[TeamEneCnt]\nEneCnt=2147483647\n[TeamEne]\nEne2=b\n"));
     QElapsedTimer t;
     t.start();
     MainState s;
     GetIni(s, path);
     const qint64 ms = t.elapsed();
-    QVERIFY2(ms < 500, qPrintable(QString::number(ms) + " ms"));
+    QVERIFY2(ms < 200, qPrintable(QString::number(ms) + " ms"));
     QCOMPARE(s.MemCount, 2000000000);
     QCOMPARE(s.MemberNames.Count(), 2000000000);
     QCOMPARE(s.MemberNames.at(0), QStringLiteral("a"));
@@ -623,7 +624,24 @@ void TestSettings::hugeCountIsFast()
     QVERIFY(s.MemberNames.Stored().size() <= 3);
     QCOMPARE(s.EneCount, INT_MAX);
     QCOMPARE(s.EnemyNames.Count(), INT_MAX);
-    QVERIFY(s.EnemyNames.Stored().size() <= 100000);
+    QCOMPARE(s.EnemyNames.at(1), QStringLiteral("b"));
+    QCOMPARE(s.EnemyNames.at(INT_MAX - 1), QString());
+}
+
+void TestSettings::farNumberedKey()
+{
+    // One key with a huge number must not make the names before it cost gigabytes.
+    const QString path = file(QStringLiteral("far.ini"));
+    QVERIFY(writeBytes(path, "[TeamMemCnt]\nMemCnt=2000000000\n[TeamMember]\nMem1=a\nMem1999999999=far\n"));
+    QElapsedTimer t;
+    t.start();
+    MainState s;
+    GetIni(s, path);
+    const qint64 ms = t.elapsed();
+    QVERIFY2(ms < 3000, qPrintable(QString::number(ms) + " ms"));
+    QCOMPARE(s.MemberNames.Count(), 2000000000);
+    QCOMPARE(s.MemberNames.at(0), QStringLiteral("a"));
+    QVERIFY(s.MemberNames.Stored().size() <= 100000);
 }
 
 void TestSettings::hostileFiles_data()

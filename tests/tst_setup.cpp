@@ -310,7 +310,7 @@ private Q_SLOTS:
         auto* editor = new TFrm_Member(state_);
         editor->show();
         QTableWidget* grid = Grid(editor, "StrGrd_Player");
-        QApplication::setActiveWindow(editor);
+        editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
         grid->setFocus();
         grid->setCurrentCell(2, 0);
@@ -402,7 +402,7 @@ private Q_SLOTS:
             QCOMPARE(grid->columnCount(), 1);
         }
         editor->show();
-        QApplication::setActiveWindow(editor);
+        editor->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(editor));
         player->setFocus();
         QTest::keyClick(editor->windowHandle(), Qt::Key_Tab);

@@ -30,6 +30,8 @@ public:
     // Converts in[0..n); each refused sequence becomes `bad`, and skip(p, left) bytes of it are dropped.
     QByteArray run(const char* in, size_t n, const QByteArray& bad, size_t (*skip)(const char*, size_t))
     {
+        // Fed in slices, so that a long run of refused bytes costs each call little.
+        constexpr size_t kSlice = 4096;
         QByteArray out;
         if (n == 0) return out;
         out.resize(qsizetype(n * 3 + 16));
@@ -38,16 +40,22 @@ public:
         size_t inLeft = n;
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
         while (inLeft > 0) {
+            const size_t slice = std::min(inLeft, kSlice);
+            size_t sliceLeft = slice;
             char* outp = out.data() + used;
             size_t outLeft = size_t(out.size()) - used;
-            const size_t r = iconv(cd_, &inp, &inLeft, &outp, &outLeft);
+            const size_t r = iconv(cd_, &inp, &sliceLeft, &outp, &outLeft);
             const int err = errno;
             used = size_t(outp - out.data());
-            if (r != size_t(-1)) break;
-            if (err == E2BIG || outLeft < size_t(bad.size())) {
+            inLeft -= slice - sliceLeft;
+            if (r != size_t(-1)) continue;
+            if (err == E2BIG) {
                 out.resize(out.size() * 2 + 16);
-                if (err == E2BIG) continue;
+                continue;
             }
+            // A character cut by the end of the slice is converted with the next slice.
+            if (err == EINVAL && sliceLeft < inLeft) continue;
+            if (outLeft < size_t(bad.size())) out.resize(out.size() * 2 + 16);
             const size_t k = std::min(inLeft, std::max<size_t>(1, skip(inp, inLeft)));
             std::memcpy(out.data() + used, bad.constData(), size_t(bad.size()));
             used += size_t(bad.size());

@@ -64,7 +64,7 @@ void drawCaption(QPainter& p, const Formation& f)
     const QString shape = QString::fromLatin1(f.shape);
     const QString variant = QString::fromLatin1(f.variant);
     const QFont big = font(27, true);
-    const QFont small = font(21, false);
+    const QFont small = font(23, true);
     const double wBig = QFontMetricsF(big).horizontalAdvance(shape);
     const double gap = variant.isEmpty() ? 0 : 12;
     const double wSmall = variant.isEmpty() ? 0 : QFontMetricsF(small).horizontalAdvance(variant);

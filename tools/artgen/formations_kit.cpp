@@ -466,11 +466,11 @@ void keyCap(QPainter& p, QRectF r, const QString& label, bool pressed, double fo
         p.setFont(font(fontPx > 0 ? fontPx : face.height() * 0.62, true));
         p.drawText(face, Qt::AlignCenter, label);
     } else {
-        p.setFont(font(fontPx > 0 ? fontPx : face.height() * 0.48, true));
-        p.drawText(face.adjusted(0, 0, 0, -face.height() * 0.36), Qt::AlignCenter, label);
-        p.setFont(font(face.height() * 0.34, true));
+        p.setFont(font(fontPx > 0 ? fontPx : face.height() * 0.46, true));
+        p.drawText(face.adjusted(0, 0, 0, -face.height() * 0.40), Qt::AlignCenter, label);
+        p.setFont(font(face.height() * 0.42, true));
         p.setPen(QColor(190, 20, 10));
-        p.drawText(face.adjusted(0, face.height() * 0.55, 0, 0), Qt::AlignHCenter | Qt::AlignTop, hint);
+        p.drawText(face.adjusted(0, face.height() * 0.46, 0, 0), Qt::AlignHCenter | Qt::AlignTop, hint);
     }
     p.restore();
 }

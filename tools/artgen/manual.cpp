@@ -607,8 +607,8 @@ QImage allMove(int step)
     drawSprite(s.p, kBall, s.v.map(boardToPitch(356, 512, 18)), 14);
 
     // The keys as they lie on the keyboard: E R above, D between, X below,
-    // in the free corner above the right wing.
-    const double u = 40, kx = 412, ky = 8;
+    // in the free corner beside the own penalty area.
+    const double u = 40, kx = 440, ky = 300;
     const struct {
         char key;
         const char* hint;
@@ -624,11 +624,11 @@ QImage allMove(int step)
     if (step == 1) {
         drawTeam(s.p, s.v, team, pl, kp, true, QPointF(), 1.0, 13);
         drawKeys(0);
-        textArrow(s.p, QPointF(404, 56), QPointF(250, 104), QStringLiteral("Push Key"), Red, 30);
+        textArrow(s.p, QPointF(432, 322), QPointF(296, 290), QStringLiteral("Push Key"), Red, 28, 15);
     } else {
         // After a few presses of D the whole field team stands higher up;
         // the keeper stays where he was.
-        const QPointF shift(0, -22);
+        const QPointF shift(0, -34);
         for (const Figure& f : team) {
             if (f.sprite == kKeeperUp)
                 continue;

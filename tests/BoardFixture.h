@@ -1,0 +1,66 @@
+#pragma once
+// A board opened on the virtual clock, with the program's pictures and a name list.
+#include "actors/Unit_Anim.h"
+#include "app/Numbers.h"
+#include "board/Unit_Kelvaro.h"
+
+#include <QtTest>
+
+#include <memory>
+
+struct RecordingReporter : kel::Reporter {
+    QStringList messages;
+    QList<int> kinds;
+    void AplStop(const QString& message, int kind) override
+    {
+        messages << message;
+        kinds << kind;
+    }
+};
+
+struct RecordingHost : kel::BoardHost {
+    int answerTag = 0;
+    QString answerPath;
+    QStringList errors;
+    QString proposed;
+    void ChoosePictureFormat(int& tag) override
+    {
+        if (answerTag) tag = answerTag;
+    }
+    QString AskSaveFileName(const QString& p) override
+    {
+        proposed = p;
+        return answerPath;
+    }
+    void ShowError(const QString& m) override { errors << m; }
+};
+
+struct BoardFixture {
+    kel::MainState main;
+    RecordingReporter reporter;
+    RecordingHost host;
+    kel::ui::Scheduler scheduler;
+    std::unique_ptr<kel::TFrm_Kelvaro> board;
+
+    explicit BoardFixture(int names = 20)
+    {
+        main.Report = &reporter;
+        main.Anim = kel::ProgramFrameStore();
+        main.PlyLblFlg = 1;
+        main.EneLblFlg = 1;
+        for (int i = 0; i < names; ++i) {
+            main.MemberNames.Add(QStringLiteral("Own%1").arg(i));
+            main.EnemyNames.Add(QStringLiteral("Ene%1").arg(i));
+        }
+    }
+    kel::TFrm_Kelvaro& open(int mode)
+    {
+        if (!main.Anim) qFatal("the pictures are missing");
+        board.reset();
+        board = std::make_unique<kel::TFrm_Kelvaro>(main, scheduler, &host);
+        main.GameMode = mode;
+        board->FormShow();
+        return *board;
+    }
+    void advance(int ms) { scheduler.AdvanceBy(ms); }
+};
