@@ -50,7 +50,8 @@ QImage pattern(int w, int h)
 {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, qRgb((x * 37 + y) & 255, (y * 53 + 7) & 255, (x * y * 11 + 3) & 255));
+        for (int x = 0; x < w; ++x)
+            img.setPixel(x, y, qRgb((x * 37 + y) & 255, (y * 53 + 7) & 255, (x * y * 11 + 3) & 255));
     return img;
 }
 
@@ -108,6 +109,7 @@ private Q_SLOTS:
     void underTheGivenName();
     void failingWrite_data();
     void failingWrite();
+    void jpegLibraryError();
     void replacesExistingFile_data();
     void replacesExistingFile();
     void speed();
@@ -271,6 +273,22 @@ void TestPictureWriter::failingWrite()
         QCOMPARE(readBytes(path), old);
         QCOMPARE(QDir(sub).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"board." + format});
     }
+}
+
+void TestPictureWriter::jpegLibraryError()
+{
+    // libjpeg refuses pictures wider than 65500 pixels: the refusal comes back as an error,
+    // it does not end the program, and nothing is left on disk.
+    const QString path = dir_.filePath("too-wide.jpg");
+    QImage wide(70000, 1, QImage::Format_RGB32);
+    wide.fill(Qt::red);
+    QString error;
+    QVERIFY(!WriteJpeg(wide, path, 90, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("Cannot write \"%1\": ").arg(path)), qPrintable(error));
+    QVERIFY2(error.contains("65500"), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+    // And the library is fit for the next picture.
+    QVERIFY2(WriteJpeg(blocks(16, 16), path, 90, &error), qPrintable(error));
 }
 
 void TestPictureWriter::replacesExistingFile_data()

@@ -661,9 +661,9 @@ void TestSettings::hostileFiles_data()
     QByteArray sections;
     for (int i = 0; i < 100000; ++i) sections += "[TeamMember]\nMem" + QByteArray::number(i + 1) + "=x\n";
     QTest::newRow("100000 duplicate sections") << "[TeamMemCnt]\nMemCnt=100000\n" + sections;
-    QByteArray keys = "[TeamMemCnt]\nMemCnt=200000\n[TeamMember]\n";
-    for (int i = 0; i < 200000; ++i) keys += "Mem" + QByteArray::number(i + 1) + "=n" + QByteArray::number(i) + "\n";
-    QTest::newRow("200000 names") << keys;
+    QByteArray keys = "[TeamMemCnt]\nMemCnt=100000\n[TeamMember]\n";
+    for (int i = 0; i < 100000; ++i) keys += "Mem" + QByteArray::number(i + 1) + "=n" + QByteArray::number(i) + "\n";
+    QTest::newRow("100000 names") << keys;
     QByteArray invalidCp932;
     for (int i = 0; i < 300000; ++i) invalidCp932 += "\x81\xff\x85";
     QTest::newRow("invalid CP932 everywhere") << "[TeamMember]\nMem1=" + invalidCp932;

@@ -3,11 +3,13 @@
 // shared by reference. Identical frames are stored once.
 #include "ui/Picture.h"
 
+#include <QFile>
 #include <QHash>
 #include <QString>
 
 #include <array>
 #include <deque>
+#include <memory>
 
 namespace kel {
 
@@ -17,9 +19,17 @@ public:
     TFrm_Anim(const TFrm_Anim&) = delete;
     TFrm_Anim& operator=(const TFrm_Anim&) = delete;
 
-    // Loads the whole catalogue from a folder of PNG files. False (with the missing
-    // or broken file named) when a picture cannot be read.
+    // Loads the whole catalogue: from the folder's frame pack when there is a sound
+    // one (decoded pixels, mapped, no work at start), else from its PNG files. False
+    // (with the missing or broken file named) when a picture cannot be read.
     bool Load(const QString& dir, QString* error);
+    // Loads from the PNG files only.
+    bool LoadPictures(const QString& dir, QString* error);
+    // The frame pack: every distinct picture once, keyed and premultiplied, as the
+    // program holds it in memory. Written by the build from the PNG files.
+    bool SavePack(const QString& path, QString* error) const;
+    bool LoadPack(const QString& path, QString* error);
+    static QString PackFileName() { return QStringLiteral("frames.pack"); }
 
     // A picture by its image name ("Img_Player_25"), or null.
     const ui::Picture* Get(const QString& name) const { return byName_.value(name, nullptr); }
@@ -51,6 +61,8 @@ private:
         return (n >= 1 && n <= int(N)) ? a[size_t(n - 1)] : nullptr;
     }
     const ui::Picture* add(const QString& name, QImage image);
+    void bindFamilies();
+    void clear();
 
     std::deque<ui::Picture> store_;
     int distinct_ = 0;
@@ -62,6 +74,7 @@ private:
     std::array<const ui::Picture*, 80> keepers_{};
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
+    std::unique_ptr<QFile> pack_; // mapped for the store's lifetime
 };
 
 } // namespace kel

@@ -13,6 +13,9 @@ QString AssetDir()
             const QString beside = QCoreApplication::applicationDirPath() + "/assets/";
             if (QFileInfo(beside + "Img_Brd1.png").exists()) return beside;
         }
+        // Tests and tools run from the build tree: its copy carries the frame pack.
+        const QString built = QStringLiteral(KELVARO_BUILD_ASSETS "/");
+        if (QFileInfo(built + "Img_Brd1.png").exists()) return built;
         return QStringLiteral(KELVARO_SOURCE_ASSETS "/");
     }();
     return dir;

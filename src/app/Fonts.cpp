@@ -16,12 +16,12 @@ QFont make(const QStringList& families, int pointSize)
 
 QFont TahomaFont(int pointSize)
 {
-    return make({"Tahoma", "DejaVu Sans", "IPAPGothic"}, pointSize);
+    return make({"Tahoma", "Liberation Sans", "DejaVu Sans", "IPAPGothic"}, pointSize);
 }
 
 QFont SansSerifFont(int pointSize)
 {
-    return make({"Microsoft Sans Serif", "DejaVu Sans", "IPAPGothic"}, pointSize);
+    return make({"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "IPAPGothic"}, pointSize);
 }
 
 QFont GothicFont(int pointSize)

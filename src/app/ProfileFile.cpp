@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -193,8 +194,10 @@ void ProfileFile::clear()
     encoding_ = Encoding::Utf8;
     bom_ = false;
     newEol_ = Lf;
+    source_.clear();
+    lines_.clear();
+    edits_.clear();
     sections_.clear();
-    sections_.emplace_back();
     sectionIndex_.clear();
 }
 
@@ -210,39 +213,42 @@ bool ProfileFile::load(const QString& path, QString* error)
         if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, f.errorString());
         return false;
     }
-    parse(bytes);
+    source_ = std::move(bytes);
+    parse();
     return true;
 }
 
-void ProfileFile::parse(const QByteArray& bytes)
+void ProfileFile::parse()
 {
-    const char* p = bytes.constData();
-    qsizetype n = bytes.size();
-    if (n >= 3 && std::memcmp(p, "\xEF\xBB\xBF", 3) == 0 && isValidUtf8(reinterpret_cast<const unsigned char*>(p + 3), n - 3)) {
+    const auto* u = reinterpret_cast<const unsigned char*>(source_.constData());
+    if (source_.startsWith("\xEF\xBB\xBF") && isValidUtf8(u + 3, source_.size() - 3)) {
         bom_ = true;
-        p += 3;
-        n -= 3;
-    } else if (!isValidUtf8(reinterpret_cast<const unsigned char*>(p), n)) {
+        source_.remove(0, 3);
+    } else if (!isValidUtf8(u, source_.size())) {
         encoding_ = Encoding::Cp932;
     }
+    const char* p = source_.constData();
+    const qsizetype n = source_.size();
 
     Iconv decoder("UTF-8", "CP932");
     const QByteArray replacement("\xEF\xBF\xBD");
-    auto decode = [&](const QByteArray& raw) {
-        if (encoding_ == Encoding::Utf8) return QString::fromUtf8(raw);
-        if (!decoder.ok()) return QString::fromLatin1(raw);
-        return QString::fromUtf8(decoder.run(raw.constData(), size_t(raw.size()), replacement, skipOneByte));
+    auto decode = [&](const char* data, qsizetype size) {
+        if (size == 0) return QString();
+        if (encoding_ == Encoding::Utf8) return QString::fromUtf8(data, size);
+        if (!decoder.ok()) return QString::fromLatin1(data, size);
+        return QString::fromUtf8(decoder.run(data, size_t(size), replacement, skipOneByte));
     };
 
+    lines_.reserve(size_t(source_.count('\n') + source_.count('\r') + 1));
     bool eolSeen = false;
-    int current = 0;          // section the lines belong to
-    bool indexed = false;     // only the first of a duplicated section is read and written
+    int current = -1;  // the section being read, if it is the first of its name
     qsizetype pos = 0;
     while (pos < n) {
         qsizetype e = pos;
         while (e < n && p[e] != '\n' && p[e] != '\r') ++e;
         Line line;
-        line.raw = QByteArray(p + pos, e - pos);
+        line.start = pos;
+        line.length = e - pos;
         if (e >= n) {
             pos = n;
         } else if (p[e] == '\r' && e + 1 < n && p[e + 1] == '\n') {
@@ -256,30 +262,49 @@ void ProfileFile::parse(const QByteArray& bytes)
             newEol_ = line.eol;
             eolSeen = true;
         }
+        const int index = int(lines_.size());
 
-        const QString text = decode(line.raw);
+        const QString text = decode(p + line.start, line.length);
         const QStringView t = trimBlanks(text);
         const qsizetype close = t.startsWith(u'[') ? t.indexOf(u']') : -1;
         if (close > 0) {
+            // Only the first of a duplicated section is read and written.
             const QString name = fold(trimBlanks(t.sliced(1, close - 1)).toString());
-            sections_.emplace_back();
-            current = int(sections_.size()) - 1;
-            indexed = !sectionIndex_.contains(name);
-            if (indexed) sectionIndex_.insert(name, current);
-        } else if (current > 0 && indexed && !t.startsWith(u';')) {
+            current = -1;
+            if (!sectionIndex_.contains(name)) {
+                current = int(sections_.size());
+                sections_.emplace_back();
+                sections_.back().anchor = index;
+                sectionIndex_.insert(name, current);
+            }
+        } else if (current >= 0 && !t.startsWith(u';')) {
             const qsizetype eq = text.indexOf(u'=');
             if (eq >= 0) {
-                Section& s = sections_[current];
-                const int at = int(s.lines.size());
-                line.valueStart = int(line.raw.indexOf('=')) + 1;
-                line.value = valueOf(QStringView(text).sliced(eq + 1));
+                Section& s = sections_[size_t(current)];
+                line.valueStart = int(QByteArrayView(p + line.start, line.length).indexOf('=')) + 1;
                 // The first of a duplicated key is the one read and written.
-                const QString key = fold(trimBlanks(QStringView(text).first(eq)).toString());
-                if (!s.keys.contains(key)) s.keys.insert(key, at);
-                s.lastKeyLine = at;
+                QString key = fold(trimBlanks(QStringView(text).first(eq)).toString());
+                if (!s.keys.contains(key))
+                    s.keys.insert(std::move(key), Key{false, index, valueOf(QStringView(text).sliced(eq + 1))});
+                s.anchor = index;
             }
         }
-        sections_[current].lines.push_back(std::move(line));
+        lines_.push_back(line);
+    }
+}
+
+QByteArray ProfileFile::bytesOf(const Line& line) const
+{
+    return line.edit >= 0 ? edits_[size_t(line.edit)] : source_.sliced(line.start, line.length);
+}
+
+void ProfileFile::setBytes(Line& line, const QByteArray& bytes)
+{
+    if (line.edit < 0) {
+        line.edit = int(edits_.size());
+        edits_.push_back(bytes);
+    } else {
+        edits_[size_t(line.edit)] = bytes;
     }
 }
 
@@ -299,13 +324,13 @@ QString ProfileFile::valueOf(QStringView afterEquals)
 ProfileFile::Section* ProfileFile::findSection(const QString& section)
 {
     const int i = sectionIndex_.value(fold(section), -1);
-    return i > 0 ? &sections_[i] : nullptr;
+    return i >= 0 ? &sections_[size_t(i)] : nullptr;
 }
 
 const ProfileFile::Section* ProfileFile::findSection(const QString& section) const
 {
     const int i = sectionIndex_.value(fold(section), -1);
-    return i > 0 ? &sections_[i] : nullptr;
+    return i >= 0 ? &sections_[size_t(i)] : nullptr;
 }
 
 QString ProfileFile::readString(const QString& section, const QString& key, const QString& def) const
@@ -313,7 +338,7 @@ QString ProfileFile::readString(const QString& section, const QString& key, cons
     const Section* s = findSection(section);
     if (!s) return def;
     const auto it = s->keys.constFind(fold(key));
-    return it == s->keys.constEnd() ? def : s->lines[*it].value;
+    return it == s->keys.constEnd() ? def : it->value;
 }
 
 int ProfileFile::readInteger(const QString& section, const QString& key, int def) const
@@ -323,7 +348,7 @@ int ProfileFile::readInteger(const QString& section, const QString& key, int def
     const auto it = s->keys.constFind(fold(key));
     if (it == s->keys.constEnd()) return def;
     int v = 0;
-    return parseInteger(s->lines[*it].value, &v) ? v : def;
+    return parseInteger(it->value, &v) ? v : def;
 }
 
 int ProfileFile::highestNumberedKey(const QString& section, const QString& prefix) const
@@ -367,46 +392,36 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     QString v = value;
     v.replace(u'\r', u' ').replace(u'\n', u' ');
 
-    auto terminateLast = [this]() {
-        for (auto s = sections_.rbegin(); s != sections_.rend(); ++s) {
-            if (s->lines.empty()) continue;
-            if (s->lines.back().eol == NoEol) s->lines.back().eol = newEol_;
-            return;
-        }
-    };
-
     Section* s = findSection(section);
     if (!s) {
-        terminateLast();
+        if (!lines_.empty() && lines_.back().eol == NoEol) lines_.back().eol = newEol_;
         Line header;
-        header.raw = encode(QLatin1Char('[') + section + QLatin1Char(']'));
         header.eol = newEol_;
+        setBytes(header, encode(QLatin1Char('[') + section + QLatin1Char(']')));
+        sectionIndex_.insert(fold(section), int(sections_.size()));
         sections_.emplace_back();
-        sections_.back().lines.push_back(std::move(header));
-        sectionIndex_.insert(fold(section), int(sections_.size()) - 1);
         s = &sections_.back();
+        s->added.push_back(header);
     }
 
-    const QString k = fold(key);
-    const auto it = s->keys.constFind(k);
-    if (it != s->keys.constEnd()) {
-        Line& line = s->lines[*it];
-        line.raw = line.raw.first(line.valueStart) + encode(v);
-        line.value = valueOf(v);
+    QString k = fold(key);
+    const auto it = s->keys.find(k);
+    if (it != s->keys.end()) {
+        Line& line = it->added ? s->added[size_t(it->line)] : lines_[size_t(it->line)];
+        setBytes(line, bytesOf(line).first(line.valueStart) + encode(v));
+        it->value = valueOf(v);
         return;
     }
 
     Line line;
-    line.raw = encode(key + QLatin1Char('='));
-    line.valueStart = int(line.raw.size());
-    line.raw += encode(v);
-    line.value = valueOf(v);
     line.eol = newEol_;
-    const int at = s->lastKeyLine + 1;
-    if (s->lines[at - 1].eol == NoEol) s->lines[at - 1].eol = newEol_;
-    s->lines.insert(s->lines.begin() + at, std::move(line));
-    s->keys.insert(k, at);
-    s->lastKeyLine = at;
+    QByteArray bytes = encode(key + QLatin1Char('='));
+    line.valueStart = int(bytes.size());
+    setBytes(line, bytes + encode(v));
+    if (s->added.empty() && s->anchor >= 0 && lines_[size_t(s->anchor)].eol == NoEol)
+        lines_[size_t(s->anchor)].eol = newEol_;
+    s->added.push_back(line);
+    s->keys.insert(std::move(k), Key{true, int(s->added.size()) - 1, valueOf(v)});
 }
 
 void ProfileFile::writeInteger(const QString& section, const QString& key, int value)
@@ -416,14 +431,32 @@ void ProfileFile::writeInteger(const QString& section, const QString& key, int v
 
 QByteArray ProfileFile::toBytes() const
 {
+    // Keys added to a section follow the line they are anchored to; new sections come last.
+    std::vector<std::pair<int, const Section*>> anchored;
+    for (const Section& s : sections_)
+        if (s.anchor >= 0 && !s.added.empty()) anchored.emplace_back(s.anchor, &s);
+    std::sort(anchored.begin(), anchored.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+
     QByteArray out;
+    out.reserve(source_.size() + qsizetype(edits_.size()) * 32 + 3);
     if (bom_) out += "\xEF\xBB\xBF";
-    for (const Section& s : sections_) {
-        for (const Line& l : s.lines) {
-            out += l.raw;
-            out += eolBytes(l.eol);
-        }
+    auto emit = [&](const Line& l) {
+        if (l.edit >= 0)
+            out += edits_[size_t(l.edit)];
+        else
+            out += QByteArrayView(source_.constData() + l.start, l.length);
+        out += eolBytes(l.eol);
+    };
+    auto next = anchored.cbegin();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        emit(lines_[i]);
+        for (; next != anchored.cend() && size_t(next->first) == i; ++next)
+            for (const Line& l : next->second->added) emit(l);
     }
+    for (const Section& s : sections_)
+        if (s.anchor < 0)
+            for (const Line& l : s.added) emit(l);
     return out;
 }
 

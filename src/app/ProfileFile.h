@@ -54,32 +54,45 @@ public:
 
 private:
     enum Eol : unsigned char { NoEol, Lf, CrLf, Cr };
+    // A line: its bytes (a slice of the file as read, or an edited copy) without its end.
     struct Line {
-        QByteArray raw;         // the bytes of the line, without its end
-        Eol eol = NoEol;
+        qsizetype start = 0;
+        qsizetype length = 0;
+        int edit = -1;          // index in edits_ once the line was changed or added
         int valueStart = -1;    // key lines: byte offset just past the first '='
-        QString value;          // key lines: the value as read
+        Eol eol = NoEol;
+    };
+    struct Key {
+        bool added = false;     // in the section's added lines, else in lines_
+        int line = 0;
+        QString value;          // as read
     };
     struct Section {
-        std::vector<Line> lines;         // the header line first (none for the lines before any section)
-        QHash<QString, int> keys;        // folded key name -> index in lines (first occurrence)
-        int lastKeyLine = 0;             // where a new key goes after
+        // The line of lines_ that added keys follow: the last key, else the header; -1 for a new section.
+        int anchor = -1;
+        std::vector<Line> added;         // keys written anew (for a new section its header first)
+        QHash<QString, Key> keys;        // folded key name -> first occurrence
     };
 
     Section* findSection(const QString& section);
     const Section* findSection(const QString& section) const;
     void clear();
-    void parse(const QByteArray& bytes);
+    void parse();
+    QByteArray bytesOf(const Line& line) const;
+    void setBytes(Line& line, const QByteArray& bytes);
     QByteArray encode(const QString& text) const;
     static QString valueOf(QStringView afterEquals);
-    static QString fold(const QString& name) { return name.toCaseFolded(); }
+    static QString fold(QString name) { return std::move(name).toCaseFolded(); }
 
     QString path_;
     Encoding encoding_ = Encoding::Utf8;
     bool bom_ = false;
     Eol newEol_ = Lf;                    // line end for lines we add: the file's own
-    std::vector<Section> sections_;      // [0] holds the lines before the first section
-    QHash<QString, int> sectionIndex_;   // folded section name -> index (first occurrence)
+    QByteArray source_;                  // the file as read, without a byte order mark
+    std::vector<Line> lines_;            // the file's lines, in order
+    std::vector<QByteArray> edits_;      // bytes of changed and added lines
+    std::vector<Section> sections_;      // first occurrences, then sections added
+    QHash<QString, int> sectionIndex_;   // folded section name -> index in sections_
 };
 
 } // namespace kel

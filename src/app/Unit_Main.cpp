@@ -65,7 +65,10 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     Lbl_Version = new QLabel("Ver 1.2", this);
     Lbl_Version->setObjectName("Lbl_Version");
     Lbl_Version->setGeometry(689, 379, 35, 13);
-    Lbl_Version->setAutoFillBackground(true);
+    // Light text straight on the photograph reads better than a box over it.
+    QPalette vp = Lbl_Version->palette();
+    vp.setColor(QPalette::WindowText, Qt::white);
+    Lbl_Version->setPalette(vp);
 
     auto button = [this](QPushButton*& b, const char* name, const QString& caption, int top) {
         b = new QPushButton(caption, this);

@@ -63,6 +63,8 @@ struct ScriptRunner::Impl {
     ui::Scheduler scheduler;
     std::unique_ptr<TFrm_Kelvaro> board;
     bool started = false;
+    // The clock reading when the first board opened: dumps count time from there.
+    std::int64_t epoch = 0;
     std::optional<std::pair<int, int>> pendingFlags;
     std::optional<std::pair<int, int>> pendingSystem;
     std::optional<bool> pendingCoat;
@@ -160,6 +162,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (mode < 0 || mode > 6 || mode == 4) throw ScriptFailure{"open takes a board mode 0, 1, 2, 3, 5 or 6"};
                 if (!d->started) {
                     d->started = true;
+                    d->epoch = d->scheduler.Now();
                     QString why;
                     d->main.Anim = ProgramFrameStore(&why);
                     if (!d->main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
@@ -242,7 +245,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 d->board.reset();
             } else if (cmd == "dump") {
                 expectArgs(0);
-                out << DumpJson(needBoard(), d->scheduler.Now()) << "\n";
+                out << DumpJson(needBoard(), d->scheduler.Now() - d->epoch) << "\n";
             } else if (cmd == "pitchpixel") {
                 expectArgs(2);
                 int x, y;

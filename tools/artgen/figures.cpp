@@ -194,9 +194,10 @@ void drawFigure(QPainter& p, const Kit& k, const Pose& pose, qreal facingDeg)
             p.drawEllipse(hand, 4.3, 4.3);
         }
     } else {
-        // Arms stretched out sideways, gloves open, swinging forward and back.
+        // Arms stretched out sideways and a little forward (ready to catch, and
+        // it shows the facing), gloves open, swinging forward and back.
         for (int side : {-1, 1}) {
-            const qreal tilt = qDegreesToRadians(14.0 + (side > 0 ? a : -a) * 22.0);
+            const qreal tilt = qDegreesToRadians(26.0 + (side > 0 ? a : -a) * 20.0);
             const QPointF dir(side * std::cos(tilt), -std::sin(tilt));
             const QPointF shoulder(side * 16.0, 1.5);
             const QPointF elbow = shoulder + dir * 9.0 + QPointF(0, 1.0);
@@ -242,7 +243,7 @@ QImage renderFigure(const Kit& k, const Pose& pose, int block)
         QPainter p(&layer);
         smooth(p);
         p.translate(kFigureSize / 2.0, kFigureSize / 2.0);
-        const qreal scale = kFigureSize / 100.0 * (k.keeper ? 1.06 : 1.22);
+        const qreal scale = kFigureSize / 100.0 * (k.keeper ? 1.1 : 1.22);
         p.scale(scale, scale);
         p.rotate(45.0 * block);
         drawFigure(p, k, pose, 45.0 * block);

@@ -2,7 +2,6 @@
 #include "formations_kit.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -61,7 +60,7 @@ QImage standInSprite(const QString& name)
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(64, 64);
-    Family f;
+    Family f{};
     int index = 0;
     if (name.startsWith(QLatin1String("Img_Ball_"))) {
         p.setPen(QPen(QColor(170, 130, 0), 6));

@@ -39,15 +39,13 @@ struct Pic {
     QImage img;
     QPainter p;
     PitchView v;
-    Pic(int w, int h, QPointF centre, double zoom) : img(canvas(w, h))
+    Pic(int w, int h, QPointF centre, double zoom) : Pic(PitchView{QRectF(0, 0, w, h), centre, zoom}) {}
+    explicit Pic(const PitchView& view) : img(canvas(int(view.dst.width()), int(view.dst.height()))), v(view)
     {
         p.begin(&img);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.setRenderHint(QPainter::TextAntialiasing);
-        v.dst = QRectF(0, 0, w, h);
-        v.centre = centre;
-        v.zoom = zoom;
         drawPitch(p, v);
     }
     QImage done()
@@ -263,7 +261,7 @@ QImage bSizeDown()
 // ---- All sides ----------------------------------------------------------------
 // Each picture shows the part of the pitch an arrow key brings into view; the
 // centre picture has the four keys, with arrows out to its neighbours.
-constexpr double kPanZoom = 0.30;
+constexpr double kPanZoom = 0.36;
 
 QImage panSide(Qt::Edge side)
 {
@@ -271,29 +269,28 @@ QImage panSide(Qt::Edge side)
     QPointF centre(0.5, 0.5);
     QString glyph, name;
     switch (side) {
-    case Qt::TopEdge: centre = QPointF(0.5, 0.17); glyph = QStringLiteral("\u2191"); name = QStringLiteral("North"); break;
-    case Qt::BottomEdge: centre = QPointF(0.5, 0.83); glyph = QStringLiteral("\u2193"); name = QStringLiteral("South"); break;
-    case Qt::LeftEdge: centre = QPointF(0.24, 0.5); glyph = QStringLiteral("\u2190"); name = QStringLiteral("West"); break;
-    case Qt::RightEdge: centre = QPointF(0.76, 0.5); glyph = QStringLiteral("\u2192"); name = QStringLiteral("East"); break;
+    case Qt::TopEdge: centre = QPointF(0.5, 0.20); glyph = QStringLiteral("\u2191"); name = QStringLiteral("North"); break;
+    case Qt::BottomEdge: centre = QPointF(0.5, 0.80); glyph = QStringLiteral("\u2193"); name = QStringLiteral("South"); break;
+    case Qt::LeftEdge: centre = QPointF(0.26, 0.5); glyph = QStringLiteral("\u2190"); name = QStringLiteral("West"); break;
+    case Qt::RightEdge: centre = QPointF(0.74, 0.5); glyph = QStringLiteral("\u2192"); name = QStringLiteral("East"); break;
     }
     Pic s(w, h, centre, kPanZoom);
-    if (side == Qt::BottomEdge)   // the own keeper stands before this goal
-        drawSprite(s.p, kKeeperUp, s.v.map(boardToPitch(350, 520, 43)), 18);
     const QSizeF key(46, 42), label(72, 26);
     QRectF keyR, labelR;
     QPointF tail, tip;
     switch (side) {
     case Qt::TopEdge:
-        keyR = QRectF(QPointF(w / 2.0 - key.width() / 2, h - key.height() - 8), key);
-        labelR = QRectF(QPointF(w / 2.0 - label.width() / 2, 18), label);
-        tail = QPointF(w / 2.0, keyR.top() - 4);
-        tip = QPointF(w / 2.0, labelR.bottom() + 18);
+        // Key and arrow at the side, so the goal stays in sight.
+        keyR = QRectF(QPointF(w - key.width() - 8, h - key.height() - 8), key);
+        labelR = QRectF(QPointF(10, h - label.height() - 10), label);
+        tail = QPointF(keyR.center().x(), keyR.top() - 4);
+        tip = QPointF(keyR.center().x(), 24);
         break;
     case Qt::BottomEdge:
-        keyR = QRectF(QPointF(w / 2.0 - key.width() / 2, 8), key);
-        labelR = QRectF(QPointF(w / 2.0 - label.width() / 2, h - label.height() - 18), label);
-        tail = QPointF(w / 2.0, keyR.bottom() + 4);
-        tip = QPointF(w / 2.0, labelR.top() - 18);
+        keyR = QRectF(QPointF(w - key.width() - 8, 8), key);
+        labelR = QRectF(QPointF(10, 10), label);
+        tail = QPointF(keyR.center().x(), keyR.bottom() + 4);
+        tip = QPointF(keyR.center().x(), h - 24);
         break;
     case Qt::LeftEdge:
         keyR = QRectF(QPointF(w - key.width() - 8, h / 2.0 - key.height() / 2), key);
@@ -310,8 +307,7 @@ QImage panSide(Qt::Edge side)
     }
     plainArrow(s.p, tail, tip, Red, 16);
     keyCap(s.p, keyR, glyph, true, 26);
-    const Qt::Edge point = (side == Qt::LeftEdge || side == Qt::RightEdge) ? side : side;
-    tag(s.p, labelR, point, name, Pale, 15);
+    tag(s.p, labelR, side, name, Pale, 15);
     return s.done();
 }
 
@@ -404,7 +400,7 @@ QImage ballSpeed()
     Pic s(w, h, QPointF(0.5, 0.30), 1.0);
     const double keyW = 46, pitchX = 52, x0 = (w - (8 * pitchX + keyW)) / 2;
     // The scale: a red wedge that widens from slow to fast.
-    const double top = 44, y = 56;
+    const double y = 56;
     QPainterPath wedge;
     wedge.moveTo(x0, y - 3);
     wedge.lineTo(w - x0 - 26, y - 14);
@@ -423,7 +419,6 @@ QImage ballSpeed()
     s.p.setBrush(g);
     s.p.setPen(QPen(QColor(110, 8, 4), 1.4));
     s.p.drawPath(wedge);
-    Q_UNUSED(top);
     tag(s.p, QRectF(x0 - 2, 8, 86, 26), Qt::BottomEdge, QStringLiteral("Slowly"), Pale, 15);
     tag(s.p, QRectF(w - x0 - 88, 4, 90, 26), Qt::BottomEdge, QStringLiteral("Speedy"), Red, 15);
     for (int i = 0; i < 9; ++i)
@@ -599,9 +594,7 @@ QImage allMove(int step)
 {
     const int w = 529, h = 420;
     const BoardCrop crop{QRectF(0, -4, 720, 571), QSizeF(w, h)};
-    Pic s(w, h, QPointF(), 1.0);
-    s.v = crop.view();
-    drawPitch(s.p, s.v);
+    Pic s(crop.view());
     const QList<Figure> team = tacticsTeam(1);
     const int pl = 36, kp = 48;
     drawSprite(s.p, kBall, s.v.map(boardToPitch(356, 512, 18)), 14);
@@ -747,12 +740,10 @@ QImage member3()
 QImage member5()
 {
     const int w = 258, h = 177;
-    const BoardCrop c{QRectF(70, 140, 420, 288), QSizeF(w, h)};
-    Pic s(w, h, QPointF(), 1.0);
-    s.v = c.view();
-    drawPitch(s.p, s.v);
+    const BoardCrop c{QRectF(70, 14, 420, 288), QSizeF(w, h)};
+    Pic s(c.view());
     drawTeam(s.p, s.v, tacticsTeam(1), 36, 46, true, QPointF(), 1.0, 14);
-    textArrow(s.p, QPointF(250, 150), QPointF(150, 108), QStringLiteral("Names!"), Pale, 28);
+    textArrow(s.p, QPointF(252, 172), QPointF(154, 104), QStringLiteral("Names!"), Pale, 28);
     return s.done();
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Small drawing helpers shared by every picture of the generator.
 #include <QColor>
+#include <QFileInfo>
 #include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QSaveFile>
 #include <QString>
 #include <QTransform>
 
@@ -32,13 +34,17 @@ inline QImage opaqueCanvas(int w, int h, const QColor& fill)
     return img;
 }
 
-// Writes `img` as outDir/fileName. A picture that cannot be written would leave
-// the program with a missing asset, so the generator stops with an error.
+// Writes `img` as outDir/fileName, replacing any older file in one step so that
+// the program or a test reading the folder never sees half a picture. A picture
+// that cannot be written would leave the program with a missing asset, so the
+// generator stops with an error.
 inline void saveImage(const QImage& img, const QString& outDir, const QString& fileName, int quality = -1)
 {
     const QString path = outDir + '/' + fileName;
     const QImage out = img.hasAlphaChannel() ? img.convertToFormat(QImage::Format_ARGB32) : img;
-    if (!out.save(path, nullptr, quality)) {
+    const QByteArray format = QFileInfo(fileName).suffix().toLatin1();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !out.save(&file, format.constData(), quality) || !file.commit()) {
         std::fprintf(stderr, "kelvaro-artgen: cannot write %s\n", qPrintable(path));
         std::exit(1);
     }

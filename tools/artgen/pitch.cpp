@@ -8,6 +8,12 @@
 #include "art_parts.h"
 #include "paint_util.h"
 
+#include <QHash>
+
+#include <algorithm>
+#include <climits>
+#include <vector>
+
 namespace artgen {
 
 namespace {
@@ -19,6 +25,7 @@ struct PitchStyle {
     QColor mesh;
     QColor postEdge;
     qreal lineWidth;
+    int grain;               // amplitude of the grass grain, 0 for none
 };
 
 struct Geometry {
@@ -133,6 +140,25 @@ void penaltyEnd(QPainter& p, const Geometry& g, qreal lineY, int dir)
     p.restore();
 }
 
+// A fine grain over the grass so that it does not look like flat paint when
+// zoomed in: short vertical streaks two pixels wide read like blades. Sparse
+// changes keep the picture's file small.
+void grain(QImage& img, int amplitude)
+{
+    Rng rng(1381u);
+    std::vector<int> column(size_t(img.width() / 2 + 1), 0);
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (auto& c : column)
+            if (rng.below(5) == 0) c = rng.below(2 * amplitude + 1) - amplitude;
+        for (int x = 0; x < img.width(); ++x) {
+            const int n = column[size_t(x / 2)];
+            line[x] = qRgb(qBound(0, qRed(line[x]) + n, 255), qBound(0, qGreen(line[x]) + n, 255),
+                           qBound(0, qBlue(line[x]) + n, 255));
+        }
+    }
+}
+
 QImage pitch(int w, int h, const PitchStyle& st)
 {
     const Geometry g = geometryFor(w, h);
@@ -140,6 +166,12 @@ QImage pitch(int w, int h, const PitchStyle& st)
     QPainter p(&img);
     smooth(p);
     grass(p, g, st);
+    if (st.grain > 0) {
+        p.end();
+        grain(img, st.grain);
+        p.begin(&img);
+        smooth(p);
+    }
 
     goal(p, g, st, g.top, -1);
     goal(p, g, st, g.bottom, +1);
@@ -173,21 +205,59 @@ QImage pitch(int w, int h, const PitchStyle& st)
     return img;
 }
 
+// The pitch as an 8-bit palette picture, which keeps the file small: the 256
+// most frequent colours form the palette (the grass and line colours, nearly
+// all of the picture) and the rare anti-aliasing shades take their nearest entry.
+QImage toPalette(const QImage& src)
+{
+    const QImage img = src.convertToFormat(QImage::Format_RGB32);
+    QHash<QRgb, qint64> counts;
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) ++counts[line[x] | 0xff000000u];
+    }
+    std::vector<std::pair<qint64, QRgb>> byCount;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) byCount.emplace_back(-it.value(), it.key());
+    std::sort(byCount.begin(), byCount.end());
+    QList<QRgb> palette;
+    for (size_t i = 0; i < byCount.size() && i < 256; ++i) palette.append(byCount[i].second);
+
+    QHash<QRgb, uchar> index;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        int best = 0, bestD = INT_MAX;
+        for (int i = 0; i < palette.size(); ++i) {
+            const QRgb c = it.key(), q = palette[i];
+            const int dr = qRed(c) - qRed(q), dg = qGreen(c) - qGreen(q), db = qBlue(c) - qBlue(q);
+            const int d = dr * dr + dg * dg + db * db;
+            if (d < bestD) best = i, bestD = d;
+        }
+        index.insert(it.key(), uchar(best));
+    }
+    QImage out(img.size(), QImage::Format_Indexed8);
+    out.setColorTable(palette);
+    for (int y = 0; y < img.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+        uchar* dst = out.scanLine(y);
+        for (int x = 0; x < img.width(); ++x) dst[x] = index.value(line[x] | 0xff000000u);
+    }
+    return out;
+}
+
 } // namespace
 
 void drawPitches(const QString& outDir)
 {
     const PitchStyle green{
         QColor(74, 160, 68), QColor(62, 144, 58), QColor(250, 252, 248),
-        QColor(44, 108, 42), QColor(232, 240, 232), QColor(70, 90, 70), 5.0,
+        QColor(44, 108, 42), QColor(232, 240, 232), QColor(70, 90, 70), 5.0, 3,
     };
-    savePng(pitch(1509, 1381, green), outDir, QStringLiteral("Img_Brd1"));
+    savePng(toPalette(pitch(1509, 1381, green)), outDir, QStringLiteral("Img_Brd1"));
 
     const PitchStyle white{
         QColor(255, 255, 255), QColor(255, 255, 255), QColor(16, 16, 16),
-        QColor(236, 236, 236), QColor(140, 140, 140), QColor(16, 16, 16), 5.0,
+        QColor(236, 236, 236), QColor(140, 140, 140), QColor(16, 16, 16), 5.0, 0,
     };
-    savePng(pitch(1505, 1376, white), outDir, QStringLiteral("Img_Brd2"));
+    savePng(toPalette(pitch(1505, 1376, white)), outDir, QStringLiteral("Img_Brd2"));
 }
 
 } // namespace artgen

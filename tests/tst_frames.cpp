@@ -1,0 +1,124 @@
+// The frame store: the catalogue, shared duplicates, transparency, and the frame
+// pack that the build writes so the program maps decoded pictures at start.
+#include "actors/Unit_Anim.h"
+#include "app/Assets.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kel;
+
+class TestFrames : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void catalogueComplete();
+    void duplicatesShared();
+    void spritesKeyedPitchesOpaque();
+    void packMatchesPictures();
+    void brokenPackFallsBackToPictures_data();
+    void brokenPackFallsBackToPictures();
+
+private:
+    TFrm_Anim fromPng_;
+    QTemporaryDir dir_;
+};
+
+void TestFrames::initTestCase()
+{
+    QString why;
+    QVERIFY2(fromPng_.LoadPictures(KELVARO_SOURCE_ASSETS, &why), qPrintable(why));
+}
+
+void TestFrames::catalogueComplete()
+{
+    QCOMPARE(fromPng_.NameCount(), 96 + 96 + 80 + 80 + 32 + 5);
+    QCOMPARE(fromPng_.Player(96)->Name(), QString("Img_Player_96"));
+    QCOMPARE(fromPng_.Keeper(0), nullptr);
+    QCOMPARE(fromPng_.Ball(33), nullptr);
+    QCOMPARE(fromPng_.Img_Brd1->Image().size(), QSize(1509, 1381));
+    QCOMPARE(fromPng_.Img_Brd2->Image().size(), QSize(1505, 1376));
+}
+
+void TestFrames::duplicatesShared()
+{
+    // Within a running block, frames 1=7, 2=6, 3=5, 8=12, 9=11; keeper drawings 6=10, 7=9.
+    QVERIFY(fromPng_.Player(1)->SharesPixelsWith(*fromPng_.Player(7)));
+    QVERIFY(fromPng_.Enemy(14)->SharesPixelsWith(*fromPng_.Enemy(18)));
+    QVERIFY(fromPng_.Player(32)->SharesPixelsWith(*fromPng_.Player(36)));
+    QVERIFY(fromPng_.Keeper(46)->SharesPixelsWith(*fromPng_.Keeper(50)));
+    QVERIFY(fromPng_.EKeeper(7)->SharesPixelsWith(*fromPng_.EKeeper(9)));
+    QVERIFY(!fromPng_.Player(1)->SharesPixelsWith(*fromPng_.Player(2)));
+    QCOMPARE(fromPng_.Keeper(46)->Name(), QString("Img_Keeper_46"));
+    QCOMPARE(fromPng_.Keeper(50)->Name(), QString("Img_Keeper_50")); // its own name
+    QVERIFY(fromPng_.DistinctCount() < fromPng_.NameCount());
+}
+
+void TestFrames::spritesKeyedPitchesOpaque()
+{
+    const QImage& p = fromPng_.Player(25)->Image();
+    QCOMPARE(p.format(), QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(qAlpha(p.pixel(0, p.height() - 1)), 0);
+    QCOMPARE(qAlpha(fromPng_.Img_Msg_Goal->Image().pixel(0, fromPng_.Img_Msg_Goal->Height() - 1)), 0);
+    QCOMPARE(fromPng_.Img_Brd1->Image().format(), QImage::Format_RGB32);
+    // A sprite drawn from a white-ground picture loses exactly its ground colour.
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    white.setPixel(1, 1, qRgb(200, 0, 0));
+    const QImage keyed = ui::KeyOutBottomLeft(white);
+    QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
+    QCOMPARE(keyed.pixel(1, 1), qRgb(200, 0, 0));
+}
+
+void TestFrames::packMatchesPictures()
+{
+    const QString pack = dir_.filePath("frames.pack");
+    QString why;
+    QVERIFY2(fromPng_.SavePack(pack, &why), qPrintable(why));
+    TFrm_Anim mapped;
+    QVERIFY2(mapped.LoadPack(pack, &why), qPrintable(why));
+    QCOMPARE(mapped.NameCount(), fromPng_.NameCount());
+    QCOMPARE(mapped.DistinctCount(), fromPng_.DistinctCount());
+    for (const QString& n : TFrm_Anim::CatalogueNames()) {
+        QCOMPARE(mapped.Get(n)->Name(), n);
+        QVERIFY2(mapped.Get(n)->Image() == fromPng_.Get(n)->Image(), qPrintable(n));
+    }
+    QVERIFY(mapped.Keeper(46)->SharesPixelsWith(*mapped.Keeper(50)));
+    // The pitch copy the pen draws into leaves the mapped pixels alone.
+    QImage copy = mapped.Img_Brd1->Image().copy();
+    copy.setPixel(0, 0, qRgb(1, 2, 3));
+    QVERIFY(mapped.Img_Brd1->Image().pixel(0, 0) != qRgb(1, 2, 3));
+}
+
+void TestFrames::brokenPackFallsBackToPictures_data()
+{
+    QTest::addColumn<int>("cut");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("magic only") << 8;
+    QTest::newRow("header cut") << 300;
+    QTest::newRow("pixels cut") << 2000000;
+}
+
+void TestFrames::brokenPackFallsBackToPictures()
+{
+    QFETCH(int, cut);
+    QTemporaryDir d;
+    QString why;
+    QVERIFY(fromPng_.SavePack(d.filePath("whole.pack"), &why));
+    QFile whole(d.filePath("whole.pack"));
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile broken(d.filePath(TFrm_Anim::PackFileName()));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(whole.read(cut));
+    broken.close();
+    TFrm_Anim s;
+    QVERIFY(!s.LoadPack(broken.fileName(), &why));
+    // Load() with pictures beside the broken pack still succeeds from the PNG files.
+    for (const QString& n : TFrm_Anim::CatalogueNames())
+        QVERIFY(QFile::copy(QStringLiteral(KELVARO_SOURCE_ASSETS "/") + n + ".png", d.filePath(n + ".png")));
+    QVERIFY2(s.Load(d.path(), &why), qPrintable(why));
+    QCOMPARE(s.NameCount(), fromPng_.NameCount());
+}
+
+QTEST_MAIN(TestFrames)
+#include "tst_frames.moc"

@@ -1,0 +1,373 @@
+// kelvaro-probe: the program as src/main.cpp builds it, with clocks attached.
+//   kelvaro-probe startup   prints the monotonic time of the main menu's first paint
+//   kelvaro-probe live      opens boards through the menu's buttons and measures
+//                           opening, idle and flying CPU, timer rates and a stall
+// Results are "RESULT key value" lines on standard output.
+#include "actors/Unit_Anim.h"
+#include "app/MainStart.h"
+#include "app/Unit_Main.h"
+#include "board/BoardWindow.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <sys/resource.h>
+#include <thread>
+#include <vector>
+
+namespace {
+
+std::int64_t monotonicNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+double processCpuMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+void result(const char* key, double value)
+{
+    std::printf("RESULT %s %.6f\n", key, value);
+    std::fflush(stdout);
+}
+
+// Drives the live program through the menu's buttons, as a user would, and measures.
+class LiveRun : public QObject {
+public:
+    LiveRun(kel::TFrm_Main& menu, kel::ui::LiveDriver& driver) : menu_(menu), driver_(driver)
+    {
+        menu_.installEventFilter(this);
+        connect(&driver_, &kel::ui::LiveDriver::BatchDone, this, &LiveRun::batchDone);
+    }
+
+    void Start() { QTimer::singleShot(800, this, [this] { openKelvaro2(); }); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &menu_ && e->type() == QEvent::ChildAdded) {
+            // Boards are the menu's children: watch their paints.
+            if (QObject* child = static_cast<QChildEvent*>(e)->child()) child->installEventFilter(this);
+            return false;
+        }
+        if (e->type() != QEvent::Paint) return false;
+        auto* w = qobject_cast<kel::BoardWindow*>(o);
+        if (!w) return false;
+        if (!board_) {
+            // The first paint of a new board: paint it now, so the clock stops after it.
+            board_ = w;
+            static_cast<QObject*>(w)->event(e);
+            openedMs_ = (monotonicNs() - clickNs_) / 1e6;
+            lastPaintSig_ = w->Board().RenderSignature();
+            ++paints_;
+            instrument();
+            if (onOpened_) QTimer::singleShot(0, this, onOpened_);
+            return true;
+        }
+        const std::uint64_t sig = w->Board().RenderSignature();
+        if (sig == lastPaintSig_) ++paintsWithoutChange_;
+        lastPaintSig_ = sig;
+        ++paints_;
+        return false;
+    }
+
+private:
+    struct Count {
+        int inBatch = 0;
+        long total = 0;
+        long moving = 0;
+    };
+
+    // Counts every handler run of the board's actor timers, per batch as well.
+    void instrument()
+    {
+        counts_.clear();
+        kel::TFrm_Kelvaro& b = board_->Board();
+        auto wrap = [this](kel::ui::Timer* t, Count* c, kel::TBall* ball) {
+            auto handler = std::move(t->OnTimer);
+            t->OnTimer = [c, ball, handler] {
+                ++c->inBatch;
+                ++c->total;
+                if (ball && ball->Moving) ++c->moving;
+                if (handler) handler();
+            };
+        };
+        for (kel::TPlayer* p : b.AllPlayerLike()) {
+            counts_.push_back(std::make_unique<Count>());
+            wrap(p->Timer_Player_Run.get(), counts_.back().get(), nullptr);
+        }
+        if (b.Ball) {
+            counts_.push_back(std::make_unique<Count>());
+            ballCount_ = counts_.back().get();
+            wrap(b.Ball->Timer_Ball.get(), ballCount_, b.Ball);
+        }
+        playerCount_ = nullptr;
+        playerTimer_ = nullptr;
+        // A field player far from the ball, whose timer stays at 50 ms.
+        if (b.Player[10]) {
+            playerTimer_ = b.Player[10]->Timer_Player_Run.get();
+            playerCount_ = counts_.front().get() + 0;
+            const auto all = b.AllPlayerLike();
+            for (size_t i = 0; i < all.size(); ++i)
+                if (all[i] == b.Player[10]) playerCount_ = counts_[i].get();
+        }
+    }
+
+    void batchDone()
+    {
+        ++batches_;
+        int most = 0;
+        const int ballBatch = ballCount_ ? ballCount_->inBatch : 0;
+        for (auto& c : counts_) {
+            most = std::max(most, c->inBatch);
+            c->inBatch = 0;
+        }
+        if (afterStall_) {
+            afterStall_ = false;
+            stallMost_ = most;
+            stallBall_ = ballCount_ ? ballBatch : -1;
+        }
+    }
+
+    void key(int qtKey)
+    {
+        QKeyEvent press(QEvent::KeyPress, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(board_, &press);
+        QKeyEvent release(QEvent::KeyRelease, qtKey, Qt::NoModifier);
+        QCoreApplication::sendEvent(board_, &release);
+        inputs_ += 2;
+    }
+
+    void leftClick(QPoint at)
+    {
+        const QPointF p(at);
+        const QPointF g = board_->mapToGlobal(p);
+        QMouseEvent press(QEvent::MouseButtonPress, p, g, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board_, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p, g, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(board_, &release);
+        inputs_ += 2;
+    }
+
+    // Presses a menu button; returns when its board has been closed again.
+    void open(QPushButton* button, std::function<void()> whenOpen)
+    {
+        board_ = nullptr;
+        onOpened_ = std::move(whenOpen);
+        clickNs_ = monotonicNs();
+        button->click();
+    }
+
+    void closeBoard()
+    {
+        kel::BoardWindow* w = board_;
+        counts_.clear();
+        ballCount_ = playerCount_ = nullptr;
+        playerTimer_ = nullptr;
+        w->close();
+    }
+
+    // ---- the tactics board, standing
+
+    void openKelvaro2()
+    {
+        open(menu_.Btn_Kelvaro2, [this] {
+            result("open_kelvaro2_ms", openedMs_);
+            QTimer::singleShot(1500, this, [this] { idle(); });
+        });
+        // The board has been closed: the drill next.
+        QTimer::singleShot(300, this, [this] { openDrill(); });
+    }
+
+    void idle()
+    {
+        const double cpu0 = processCpuMs();
+        const std::int64_t t0 = monotonicNs();
+        const int paints0 = paints_, batches0 = batches_, changes0 = paintsWithoutChange_;
+        QTimer::singleShot(10000, this, [=, this] {
+            const double wall = (monotonicNs() - t0) / 1e6;
+            result("idle_cpu_pct", 100.0 * (processCpuMs() - cpu0) / wall);
+            result("idle_paints", paints_ - paints0);
+            result("idle_changes", (paints_ - paints0) - (paintsWithoutChange_ - changes0));
+            result("idle_batches", batches_ - batches0);
+            rates();
+        });
+    }
+
+    // ---- timer rates and a stall
+
+    void rates()
+    {
+        // Space sets the ball's timer to its level (9: 10 ms); a kick may fly first.
+        key(Qt::Key_9);
+        key(Qt::Key_Space);
+        waitForStandingBall(0);
+    }
+
+    void waitForStandingBall(int tries)
+    {
+        kel::TBall* ball = board_->Board().Ball;
+        if (ball && ball->Moving == 0 && ball->Timer_Ball->Interval() == 10 && ball->Timer_Ball->Enabled()) {
+            countRates();
+            return;
+        }
+        if (tries > 200) {
+            result("ball_rate_unmeasured", 1);
+            stall();
+            return;
+        }
+        QTimer::singleShot(50, this, [this, tries] { waitForStandingBall(tries + 1); });
+    }
+
+    void countRates()
+    {
+        const long ball0 = ballCount_->total;
+        const long player0 = playerCount_ ? playerCount_->total : 0;
+        const std::int64_t t0 = monotonicNs();
+        QTimer::singleShot(5000, this, [=, this] {
+            const double s = (monotonicNs() - t0) / 1e9;
+            kel::TBall* ball = board_->Board().Ball;
+            if (ball->Timer_Ball->Interval() == 10) result("ball_rate", (ballCount_->total - ball0) / s);
+            if (playerCount_ && playerTimer_->Interval() == 50)
+                result("player_rate", (playerCount_->total - player0) / s);
+            stall();
+        });
+    }
+
+    void stall()
+    {
+        QTimer::singleShot(100, this, [this] {
+            // The event loop is blocked, as by a slow disk or a busy machine.
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            afterStall_ = true;
+            QTimer::singleShot(200, this, [this] {
+                if (!afterStall_) {
+                    result("stall_max_fires", stallMost_);
+                    result("stall_ball_fires", stallBall_);
+                }
+                closeBoard();
+            });
+        });
+    }
+
+    // ---- a drill with the ball in flight
+
+    void openDrill()
+    {
+        open(menu_.Btn_31, [this] {
+            result("open_drill_ms", openedMs_);
+            QTimer::singleShot(1000, this, [this] { fly(); });
+        });
+        QTimer::singleShot(100, this, [] { QCoreApplication::exit(0); });
+    }
+
+    void fly()
+    {
+        // Kick a long pass, then every 3 s: everyone back and the same pass again.
+        auto kick = [this] {
+            key(Qt::Key_Return);
+            leftClick(QPoint(150, 120));
+        };
+        kick();
+        auto* again = new QTimer(this);
+        again->setInterval(3000);
+        connect(again, &QTimer::timeout, this, kick);
+        again->start();
+        QTimer::singleShot(1000, this, [=, this] {
+            const double cpu0 = processCpuMs();
+            const std::int64_t t0 = monotonicNs();
+            const int paints0 = paints_, batches0 = batches_, inputs0 = inputs_;
+            const long ticks0 = ballCount_->total, moving0 = ballCount_->moving;
+            QTimer::singleShot(10000, this, [=, this] {
+                const double wall = (monotonicNs() - t0) / 1e6;
+                result("fly_cpu_pct", 100.0 * (processCpuMs() - cpu0) / wall);
+                result("fly_paints", paints_ - paints0);
+                result("fly_batches", (batches_ - batches0) + (inputs_ - inputs0));
+                const long ticks = ballCount_->total - ticks0;
+                result("fly_fraction_pct", ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
+                again->stop();
+                closeBoard();
+            });
+        });
+    }
+
+    kel::TFrm_Main& menu_;
+    kel::ui::LiveDriver& driver_;
+    kel::BoardWindow* board_ = nullptr;
+    std::function<void()> onOpened_;
+    std::int64_t clickNs_ = 0;
+    double openedMs_ = 0;
+    int paints_ = 0;
+    int paintsWithoutChange_ = 0;
+    std::uint64_t lastPaintSig_ = 0;
+    int batches_ = 0;
+    int inputs_ = 0;
+    std::vector<std::unique_ptr<Count>> counts_;
+    Count* ballCount_ = nullptr;
+    Count* playerCount_ = nullptr;
+    kel::ui::Timer* playerTimer_ = nullptr;
+    bool afterStall_ = false;
+    int stallMost_ = 0;
+    int stallBall_ = 0;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+
+    // From here to menu.show(): as src/main.cpp.
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Kelvaro");
+
+    kel::GuiReporter reporter;
+    kel::MainState state;
+    state.Report = &reporter;
+    kel::ui::Scheduler scheduler;
+    kel::ui::LiveDriver driver(scheduler);
+
+    kel::TFrm_Main menu(state, scheduler, driver);
+    const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
+    if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
+    menu.RdBtn_Green->setChecked(true);
+
+    if (mode == "startup") {
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [] {
+            result("first_paint_ns", double(monotonicNs()));
+            std::_Exit(0);
+        });
+    }
+    std::unique_ptr<LiveRun> live;
+    if (mode == "live") {
+        live = std::make_unique<LiveRun>(menu, driver);
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, live.get(), [&live] { live->Start(); });
+    }
+
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter] {
+        QTimer::singleShot(0, [&state, &reporter] {
+            if (state.Anim) return;
+            QString why;
+            state.Anim = kel::ProgramFrameStore(&why);
+            if (!state.Anim) reporter.AplStop(why, 2);
+        });
+    });
+    menu.show();
+    return app.exec();
+}
