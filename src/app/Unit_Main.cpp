@@ -9,6 +9,7 @@
 #include "setup/Unit_System.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -126,6 +127,13 @@ void TFrm_Main::paintEvent(QPaintEvent* e)
     }
 }
 
+void TFrm_Main::closeEvent(QCloseEvent* e)
+{
+    // The main window: closing it ends the program, manual windows and all.
+    QWidget::closeEvent(e);
+    QCoreApplication::quit();
+}
+
 void TFrm_Main::OpenBoard(int mode)
 {
     if (!State.Anim) {
@@ -158,7 +166,7 @@ void TFrm_Main::Btn_SystemClick()
 
 void TFrm_Main::Btn_ManualClick()
 {
-    auto* w = new TFrm_Manual(State, nullptr);
+    auto* w = new TFrm_Manual(State, this);
     State.GameMode = gmOther;
     w->show();
 }

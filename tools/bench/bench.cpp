@@ -505,6 +505,13 @@ int main(int argc, char** argv)
     const QString dir = QCoreApplication::applicationDirPath();
 
     Program prog;
+    // For a profiler: only repaint a standing Kelvaro2 board, N times.
+    if (const int i = int(args.indexOf("--repaint-loop")); i > 0 && i + 1 < args.size()) {
+        auto board = prog.open(gmTactics2);
+        QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*board, target);
+        return 0;
+    }
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
