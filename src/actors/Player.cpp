@@ -52,6 +52,7 @@ void TPlayer::makeNameControls(const QColor& colour)
     Label_Prayer = std::make_unique<ui::Label>(&Board.Surface);
     Label_Prayer->SetFont(GothicFont(8));
     Label_Prayer->FontColor = colour;
+    Label_Prayer->Halo = true;
     Label_Prayer->Visible = true;
     Label_Prayer->OnDblClick = [this] { Board.Guard([this] { PlayLabelDblClick(); }); };
     List_Player = std::make_unique<ui::ListBox>(&Board.Surface);

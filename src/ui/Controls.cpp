@@ -86,9 +86,15 @@ void Label::Paint(QPainter& p) const
 {
     if (caption_.isEmpty()) return;
     p.setFont(font_);
-    p.setPen(FontColor);
     const QFontMetrics fm(font_);
-    p.drawText(Left, Top + fm.ascent(), caption_);
+    const int base = Top + fm.ascent();
+    if (Halo) {
+        p.setPen(QColor(255, 255, 255, 110));
+        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+            p.drawText(Left + d.x(), base + d.y(), caption_);
+    }
+    p.setPen(FontColor);
+    p.drawText(Left, base, caption_);
 }
 
 ListBox::ListBox(Surface* parent) : Control(nullptr)

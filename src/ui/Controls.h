@@ -78,6 +78,8 @@ class Label : public Control {
 public:
     explicit Label(Surface* parent);
     QColor FontColor = Qt::black;
+    // A soft light rim around the letters, so dark text stays readable on grass.
+    bool Halo = false;
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& text);

@@ -66,6 +66,8 @@ protected:
             if (QObject* child = static_cast<QChildEvent*>(e)->child()) child->installEventFilter(this);
             return false;
         }
+        if (qEnvironmentVariableIsSet("KELVARO_PROBE_TRACE") && !board_ && qobject_cast<kel::BoardWindow*>(o))
+            std::fprintf(stderr, "%8.3f ms  event %d\n", (monotonicNs() - clickNs_) / 1e6, int(e->type()));
         if (e->type() != QEvent::Paint) return false;
         auto* w = qobject_cast<kel::BoardWindow*>(o);
         if (!w) return false;
