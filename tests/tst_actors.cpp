@@ -445,6 +445,7 @@ void TestActors::nameChooser()
     f.main.EnemyNames.Add("Rossi");
     f.main.EnemyNames.Add("");
     f.main.EnemyNames.Add("鈴木");
+    f.main.EneSystemFlg = 7;
     TFrm_Kelvaro& b = f.open(gmTactics2);
     f.advance(50);
     TEnemy* e = b.Enemy[1];
@@ -466,7 +467,14 @@ void TestActors::nameChooser()
     QVERIFY(l.Visible);
     QVERIFY(!list.Visible);
     QCOMPARE(QRect(list.Left, list.Top, list.Width, list.Height), QRect(0, 0, 0, 0));
-    QCOMPARE(l.Width, l.TextWidth("鈴木"));
+    QCOMPARE(l.Width, std::max(30, l.TextWidth("鈴木")));
+    // Choosing the empty first entry clears the name; the label stays clickable.
+    e->Label_DblClick();
+    b.Surface.MouseDown(ui::MouseButton::Left, list.Left + 10, list.Top + 4);
+    b.Surface.DblClick(list.Left + 10, list.Top + 4);
+    QCOMPARE(l.Caption(), QString());
+    QCOMPARE(l.Width, 30);
+    QCOMPARE(b.Surface.ControlAt(l.Left + 15, l.Top + 2), &l);
 }
 
 QTEST_MAIN(TestActors)

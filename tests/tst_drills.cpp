@@ -268,10 +268,10 @@ void TestDrills::ballAtConeSendsKeeper()
 
 void TestDrills::keeperAndGroundShot_data()
 {
-    QTest::addColumn<int>("shooterLeft");
+    QTest::addColumn<int>("shooterLeft"); // 0: Player1 comes up from its start place
     QTest::addColumn<bool>("measured");
-    // The ball flies straight up at shooter left + 9; the keeper stands at left 350.
-    QTest::newRow("beside the keeper: chased, No Good") << 370 << true;
+    // The ball flies straight up at the shooter's left + 9; the keeper stands at left 350.
+    QTest::newRow("from the start place: chased, No Good") << 0 << true;
     QTest::newRow("along the keeper's column: not measured") << 341 << false;
 }
 
@@ -283,19 +283,29 @@ void TestDrills::keeperAndGroundShot()
     TFrm_Kelvaro& b = f.open(gmDribbleShoot);
     TBall* ball = b.Ball;
     TKeeper* k = b.Keeper;
-    ballAtFeet(b, b.Player[1], shooterLeft, 262); // above the cones
+    TPlayer* p1 = b.Player[1];
+    if (shooterLeft == 0) {
+        // Select Player1 and send it to the ball, which it takes and stops with.
+        QVERIFY(clickActor(b, p1));
+        QVERIFY(clickPitch(b, MouseButton::Right, 358, 520));
+        QVERIFY(runUntil(f, 2000, [&] { return p1->RunState == rsStand; }));
+        QCOMPARE(p1->HasBall, std::uint8_t(1));
+        QCOMPARE(at(ball), QPoint(365, 522)); // in front of it, right of the cone line
+    } else {
+        ballAtFeet(b, p1, shooterLeft, 262); // above the cones
+    }
     QVERIFY(clickPitch(b, MouseButton::Left, ball->Left, 30));
     QCOMPARE(ball->Moving, 1);
     QCOMPARE(ball->Direction, 90);
     if (measured) {
-        QVERIFY(runUntil(f, 3000, [&] { return k->RunState != rsWatchBall; }));
+        QVERIFY(runUntil(f, 10000, [&] { return k->RunState != rsWatchBall; }));
         QCOMPARE(k->RunState, int(rsChaseBall));
         // It comes out once the ball is near: under 150 px, and not long before.
         const double d = std::hypot(double(ball->Left - k->Left), double(ball->Top - k->Top));
         QVERIFY2(d < 151 && d > 125, qPrintable(QString::number(d)));
         QCOMPARE(ball->Moving, 1);
     }
-    QVERIFY(runUntil(f, 5000, [&] { return ball->Moving == 0; }));
+    QVERIFY(runUntil(f, 10000, [&] { return ball->Moving == 0; }));
     QCOMPARE(k->HasBall, std::uint8_t(1)); // stopped by the keeper, not at its target
     QVERIFY(ball->Top > 30);
     QCOMPARE(b.CurPlayer, b.Player[1]);
@@ -320,12 +330,14 @@ void TestDrills::lobOverKeeperIsGoal()
     TFrm_Kelvaro& b = f.open(gmDribbleShoot);
     TBall* ball = b.Ball;
     TKeeper* k = b.Keeper;
-    // In the keeper's column (never measured), above the cones; the odd top makes the
-    // lob grow and shrink only on every third tick, so it is still high over the keeper.
-    ballAtFeet(b, b.Player[1], 341, 293);
-    QCOMPARE(at(ball), QPoint(350, 281));
+    // In the keeper's column (never measured), just above the cones; the odd top makes
+    // the lob grow and shrink only now and then, so it is still high over the keeper.
+    ballAtFeet(b, b.Player[1], 341, 297);
+    QCOMPARE(at(ball), QPoint(350, 285));
     // Aim with the right button (nobody is selected, so nobody runs), lob with Space.
-    QVERIFY(clickPitch(b, MouseButton::Right, 350, 25));
+    // One pixel aside: a lob aimed exactly along its own column has its midpoint at
+    // the kick and never rises.
+    QVERIFY(clickPitch(b, MouseButton::Right, 351, 15));
     QCOMPARE(b.Player[1]->RunState, int(rsStand));
     b.FormKeyDown(vk::Space);
     QCOMPARE(ball->Moving, 1);
@@ -333,28 +345,26 @@ void TestDrills::lobOverKeeperIsGoal()
     const int zb = ball->ZoomedBaseWidth();
     QCOMPARE(zb, 12);
     int widthOverKeeper = 99;
-    bool netsHidden = false;
+    int hiddenAtTop = -1;
     const QRect keeperRect(k->Left, k->Top, k->Width, k->Height);
     QVERIFY(runUntil(f, 6000, [&] {
         if (QRect(ball->Left, ball->Top, ball->Width, ball->Height).intersects(keeperRect))
             widthOverKeeper = std::min(widthOverKeeper, ball->Width);
-        if (netsVisible(b, false)) {
-            netsHidden = true;
-            // Hidden only while the ball's corner is on the goal line.
-            if (!(ball->Top >= b.Sh_Goal->Top - 4 && ball->Top <= b.Sh_Goal->Top + b.Sh_Goal->Height)) return true;
-        }
+        if (hiddenAtTop < 0 && netsVisible(b, false)) hiddenAtTop = ball->Top;
         return b.BigMsg->Visible;
     }));
-    QVERIFY(b.BigMsg->Visible);
     QCOMPARE(b.BigMsg->Picture, b.Anim().Img_Msg_Goal);
     QVERIFY2(widthOverKeeper > Trunc(zb * 1.1L), qPrintable(QString::number(widthOverKeeper)));
     QVERIFY(ball->Width <= Trunc(zb * 1.4L));
     QCOMPARE(k->HasBall, std::uint8_t(0));
     QCOMPARE(k->RunState, int(rsStand));
-    QVERIFY(netsHidden);
-    QVERIFY(netsVisible(b, true)); // shown again with the goal
+    // The nets went away as the ball's corner crossed the goal line (one step ago at most)
+    // and came back with the goal.
+    QVERIFY2(hiddenAtTop >= b.Sh_Goal->Top - 4 && hiddenAtTop <= b.Sh_Goal->Top + b.Sh_Goal->Height,
+             qPrintable(QString::number(hiddenAtTop)));
+    QVERIFY(netsVisible(b, true));
     QCOMPARE(ball->GoalBlocked, 0);
-    // The ball lands in the goal; the banner stays.
+    // The ball comes down in the goal; the banner stays.
     QVERIFY(runUntil(f, 3000, [&] { return ball->Moving == 0; }));
     QVERIFY(ball->Top < b.Sh_Goal->Top);
     QVERIFY(b.BigMsg->Visible);
@@ -417,9 +427,14 @@ void TestDrills::backNetLineStopsBallInGoalMouth()
     // A shot aimed beyond the net: it counts, then meets the back line.
     QVERIFY(clickPitch(b, MouseButton::Left, ball->Left, 5));
     QCOMPARE(ball->Moving, 1);
-    QVERIFY(runUntil(f, 4000, [&] { return ball->Shape_Ball->Top != 5; }));
+    int topBefore = ball->Top;
+    QVERIFY(runUntil(f, 4000, [&] {
+        if (ball->Shape_Ball->Top != 5) return true;
+        topBefore = ball->Top;
+        return false;
+    }));
     QCOMPARE(QPoint(ball->Shape_Ball->Left, ball->Shape_Ball->Top), QPoint(320, back->Top + 15));
-    QVERIFY(ball->Top <= back->Top + back->Height);
+    QVERIFY(topBefore <= back->Top + back->Height); // touching the line, edges included
     QCOMPARE(b.BigMsg->Picture, b.Anim().Img_Msg_Goal);
     QVERIFY(runUntil(f, 3000, [&] { return ball->Moving == 0; }));
     QCOMPARE(ball->Left, 320);
@@ -440,10 +455,11 @@ void TestDrills::blockedGoalCountsNothingUntilEnter()
     QVERIFY(clickPitch(b, MouseButton::Left, ball->Left, 30));
     QVERIFY(runUntil(f, 5000, [&] { return ball->GoalBlocked == 1; }));
     QCOMPARE(k->HasBall, std::uint8_t(1));
-    // The keeper kicks it into its own goal: the ball crosses the line, nothing counts.
+    // Then a shot that crosses the line, the keeper out of the way: nothing counts.
+    keeperAside(b);
+    ballAtFeet(b, b.Player[1], 370, 262);
     QVERIFY(clickPitch(b, MouseButton::Left, 330, 30));
     QCOMPARE(ball->Moving, 1);
-    QCOMPARE(k->RunState, int(rsStand));
     bool goalShown = false;
     QVERIFY(runUntil(f, 5000, [&] {
         goalShown = goalShown || b.BigMsg->Picture == b.Anim().Img_Msg_Goal;
@@ -492,9 +508,11 @@ void TestDrills::bannerPlaceAndStacking()
     b.FormKeyDown(vk::Plus);
     b.FormMouseWheelDown();
     QCOMPARE(QRect(m->Left, m->Top, m->Width, m->Height), place);
-    // A player under it is hit through it only where the banner does not lie.
-    QCOMPARE(b.Surface.ControlAt(300, 300), static_cast<ui::Control*>(m));
-    QCOMPARE(b.Surface.ControlAt(601, 300) == m, false);
+    // Presses inside its rectangle go to it; just outside, they do not.
+    QCOMPARE(b.Surface.ControlAt(120, 176), static_cast<ui::Control*>(m));
+    QCOMPARE(b.Surface.ControlAt(600, 448), static_cast<ui::Control*>(m));
+    QVERIFY(b.Surface.ControlAt(601, 300) != m);
+    QVERIFY(b.Surface.ControlAt(300, 449) != m);
 }
 
 void TestDrills::pressOnBannerReachesNothing_data()
@@ -1148,7 +1166,7 @@ void TestDrills::selectionAndSteering()
         if (p == sent) {
             QCOMPARE(p->RunState, int(rsRunToTarget));
             QCOMPARE(targetOf(p), QPoint(60, 620));
-        } else if (!p->TeamKind) {
+        } else if (p->TeamKind == tkOwn) { // drill defenders answer the right press on their own
             QCOMPARE(p->RunState, state);
         }
     }

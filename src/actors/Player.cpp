@@ -53,6 +53,8 @@ void TPlayer::makeNameControls(const QColor& colour)
     Label_Prayer->SetFont(GothicFont(8));
     Label_Prayer->FontColor = colour;
     Label_Prayer->Halo = true;
+    // Created 30 wide: a player without a name keeps a place to double-click.
+    Label_Prayer->SetMinWidth(30);
     Label_Prayer->Visible = true;
     Label_Prayer->OnDblClick = [this] { Board.Guard([this] { PlayLabelDblClick(); }); };
     List_Player = std::make_unique<ui::ListBox>(&Board.Surface);
@@ -366,8 +368,7 @@ void TPlayer::PlayListDblClick()
     const int i = List_Player->ItemIndex;
     // A double click below the last entry chooses nothing: the chooser stays open.
     if (i < 0 || i >= List_Player->Items.size()) return;
-    Label_Prayer->SetCaption(List_Player->Items.at(i));
-    Label_Prayer->Width = Label_Prayer->TextWidth(Label_Prayer->Caption());
+    Label_Prayer->SetCaption(List_Player->Items.at(i)); // sized to the text (30 at least)
     List_Player->Visible = false;
     List_Player->Clear();
     List_Player->Width = 0;

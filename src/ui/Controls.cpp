@@ -75,10 +75,16 @@ int Label::TextWidth(const QString& text) const
     return QFontMetrics(font_).horizontalAdvance(text);
 }
 
+void Label::SetMinWidth(int w)
+{
+    minWidth_ = w;
+    autoSize();
+}
+
 void Label::autoSize()
 {
     const QFontMetrics fm(font_);
-    Width = fm.horizontalAdvance(caption_);
+    Width = std::max(fm.horizontalAdvance(caption_), minWidth_);
     Height = fm.height();
 }
 

@@ -80,6 +80,8 @@ public:
     QColor FontColor = Qt::black;
     // A soft light rim around the letters, so dark text stays readable on grass.
     bool Halo = false;
+    // The label never shrinks below this width, so an empty one can still be clicked.
+    void SetMinWidth(int w);
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& text);
@@ -96,6 +98,7 @@ private:
     void autoSize();
     QString caption_;
     QFont font_;
+    int minWidth_ = 0;
 };
 
 // A list of text entries with a current index; double-click answers the chooser.

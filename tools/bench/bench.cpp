@@ -61,7 +61,7 @@ QString num(double v, const QString& unit)
     if (unit == "%") return QString::number(v, 'f', 2) + " %";
     if (unit == "MB") return QString::number(v, 'f', 2) + " MB";
     if (unit == "/s") return QString::number(v, 'f', 1) + " /s";
-    if (unit.isEmpty()) return QString::number(v, 'f', 0);
+    if (unit.isEmpty()) return v == std::floor(v) ? QString::number(v, 'f', 0) : QString::number(v, 'f', 2);
     return QString::number(v, 'g', 4) + " " + unit;
 }
 
@@ -230,6 +230,16 @@ void benchRepaint(Program& prog)
         QPainter p(&target);
         p.drawImage(0, 0, ready);
     };
+
+    // Opening without a window: the board's own part of opening one.
+    for (int mode : {int(gmTactics2), int(gmThreeOnOne)}) {
+        const double ms = medianOf([&] {
+            auto b = prog.open(mode);
+            paintBoard(*b, target);
+        }, 9);
+        add({QString("open %1 without a window: create + FormShow + paint").arg(mode == gmTactics2 ? "Kelvaro2" : "3 : 1"),
+             ms, "ms", {}, "", {}, "(info)"});
+    }
 
     auto board = prog.open(gmTactics2);
     // Zoom about the middle of the pitch, as a coach does after a click there.
@@ -475,7 +485,7 @@ void benchLive(const QString& dir, const QByteArray& platform)
     if (auto paints = get("fly_paints"), batches = get("fly_batches"); paints && batches && *batches > 0)
         add({"  paints per batch while flying", *paints / *batches, "", 1.0, "<= 1.00", 1.0, ""});
     if (auto p = get("idle_paints"), c = get("idle_changes"); p && c)
-        add({"  paints without a change on the board", std::max(0.0, *p - *c), "", {}, "", {}, ""});
+        add({"  paints without a change on the board", std::max(0.0, *p - *c), "", {}, "", {}, "(should be 0)"});
     row("ball_rate", "ball timer at level 9 (10 ms), ticks over 5 s", "/s", 98.0, ">= 1.00", {},
         "");
     row("player_rate", "player timer (50 ms), ticks over 5 s", "/s", 19.5, ">= 1.00", {}, "");
@@ -506,6 +516,11 @@ int main(int argc, char** argv)
 
     Program prog;
     // For a profiler: only repaint a standing Kelvaro2 board, N times.
+    if (const int i = int(args.indexOf("--open-loop")); i > 0 && i + 1 < args.size()) {
+        QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*prog.open(n % 2 ? gmTactics2 : gmThreeOnOne), target);
+        return 0;
+    }
     if (const int i = int(args.indexOf("--repaint-loop")); i > 0 && i + 1 < args.size()) {
         auto board = prog.open(gmTactics2);
         QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);

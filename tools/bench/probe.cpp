@@ -67,7 +67,21 @@ protected:
             return false;
         }
         if (qEnvironmentVariableIsSet("KELVARO_PROBE_TRACE") && !board_ && qobject_cast<kel::BoardWindow*>(o))
+        {
             std::fprintf(stderr, "%8.3f ms  event %d\n", (monotonicNs() - clickNs_) / 1e6, int(e->type()));
+            if (e->type() == QEvent::Show) {
+                const double c0 = processCpuMs();
+                rusage r0{};
+                getrusage(RUSAGE_SELF, &r0);
+                static_cast<QObject*>(o)->event(e);
+                rusage r1{};
+                getrusage(RUSAGE_SELF, &r1);
+                std::fprintf(stderr, "%8.3f ms  after show, cpu %.3f ms, faults %ld/%ld, vcsw %ld ivcsw %ld\n", (monotonicNs() - clickNs_) / 1e6,
+                             processCpuMs() - c0, r1.ru_minflt - r0.ru_minflt, r1.ru_majflt - r0.ru_majflt,
+                             r1.ru_nvcsw - r0.ru_nvcsw, r1.ru_nivcsw - r0.ru_nivcsw);
+                return true;
+            }
+        }
         if (e->type() != QEvent::Paint) return false;
         auto* w = qobject_cast<kel::BoardWindow*>(o);
         if (!w) return false;
@@ -281,14 +295,15 @@ private:
 
     void fly()
     {
-        // Kick a long pass, then every 3 s: everyone back and the same pass again.
+        // Everyone back and a long pass away from the passer (from the right of the middle
+        // to the bottom right corner), again every 2 s.
         auto kick = [this] {
             key(Qt::Key_Return);
-            leftClick(QPoint(150, 120));
+            leftClick(QPoint(680, 600));
         };
         kick();
         auto* again = new QTimer(this);
-        again->setInterval(3000);
+        again->setInterval(2000);
         connect(again, &QTimer::timeout, this, kick);
         again->start();
         QTimer::singleShot(1000, this, [=, this] {
