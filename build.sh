@@ -2,6 +2,7 @@
 # One entry point for the two things a developer does:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build everything, run every test
+#                     (and the sanitizer monkey soak)
 set -euo pipefail
 cd "$(dirname "$0")"
 what="${1:-run}"
@@ -11,6 +12,9 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 case "$what" in
   run)  exec ./build/kelvaro ;;
-  test) cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs" ;;
+  test)
+    (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    # The monkey soak, built apart with AddressSanitizer and UndefinedBehaviorSanitizer.
+    ./scripts/soak.sh ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

@@ -23,11 +23,11 @@ status=0
 "$dir/tools/soak/kelvaro-soak" "$@" >"$log" 2>&1 || status=$?
 cat "$log"
 if grep -qE "ERROR: (AddressSanitizer|LeakSanitizer)|runtime error:|SUMMARY: UndefinedBehaviorSanitizer" "$log"; then
-  echo "soak: a sanitizer reported a fault" >&2
-  exit 1
+  echo "a sanitizer reported a fault" >&2
+  [ "$status" -ne 0 ] || status=1
 fi
 if [ "$status" -ne 0 ]; then
-  echo "soak: failed (exit $status)" >&2
+  echo "soak: 0 passed, 1 failed"
   exit "$status"
 fi
-echo "soak: passed"
+echo "soak: 1 passed, 0 failed"

@@ -1,9 +1,11 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
 #include "actors/Unit_Anim.h"
+#include "app/Fonts.h"
 #include "app/MainStart.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -31,6 +33,8 @@ int main(int argc, char** argv)
             QString why;
             state.Anim = kel::ProgramFrameStore(&why);
             if (!state.Anim) reporter.AplStop(why, 2);
+            // Load the name labels' font now, not when the first tactics board opens.
+            QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
         });
     });
     menu.show();

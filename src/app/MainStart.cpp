@@ -17,7 +17,7 @@ bool MainMenuShow(MainState& s, const QString& iniPath)
     s.EnemyNames.Clear();
     s.IniPath = iniPath;
     const QFileInfo info(iniPath);
-    const bool present = info.exists();
+    const bool present = info.isFile(); // a folder of that name is no settings file
     if (!present) s.AplStop(NotFoundMessage(), 2);
     GetIni(s, iniPath);
     s.PlyLblFlg = 1;

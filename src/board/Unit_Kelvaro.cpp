@@ -79,8 +79,9 @@ TFrm_Kelvaro::~TFrm_Kelvaro()
 void TFrm_Kelvaro::loadPitch()
 {
     const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
-    // A private copy: the pen draws into it, never into the stored pitch.
-    Img_Brd->Bitmap = src ? src->Image().copy() : QImage();
+    // A private copy: the pen draws into it, never into the stored pitch. The pixels
+    // are shared until the first stroke, which makes the copy.
+    Img_Brd->Bitmap = src ? src->Image() : QImage();
     ++Img_Brd->Version;
 }
 

@@ -91,16 +91,29 @@ void Label::autoSize()
 void Label::Paint(QPainter& p) const
 {
     if (caption_.isEmpty()) return;
-    p.setFont(font_);
-    const QFontMetrics fm(font_);
-    const int base = Top + fm.ascent();
-    if (Halo) {
-        p.setPen(QColor(255, 255, 255, 110));
-        for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-            p.drawText(Left + d.x(), base + d.y(), caption_);
+    if (drawn_.isNull() || drawnText_ != caption_ || !(drawnFont_ == font_) || drawnColour_ != FontColor.rgba() ||
+        drawnHalo_ != Halo) {
+        const QFontMetrics fm(font_);
+        const int w = fm.horizontalAdvance(caption_) + 4;
+        const int h = fm.height() + 2;
+        drawn_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        drawn_.fill(Qt::transparent);
+        QPainter q(&drawn_);
+        q.setFont(font_);
+        const int base = 1 + fm.ascent();
+        if (Halo) {
+            q.setPen(QColor(255, 255, 255, 110));
+            for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
+                q.drawText(1 + d.x(), base + d.y(), caption_);
+        }
+        q.setPen(FontColor);
+        q.drawText(1, base, caption_);
+        drawnText_ = caption_;
+        drawnFont_ = font_;
+        drawnColour_ = FontColor.rgba();
+        drawnHalo_ = Halo;
     }
-    p.setPen(FontColor);
-    p.drawText(Left, base, caption_);
+    p.drawImage(Left - 1, Top - 1, drawn_);
 }
 
 ListBox::ListBox(Surface* parent) : Control(nullptr)

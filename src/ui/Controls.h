@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QStringList>
 #include <Qt>
 
@@ -99,6 +100,13 @@ private:
     QString caption_;
     QFont font_;
     int minWidth_ = 0;
+    // The drawn caption, kept until text, font, colour or rim change: a repaint
+    // then only copies it.
+    mutable QImage drawn_;
+    mutable QString drawnText_;
+    mutable QFont drawnFont_;
+    mutable QRgb drawnColour_ = 0;
+    mutable bool drawnHalo_ = false;
 };
 
 // A list of text entries with a current index; double-click answers the chooser.

@@ -290,17 +290,6 @@ void benchRepaint(Program& prog)
     });
     add({"wheel step + repaint, 300 steps in", zoom300, "ms", f6, "", {}, "(info)"});
 
-    // A pen stroke at 300 steps in: the pitch copy changes, the visible part is redone.
-    board->FormKeyDown('P');
-    board->Surface.MouseDown(ui::MouseButton::Left, 300, 300);
-    int x = 300;
-    auto [f7, pen300] = sideBySide(blit, [&] {
-        x = x >= 500 ? 300 : x + 3;
-        board->Surface.MouseMove(x, 300 + (x % 40));
-        paintBoard(*board, target);
-    });
-    board->Surface.MouseUp(ui::MouseButton::Left, x, 300);
-    add({"pen stroke + repaint, 300 steps in", pen300, "ms", f7, "", {}, "(info)"});
     const std::size_t largest = bench::StopAllocTracking();
 
     const long hwm300 = statusKb("VmHWM");
@@ -312,6 +301,19 @@ void benchRepaint(Program& prog)
     add({QString("largest allocation while zooming (zoomed %1x%2)").arg(zoomed.width()).arg(zoomed.height()),
          largest / 1048576.0, "MB", zoomedBytes / 1048576.0, "< 0.50", 0.5,
          QString("(a client-size image is %1 MB)").arg(clientBytes / 1048576.0, 0, 'f', 2)});
+    // A pen stroke at 300 steps in: the pitch copy changes, the visible part is redone.
+    // (The first stroke makes the board's private copy of the pitch; the figures above
+    // are about zooming alone.)
+    board->FormKeyDown('P');
+    board->Surface.MouseDown(ui::MouseButton::Left, 300, 300);
+    int x = 300;
+    auto [f7, pen300] = sideBySide(blit, [&] {
+        x = x >= 500 ? 300 : x + 3;
+        board->Surface.MouseMove(x, 300 + (x % 40));
+        paintBoard(*board, target);
+    });
+    board->Surface.MouseUp(ui::MouseButton::Left, x, 300);
+    add({"pen stroke + repaint, 300 steps in", pen300, "ms", f7, "", {}, "(info)"});
     board.reset();
 
     auto drill = prog.open(gmDribbleShoot);
@@ -516,6 +518,30 @@ int main(int argc, char** argv)
 
     Program prog;
     // For a profiler: only repaint a standing Kelvaro2 board, N times.
+    // For checking a change of drawing: the standing Kelvaro2 board as a PNG, and two such
+    // pictures compared (pixels that differ, largest difference of a channel).
+    if (const int i = int(args.indexOf("--grab")); i > 0 && i + 1 < args.size()) {
+        auto board = prog.open(gmTactics2);
+        prog.scheduler.AdvanceBy(500);
+        QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        paintBoard(*board, target);
+        return target.save(args.at(i + 1)) ? 0 : 1;
+    }
+    if (const int i = int(args.indexOf("--compare")); i > 0 && i + 2 < args.size()) {
+        const QImage a(args.at(i + 1)), b(args.at(i + 2));
+        if (a.size() != b.size()) return 1;
+        int differ = 0, most = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                        std::abs(qBlue(p) - qBlue(q))});
+                if (d) ++differ;
+                most = std::max(most, d);
+            }
+        out << differ << " pixels differ, by at most " << most << " in a channel\n";
+        return 0;
+    }
     if (const int i = int(args.indexOf("--open-loop")); i > 0 && i + 1 < args.size()) {
         QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
         for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*prog.open(n % 2 ? gmTactics2 : gmThreeOnOne), target);

@@ -2,13 +2,16 @@
 //   kelvaro-probe startup   prints the monotonic time of the main menu's first paint
 //   kelvaro-probe live      opens boards through the menu's buttons and measures
 //                           opening, idle and flying CPU, timer rates and a stall
+//   kelvaro-probe trace     as live, and prints where the time of opening a board goes
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
+#include "app/Fonts.h"
 #include "app/MainStart.h"
 #include "app/Unit_Main.h"
 #include "board/BoardWindow.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -50,7 +53,8 @@ void result(const char* key, double value)
 // Drives the live program through the menu's buttons, as a user would, and measures.
 class LiveRun : public QObject {
 public:
-    LiveRun(kel::TFrm_Main& menu, kel::ui::LiveDriver& driver) : menu_(menu), driver_(driver)
+    LiveRun(kel::TFrm_Main& menu, kel::ui::LiveDriver& driver, bool trace)
+        : menu_(menu), driver_(driver), trace_(trace)
     {
         menu_.installEventFilter(this);
         connect(&driver_, &kel::ui::LiveDriver::BatchDone, this, &LiveRun::batchDone);
@@ -66,19 +70,19 @@ protected:
             if (QObject* child = static_cast<QChildEvent*>(e)->child()) child->installEventFilter(this);
             return false;
         }
-        if (qEnvironmentVariableIsSet("KELVARO_PROBE_TRACE") && !board_ && qobject_cast<kel::BoardWindow*>(o))
-        {
+        if (trace_ && !board_ && qobject_cast<kel::BoardWindow*>(o)) {
+            // Where the time of opening goes: each event of the new board, and its show
+            // handler (the board's FormShow) with its CPU time and page faults.
             std::fprintf(stderr, "%8.3f ms  event %d\n", (monotonicNs() - clickNs_) / 1e6, int(e->type()));
             if (e->type() == QEvent::Show) {
-                const double c0 = processCpuMs();
-                rusage r0{};
+                rusage r0{}, r1{};
                 getrusage(RUSAGE_SELF, &r0);
+                const double c0 = processCpuMs();
                 static_cast<QObject*>(o)->event(e);
-                rusage r1{};
+                const double cpu = processCpuMs() - c0;
                 getrusage(RUSAGE_SELF, &r1);
-                std::fprintf(stderr, "%8.3f ms  after show, cpu %.3f ms, faults %ld/%ld, vcsw %ld ivcsw %ld\n", (monotonicNs() - clickNs_) / 1e6,
-                             processCpuMs() - c0, r1.ru_minflt - r0.ru_minflt, r1.ru_majflt - r0.ru_majflt,
-                             r1.ru_nvcsw - r0.ru_nvcsw, r1.ru_nivcsw - r0.ru_nivcsw);
+                std::fprintf(stderr, "%8.3f ms  show handled: CPU %.3f ms, page faults %ld\n",
+                             (monotonicNs() - clickNs_) / 1e6, cpu, r1.ru_minflt - r0.ru_minflt);
                 return true;
             }
         }
@@ -138,7 +142,6 @@ private:
         // A field player far from the ball, whose timer stays at 50 ms.
         if (b.Player[10]) {
             playerTimer_ = b.Player[10]->Timer_Player_Run.get();
-            playerCount_ = counts_.front().get() + 0;
             const auto all = b.AllPlayerLike();
             for (size_t i = 0; i < all.size(); ++i)
                 if (all[i] == b.Player[10]) playerCount_ = counts_[i].get();
@@ -326,6 +329,7 @@ private:
 
     kel::TFrm_Main& menu_;
     kel::ui::LiveDriver& driver_;
+    bool trace_ = false;
     kel::BoardWindow* board_ = nullptr;
     std::function<void()> onOpened_;
     std::int64_t clickNs_ = 0;
@@ -372,8 +376,8 @@ int main(int argc, char** argv)
         });
     }
     std::unique_ptr<LiveRun> live;
-    if (mode == "live") {
-        live = std::make_unique<LiveRun>(menu, driver);
+    if (mode == "live" || mode == "trace") {
+        live = std::make_unique<LiveRun>(menu, driver, mode == "trace");
         QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, live.get(), [&live] { live->Start(); });
     }
 
@@ -383,6 +387,7 @@ int main(int argc, char** argv)
             QString why;
             state.Anim = kel::ProgramFrameStore(&why);
             if (!state.Anim) reporter.AplStop(why, 2);
+            QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
         });
     });
     menu.show();

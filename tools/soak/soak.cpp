@@ -35,7 +35,8 @@
 #endif
 #endif
 #ifdef KELVARO_ASAN
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime (sanitizer/allocator_interface.h, not shipped with every compiler).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace kel;
