@@ -15,93 +15,68 @@ namespace {
 bool tacticsMode(int mode) { return mode == gmTactics1 || mode == gmTactics2; }
 } // namespace
 
-// The actors each mode rescales or re-places, after Player1 and Player2, in order.
-void TFrm_Kelvaro::rescaleAll()
+// The player-like actors that zoom, pan and the size keys walk after Player1 and
+// Player2, in their order for the board's mode.
+std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 {
-    auto wheel = [](TPlayer* p) {
-        if (p) p->PlayWheel();
+    std::vector<TPlayer*> list;
+    auto add = [&list](TPlayer* p) {
+        if (p) list.push_back(p);
     };
-    wheel(Player[1]);
-    wheel(Player[2]);
     switch (GameMode()) {
     case gmDribbleShoot:
-        wheel(Keeper);
-        GoalWheel();
-        NetWheel();
+        add(Keeper);
         break;
     case gmThreeOnOne:
-        wheel(Player[3]);
-        wheel(Enemy[1]);
+        add(Player[3]);
+        add(Enemy[1]);
         break;
     case gmFiveOnTwo:
-        for (int i = 3; i <= 5; ++i) wheel(Player[size_t(i)]);
-        wheel(Enemy[1]);
-        wheel(Enemy[2]);
+        for (int i = 3; i <= 5; ++i) add(Player[size_t(i)]);
+        add(Enemy[1]);
+        add(Enemy[2]);
         break;
     case gmThreeOnThree:
-        wheel(Player[3]);
-        for (int i = 1; i <= 3; ++i) wheel(Enemy[size_t(i)]);
-        wheel(Keeper);
-        GoalWheel();
-        NetWheel();
+        add(Player[3]);
+        for (int i = 1; i <= 3; ++i) add(Enemy[size_t(i)]);
+        add(Keeper);
         break;
     case gmTactics1:
-        for (int i = 3; i <= 10; ++i) wheel(Player[size_t(i)]);
-        wheel(Keeper);
+        for (int i = 3; i <= 10; ++i) add(Player[size_t(i)]);
+        add(Keeper);
         break;
     case gmTactics2:
-        for (int i = 3; i <= 10; ++i) wheel(Player[size_t(i)]);
-        wheel(Keeper);
-        for (int i = 1; i <= 10; ++i) wheel(Enemy[size_t(i)]);
-        wheel(Keeper2);
+        for (int i = 3; i <= 10; ++i) add(Player[size_t(i)]);
+        add(Keeper);
+        for (int i = 1; i <= 10; ++i) add(Enemy[size_t(i)]);
+        add(Keeper2);
         break;
     default:
         break;
+    }
+    return list;
+}
+
+void TFrm_Kelvaro::rescaleAll()
+{
+    for (TPlayer* p : {Player[1], Player[2]})
+        if (p) p->PlayWheel();
+    for (TPlayer* p : zoomRoster()) p->PlayWheel();
+    if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
+        GoalWheel();
+        NetWheel();
     }
     if (Ball) Ball->BallWheel();
 }
 
 void TFrm_Kelvaro::placeAllByRatio()
 {
-    auto place = [](TPlayer* p) {
+    for (TPlayer* p : {Player[1], Player[2]})
         if (p) p->PlaceByRatio();
-    };
-    place(Player[1]);
-    place(Player[2]);
-    switch (GameMode()) {
-    case gmDribbleShoot:
-        place(Keeper);
+    for (TPlayer* p : zoomRoster()) p->PlaceByRatio();
+    if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
         GoalWheel();
         NetWheel();
-        break;
-    case gmThreeOnOne:
-        place(Player[3]);
-        place(Enemy[1]);
-        break;
-    case gmFiveOnTwo:
-        for (int i = 3; i <= 5; ++i) place(Player[size_t(i)]);
-        place(Enemy[1]);
-        place(Enemy[2]);
-        break;
-    case gmThreeOnThree:
-        place(Player[3]);
-        for (int i = 1; i <= 3; ++i) place(Enemy[size_t(i)]);
-        place(Keeper);
-        GoalWheel();
-        NetWheel();
-        break;
-    case gmTactics1:
-        for (int i = 3; i <= 10; ++i) place(Player[size_t(i)]);
-        place(Keeper);
-        break;
-    case gmTactics2:
-        for (int i = 3; i <= 10; ++i) place(Player[size_t(i)]);
-        place(Keeper);
-        for (int i = 1; i <= 10; ++i) place(Enemy[size_t(i)]);
-        place(Keeper2);
-        break;
-    default:
-        break;
     }
     if (Ball) Ball->PlaceByRatio();
     if (GameMode() == gmDribbleShoot) CornWheel();
@@ -175,35 +150,7 @@ void TFrm_Kelvaro::sizeStep(bool up)
         if (up) Ball->BallSizeUp();
         else Ball->BallSizeDown();
     }
-    switch (GameMode()) {
-    case gmDribbleShoot: step(Keeper); break;
-    case gmThreeOnOne:
-        step(Player[3]);
-        step(Enemy[1]);
-        break;
-    case gmFiveOnTwo:
-        for (int i = 3; i <= 5; ++i) step(Player[size_t(i)]);
-        step(Enemy[1]);
-        step(Enemy[2]);
-        break;
-    case gmThreeOnThree:
-        step(Player[3]);
-        for (int i = 1; i <= 3; ++i) step(Enemy[size_t(i)]);
-        step(Keeper);
-        break;
-    case gmTactics1:
-        for (int i = 3; i <= 10; ++i) step(Player[size_t(i)]);
-        step(Keeper);
-        break;
-    case gmTactics2:
-        for (int i = 3; i <= 10; ++i) step(Player[size_t(i)]);
-        step(Keeper);
-        for (int i = 1; i <= 10; ++i) step(Enemy[size_t(i)]);
-        step(Keeper2);
-        break;
-    default:
-        break;
-    }
+    for (TPlayer* p : zoomRoster()) step(p);
 }
 
 void TFrm_Kelvaro::shiftTeam(bool enemies, int dx, int dy)

@@ -175,6 +175,7 @@ private:
     void pitchDrawingSetup();
     void loadPitch();
     void panStep(int key);
+    std::vector<TPlayer*> zoomRoster() const;
     void placeAllByRatio();
     void rescaleAll();
     void sizeStep(bool up);
