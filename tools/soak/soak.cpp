@@ -169,18 +169,18 @@ public:
             scheduler_.AdvanceBy(int(pick(300)) + 1);
             check();
             if (!heapAtMinute && scheduler_.Now() >= firstMinute) {
-                heapAtMinute = liveHeap();
+                heapAtMinute = boardHeap();
                 rssAtMinute = rssKb();
             }
         }
-        const std::size_t heapEnd = liveHeap();
+        const std::size_t heapEnd = boardHeap();
         const long rssEnd = rssKb();
 
         // Half a minute with nobody at the board: the timers alone must not gain memory.
-        const std::size_t quiet0 = liveHeap();
+        const std::size_t quiet0 = boardHeap();
         scheduler_.AdvanceBy(30000);
         check();
-        const std::size_t quiet1 = liveHeap();
+        const std::size_t quiet1 = boardHeap();
 
         const double growth = (double(heapEnd) - double(heapAtMinute)) / 1048576.0;
         const double quiet = (double(quiet1) - double(quiet0)) / 1024.0;
@@ -207,6 +207,23 @@ public:
             ok = false;
         }
         return ok;
+    }
+
+    // Live heap less the board's own copy of the pitch: that copy is made at the first
+    // pen stroke and dropped by C (the pixels are shared with the frame store until
+    // drawn on), so it comes and goes by 8 MB without anything piling up.
+    std::size_t boardHeap() const
+    {
+        std::size_t heap = liveHeap();
+        if (board_ && board_->Img_Brd && main_.Anim) {
+            const QImage& own = board_->Img_Brd->Bitmap;
+            const ui::Picture* shared = main_.CoatGreen ? main_.Anim->Img_Brd1 : main_.Anim->Img_Brd2;
+            if (!own.isNull() && shared && own.constBits() != shared->Image().constBits()) {
+                const std::size_t copy = std::size_t(own.sizeInBytes());
+                heap = heap > copy ? heap - copy : 0;
+            }
+        }
+        return heap;
     }
 
     static constexpr double kGrowthToleranceMB = 8.0;
