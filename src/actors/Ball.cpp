@@ -57,12 +57,12 @@ TBall::~TBall()
 
 int TBall::ZoomedBaseWidth() const
 {
-    return Trunc((long double)(BaseWidth * Board.Img_Brd->Width) / 742);
+    return Board.Img_Brd->ScaledWidth(BaseWidth);
 }
 
 int TBall::ZoomedBaseHeight() const
 {
-    return Trunc((long double)(BaseHeight * Board.Img_Brd->Height) / 677);
+    return Board.Img_Brd->ScaledHeight(BaseHeight);
 }
 
 void TBall::BallMouseDown(int x, int y)
@@ -287,16 +287,12 @@ void TBall::GoalIn()
 
 void TBall::NetVisible()
 {
-    for (int i = 1; i <= 18; ++i) if (Board.Net_P[size_t(i)]) Board.Net_P[size_t(i)]->Visible = true;
-    for (int i = 1; i <= 6; ++i) if (Board.Net_L[size_t(i)]) Board.Net_L[size_t(i)]->Visible = true;
-    for (int i = 1; i <= 2; ++i) if (Board.Net_Bar[size_t(i)]) Board.Net_Bar[size_t(i)]->Visible = true;
+    Board.SetNetsVisible(true);
 }
 
 void TBall::NetInvisible()
 {
-    for (int i = 1; i <= 18; ++i) if (Board.Net_P[size_t(i)]) Board.Net_P[size_t(i)]->Visible = false;
-    for (int i = 1; i <= 6; ++i) if (Board.Net_L[size_t(i)]) Board.Net_L[size_t(i)]->Visible = false;
-    for (int i = 1; i <= 2; ++i) if (Board.Net_Bar[size_t(i)]) Board.Net_Bar[size_t(i)]->Visible = false;
+    Board.SetNetsVisible(false);
 }
 
 bool TBall::BallHitOK()
@@ -336,16 +332,12 @@ bool TBall::BallHitOK()
 
 void TBall::BallWheel()
 {
-    Width = ZoomedBaseWidth();
-    Height = ZoomedBaseHeight();
-    PlaceByRatio();
+    Board.Img_Brd->Fit(*this, BaseWidth, BaseHeight, RatioX, RatioY);
 }
 
 void TBall::PlaceByRatio()
 {
-    const PitchImage& brd = *Board.Img_Brd;
-    Left = Trunc(brd.Width * (long double)RatioX) + brd.Left;
-    Top = Trunc(brd.Height * (long double)RatioY) + brd.Top;
+    Board.Img_Brd->Place(*this, RatioX, RatioY);
 }
 
 void TBall::BallSizeUp()

@@ -93,11 +93,7 @@ TCorn::TCorn(TFrm_Kelvaro& board) : TPlayer(board)
 
 void TCorn::CornWheel()
 {
-    const PitchImage& brd = *Board.Img_Brd;
-    Width = Trunc((long double)(7 * brd.Width) / 742);
-    Height = Trunc((long double)(7 * brd.Height) / 677);
-    Left = Trunc(brd.Width * (long double)CornRatioX) + brd.Left;
-    Top = Trunc(brd.Height * (long double)CornRatioY) + brd.Top;
+    Board.Img_Brd->Fit(*this, 7, 7, CornRatioX, CornRatioY);
 }
 
 TNet_P::TNet_P(TFrm_Kelvaro& board) : ui::Shape(&board.Surface), Board(board)
@@ -114,11 +110,7 @@ TNet_P::TNet_P(TFrm_Kelvaro& board) : ui::Shape(&board.Surface), Board(board)
 
 void TNet_P::rescale(int refW, int refH, double rx, double ry)
 {
-    const PitchImage& brd = *Board.Img_Brd;
-    Width = Trunc((long double)(refW * brd.Width) / 742);
-    Height = Trunc((long double)(refH * brd.Height) / 677);
-    Left = Trunc(brd.Width * (long double)rx) + brd.Left;
-    Top = Trunc(brd.Height * (long double)ry) + brd.Top;
+    Board.Img_Brd->Fit(*this, refW, refH, rx, ry);
 }
 
 void TNet_P::NetWheel()

@@ -561,17 +561,12 @@ void MidPoint(int x1, int y1, int x2, int y2, int& mx, int& my)
 
 void TPlayer::PlayWheel()
 {
-    const PitchImage& brd = *Board.Img_Brd;
-    Width = Trunc((long double)(BaseWidth * brd.Width) / 742);
-    Height = Trunc((long double)(BaseHeight * brd.Height) / 677);
-    PlaceByRatio();
+    Board.Img_Brd->Fit(*this, BaseWidth, BaseHeight, RatioX, RatioY);
 }
 
 void TPlayer::PlaceByRatio()
 {
-    const PitchImage& brd = *Board.Img_Brd;
-    Left = Trunc(brd.Width * (long double)RatioX) + brd.Left;
-    Top = Trunc(brd.Height * (long double)RatioY) + brd.Top;
+    Board.Img_Brd->Place(*this, RatioX, RatioY);
 }
 
 void TPlayer::PlaySizeUp()

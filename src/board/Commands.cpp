@@ -15,14 +15,16 @@ namespace {
 bool tacticsMode(int mode) { return mode == gmTactics1 || mode == gmTactics2; }
 } // namespace
 
-// The player-like actors that zoom, pan and the size keys walk after Player1 and
-// Player2, in their order for the board's mode.
+// The player-like actors that zoom, pan and the size keys walk: Player1, Player2,
+// then the others of the board's mode, in their order.
 std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 {
     std::vector<TPlayer*> list;
     auto add = [&list](TPlayer* p) {
         if (p) list.push_back(p);
     };
+    add(Player[1]);
+    add(Player[2]);
     switch (GameMode()) {
     case gmDribbleShoot:
         add(Keeper);
@@ -59,8 +61,6 @@ std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 
 void TFrm_Kelvaro::rescaleAll()
 {
-    for (TPlayer* p : {Player[1], Player[2]})
-        if (p) p->PlayWheel();
     for (TPlayer* p : zoomRoster()) p->PlayWheel();
     if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
         GoalWheel();
@@ -71,8 +71,6 @@ void TFrm_Kelvaro::rescaleAll()
 
 void TFrm_Kelvaro::placeAllByRatio()
 {
-    for (TPlayer* p : {Player[1], Player[2]})
-        if (p) p->PlaceByRatio();
     for (TPlayer* p : zoomRoster()) p->PlaceByRatio();
     if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
         GoalWheel();
@@ -84,11 +82,7 @@ void TFrm_Kelvaro::placeAllByRatio()
 
 void TFrm_Kelvaro::GoalWheel()
 {
-    const PitchImage& b = *Img_Brd;
-    Sh_Goal->Width = Trunc((long double)(67 * b.Width) / 742);
-    Sh_Goal->Height = Trunc((long double)(3 * b.Height) / 677);
-    Sh_Goal->Left = Trunc(b.Width * (long double)GoalRatioX) + b.Left;
-    Sh_Goal->Top = Trunc(b.Height * (long double)GoalRatioY) + b.Top;
+    Img_Brd->Fit(*Sh_Goal, 67, 3, GoalRatioX, GoalRatioY);
 }
 
 void TFrm_Kelvaro::NetWheel()
@@ -98,6 +92,13 @@ void TFrm_Kelvaro::NetWheel()
         for (int i = 1; i <= 6; ++i) if (Net_L[size_t(i)]) Net_L[size_t(i)]->NetWheel();
         for (int i = 1; i <= 2; ++i) if (Net_Bar[size_t(i)]) Net_Bar[size_t(i)]->NetWheel();
     });
+}
+
+void TFrm_Kelvaro::SetNetsVisible(bool on)
+{
+    for (int i = 1; i <= 18; ++i) if (Net_P[size_t(i)]) Net_P[size_t(i)]->Visible = on;
+    for (int i = 1; i <= 6; ++i) if (Net_L[size_t(i)]) Net_L[size_t(i)]->Visible = on;
+    for (int i = 1; i <= 2; ++i) if (Net_Bar[size_t(i)]) Net_Bar[size_t(i)]->Visible = on;
 }
 
 void TFrm_Kelvaro::CornWheel()
@@ -139,18 +140,15 @@ void TFrm_Kelvaro::panStep(int key)
 
 void TFrm_Kelvaro::sizeStep(bool up)
 {
-    auto step = [up](TPlayer* p) {
-        if (!p) return;
+    // Each actor checks its own limits, so the order among them has no effect.
+    for (TPlayer* p : zoomRoster()) {
         if (up) p->PlaySizeUp();
         else p->PlaySizeDown();
-    };
-    step(Player[1]);
-    step(Player[2]);
+    }
     if (Ball) {
         if (up) Ball->BallSizeUp();
         else Ball->BallSizeDown();
     }
-    for (TPlayer* p : zoomRoster()) step(p);
 }
 
 void TFrm_Kelvaro::shiftTeam(bool enemies, int dx, int dy)

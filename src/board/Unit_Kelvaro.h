@@ -4,6 +4,7 @@
 // BoardWindow hosts it on screen and the script driver runs it without a display.
 #include "actors/Unit_SoccerClass.h"
 #include "app/MainState.h"
+#include "app/Numbers.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
@@ -48,6 +49,21 @@ public:
     std::uint64_t Version = 0; // bumped by every change of Bitmap
     QRect Client{0, 0, 719, 640};
     void Paint(QPainter& p) const override;
+    // Reference sizes (given for a 742 x 677 board) as shown on this board, and ratio
+    // positions as window pixels: what zoom and pan do to every object on the pitch.
+    int ScaledWidth(int reference) const { return Trunc((long double)(reference * Width) / 742); }
+    int ScaledHeight(int reference) const { return Trunc((long double)(reference * Height) / 677); }
+    void Place(ui::Control& c, double rx, double ry) const
+    {
+        c.Left = Trunc(Width * (long double)rx) + Left;
+        c.Top = Trunc(Height * (long double)ry) + Top;
+    }
+    void Fit(ui::Control& c, int refWidth, int refHeight, double rx, double ry) const
+    {
+        c.Width = ScaledWidth(refWidth);
+        c.Height = ScaledHeight(refHeight);
+        Place(c, rx, ry);
+    }
     // The visible part as displayed (for tests and benchmarks).
     const QImage& VisiblePart(QRect* where) const;
 
@@ -145,6 +161,8 @@ public:
     void GoalWheel();
     void NetWheel();
     void CornWheel();
+    // Shows or hides all 26 goal-net segments (on the boards that have them).
+    void SetNetsVisible(bool on);
 
     // Picture export.
     void SavePicture();
