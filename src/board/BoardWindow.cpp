@@ -1,6 +1,8 @@
 #include "board/BoardWindow.h"
 
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
 
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -27,18 +30,22 @@ ui::MouseButton buttonOf(Qt::MouseButton b)
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       driver_(driver), board_(main, scheduler, this)
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    setFixedSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    // Opens at the board's size; dragging the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
+    setSizeGripEnabled(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The window paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
+    help_ = new HelpOverlay(this);
 }
 
 BoardWindow::~BoardWindow()
@@ -76,16 +83,53 @@ void BoardWindow::Repaint()
     Refresh();
 }
 
+void BoardWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    update();
+}
+
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // The bars and whatever the pitch leaves bare: the button-face colour.
     p.fillRect(rect(), QColor(240, 240, 240));
+    p.setTransform(view_.ToWindow());
     board_.PaintClient(p);
     painted_ = board_.RenderSignature();
 }
 
+bool BoardWindow::windowKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F11:
+        if (!e->isAutoRepeat()) ToggleFullScreen();
+        return true;
+    case Qt::Key_F1:
+        if (!e->isAutoRepeat()) ShowKeyHelp();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardWindow::ToggleFullScreen()
+{
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
+}
+
+void BoardWindow::ShowKeyHelp()
+{
+    const QString name = BoardName(board_.GameMode());
+    help_->Open(name.isEmpty() ? tr("Keys and mouse") : tr("%1: keys and mouse").arg(name),
+                BoardKeyRows(board_.GameMode()));
+}
+
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (windowKey(e)) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers());
     if (key == 0) return;
     driver_.Sync();
@@ -114,8 +158,10 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    // The bars beside an enlarged board are not the board.
+    if (!view_.Contains(e->position())) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
     Refresh();
 }
@@ -123,7 +169,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseMove(p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -132,7 +178,7 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -140,8 +186,9 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    if (!view_.Contains(e->position())) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     // The second press of a double click is a press too.
     board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
@@ -153,7 +200,7 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     const int steps = dy > 0 ? 1 : -1;
     // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
     if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
