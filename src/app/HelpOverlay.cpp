@@ -67,8 +67,8 @@ bool HelpOverlay::eventFilter(QObject* watched, QEvent* e)
         if (e->type() == QEvent::Hide) {
             hide();
             stopFiltering();
+            return false;
         }
-        return false;
     }
     if (!filtering_ || !inWindow(watched)) return false;
     switch (e->type()) {

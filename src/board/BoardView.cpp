@@ -2,6 +2,8 @@
 
 #include "board/Unit_Kelvaro.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,15 @@ bool BoardView::Contains(QPointF window) const
 {
     const QPointF b = ToBoard(window);
     return b.x() >= 0 && b.y() >= 0 && b.x() < kW && b.y() < kH;
+}
+
+void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window)
+{
+    p.fillRect(window, QColor(240, 240, 240));
+    p.save();
+    p.setTransform(view.ToWindow(), true);
+    board.PaintClient(p);
+    p.restore();
 }
 
 } // namespace kel

@@ -8,7 +8,11 @@
 #include <QSize>
 #include <QTransform>
 
+class QPainter;
+
 namespace kel {
+
+class TFrm_Kelvaro;
 
 class BoardView {
 public:
@@ -40,5 +44,9 @@ private:
     double scale_ = 1.0;
     QPointF offset_;
 };
+
+// Paints a window's area (logical pixels) as the board window does: the bars and
+// the bare background in the button-face colour, the board through the view.
+void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window);
 
 } // namespace kel

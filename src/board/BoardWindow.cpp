@@ -93,10 +93,7 @@ void BoardWindow::resizeEvent(QResizeEvent* e)
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The bars and whatever the pitch leaves bare: the button-face colour.
-    p.fillRect(rect(), QColor(240, 240, 240));
-    p.setTransform(view_.ToWindow());
-    board_.PaintClient(p);
+    PaintBoardView(p, board_, view_, rect());
     painted_ = board_.RenderSignature();
 }
 

@@ -133,24 +133,36 @@ void Label::Paint(QPainter& p) const
         const int h = fm.height() + 2 * pad;
         drawn_ = QImage(int(std::ceil(w * scale)), int(std::ceil(h * scale)), QImage::Format_ARGB32_Premultiplied);
         drawn_.fill(Qt::transparent);
-        QPainter q(&drawn_);
-        q.setFont(font_);
         const QPointF base(pad, pad + fm.ascent());
         // The text in device pixels shifted by (dx, dy).
-        auto text = [&](int dx, int dy) {
+        auto text = [&](QPainter& q, int dx, int dy) {
             q.setTransform(QTransform(scale, 0, 0, scale, dx, dy));
             q.drawText(base, caption_);
         };
         if (Halo) {
             // The outline: the text in the contrasting colour at every offset of a
-            // disc, so it surrounds each letter evenly whatever lies beneath.
-            q.setPen(OutlineFor(FontColor));
+            // disc, so it surrounds each letter evenly whatever lies beneath; made
+            // opaque where it is faint, so thin strokes get as solid a rim as thick ones.
+            const QColor outline = OutlineFor(FontColor);
+            QPainter o(&drawn_);
+            o.setFont(font_);
+            o.setPen(outline);
             for (int dy = -r; dy <= r; ++dy)
                 for (int dx = -r; dx <= r; ++dx)
-                    if ((dx || dy) && dx * dx + dy * dy <= r * r + r) text(dx, dy);
+                    if ((dx || dy) && dx * dx + dy * dy <= r * r + r) text(o, dx, dy);
+            o.end();
+            for (int y = 0; y < drawn_.height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(drawn_.scanLine(y));
+                for (int x = 0; x < drawn_.width(); ++x) {
+                    const int a = std::min(255, qAlpha(line[x]) * 3);
+                    line[x] = qPremultiply(qRgba(outline.red(), outline.green(), outline.blue(), a));
+                }
+            }
         }
+        QPainter q(&drawn_);
+        q.setFont(font_);
         q.setPen(FontColor);
-        text(0, 0);
+        text(q, 0, 0);
         drawnText_ = caption_;
         drawnFont_ = font_;
         drawnColour_ = FontColor.rgba();
