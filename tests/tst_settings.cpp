@@ -2,6 +2,7 @@
 // sequences, encodings, line ends, failing writes and hostile files.
 #include "app/ProfileFile.h"
 #include "app/Settings.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,30 +45,6 @@ QString hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex(' '));
 }
-
-// Writes beyond `bytes` fail with EFBIG while this lives: a full disk that even root hits.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 QStringList rows(const QString& team, const QStringList& names)
 {
@@ -332,8 +309,14 @@ void TestSettings::write_data()
 
     QTest::newRow("replace in place") << QByteArray("[S]\nA=1\nK=old\nB=2\n") << "S" << "K" << "new"
                                       << QByteArray("[S]\nA=1\nK=new\nB=2\n");
+    // A rewritten line is "Key=Value", the key spelled as the file had it.
     QTest::newRow("replace keeps the key as written") << QByteArray("[s]\n  k = old  \n") << "S" << "K" << "new"
-                                                      << QByteArray("[s]\n  k =new\n");
+                                                      << QByteArray("[s]\nk=new\n");
+    QTest::newRow("replace drops the blanks around the key")
+        << QByteArray("[TeamMember]\nmem1 = N1\n\tMem2\t=\tN2\n") << "TeamMember" << "MEM1" << "Rossi"
+        << QByteArray("[TeamMember]\nmem1=Rossi\n\tMem2\t=\tN2\n");
+    QTest::newRow("replace keeps a key with blanks inside") << QByteArray("[S]\n my key  =1\n") << "S" << "My Key"
+                                                            << "2" << QByteArray("[S]\nmy key=2\n");
     QTest::newRow("replace the first of duplicates") << QByteArray("[S]\nK=1\nK=2\n") << "S" << "K" << "x"
                                                      << QByteArray("[S]\nK=x\nK=2\n");
     QTest::newRow("replace in the first of duplicate sections")
@@ -359,7 +342,7 @@ void TestSettings::write_data()
                                                  << QByteArray("[S]\r\nA=1\nK=new\r");
     QTest::newRow("other lines untouched")
         << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK = \"old\"\n[T]\nK=t\n") << "S" << "K" << "new"
-        << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK =new\n[T]\nK=t\n");
+        << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK=new\n[T]\nK=t\n");
     QTest::newRow("undecodable bytes survive")
         << raw("\xff\xfe\x00junk\x81\n[S]\nK=old\n") << "S" << "K" << "new"
         << raw("\xff\xfe\x00junk\x81\n[S]\nK=new\n");
@@ -462,7 +445,9 @@ void TestSettings::writeIniFailure_data()
     QTest::newRow("a folder where the file should be") << "folder";
     QTest::newRow("missing folder") << "missing";
     QTest::newRow("disk full") << "full";
-    QTest::newRow("read-only folder") << "readonly";
+    // A writable file in a read-only folder is written in place (tst_savefiles); with the
+    // file read-only too there is no way to write it.
+    QTest::newRow("read-only file in a read-only folder") << "readonly";
 }
 
 void TestSettings::writeIniFailure()
@@ -486,6 +471,7 @@ void TestSettings::writeIniFailure()
         QVERIFY(limit->ok());
     }
     if (how == "readonly") {
+        QFile(path).setPermissions(QFileDevice::ReadOwner);
         QFile(sub).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile probe(sub + "/probe");
         if (probe.open(QIODevice::WriteOnly)) {

@@ -1,8 +1,9 @@
 #include "app/ProfileFile.h"
 
+#include "app/SafeSave.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -182,11 +183,6 @@ const char* eolBytes(int eol)
     }
 }
 
-QString cannotWrite(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
-}
-
 } // namespace
 
 void ProfileFile::clear()
@@ -206,6 +202,11 @@ bool ProfileFile::load(const QString& path, QString* error)
     clear();
     path_ = path;
     if (!QFileInfo::exists(path)) return true;
+    // A pipe or a device would block the read or never end it.
+    if (const QString why = RefusalReason(path); !why.isEmpty()) {
+        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, why);
+        return false;
+    }
     QFile f(path);
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
@@ -407,8 +408,12 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     QString k = fold(key);
     const auto it = s->keys.find(k);
     if (it != s->keys.end()) {
+        // The line becomes "Key=Value": the key as the file spelled it, without the blanks
+        // around it (no byte of a CP932 character is a blank, so trimming bytes is safe).
         Line& line = it->added ? s->added[size_t(it->line)] : lines_[size_t(it->line)];
-        setBytes(line, bytesOf(line).first(line.valueStart) + encode(v));
+        const QByteArray name = bytesOf(line).first(line.valueStart - 1).trimmed() + '=';
+        line.valueStart = int(name.size());
+        setBytes(line, name + encode(v));
         it->value = valueOf(v);
         return;
     }
@@ -462,28 +467,7 @@ QByteArray ProfileFile::toBytes() const
 
 bool ProfileFile::commit(QString* error)
 {
-    if (path_.isEmpty()) {
-        if (error) *error = cannotWrite(path_, QStringLiteral("no file name"));
-        return false;
-    }
-    // Unbuffered: a buffered write failing only when flushed at commit() goes unnoticed by
-    // QSaveFile, which would then put the cut-off file in place of the old one.
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size()) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        return false;
-    }
-    return true;
+    return SaveBytes(path_, toBytes(), error);
 }
 
 } // namespace kel

@@ -1,13 +1,13 @@
 #include "board/BoardWindow.h"
 
+#include "app/FileDialogs.h"
 #include "app/Fonts.h"
 #include "app/HelpOverlay.h"
 #include "app/KeyHelp.h"
-#include "board/KeyMap.h"
+#include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,15 +15,19 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace kel {
 
 namespace {
-ui::MouseButton buttonOf(Qt::MouseButton b)
+// The board's buttons; the others (back, forward, ...) do nothing on the board.
+std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
+    case Qt::LeftButton: return ui::MouseButton::Left;
     case Qt::RightButton: return ui::MouseButton::Right;
     case Qt::MiddleButton: return ui::MouseButton::Middle;
-    default: return ui::MouseButton::Left;
+    default: return std::nullopt;
     }
 }
 } // namespace
@@ -127,7 +131,7 @@ void BoardWindow::ShowKeyHelp()
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     if (windowKey(e)) return;
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     driver_.Sync();
     board_.FormKeyDown(key);
@@ -138,7 +142,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
 {
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     driver_.Sync();
     board_.FormKeyUp(key);
@@ -155,11 +159,12 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
     // The bars beside an enlarged board are not the board.
-    if (!view_.Contains(e->position())) return;
+    if (!button || !view_.Contains(e->position())) return;
     driver_.Sync();
     const QPoint p = toBoard(e->position());
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     Refresh();
 }
 
@@ -174,20 +179,23 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     driver_.Sync();
     const QPoint p = toBoard(e->position());
-    board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseUp(*button, p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (!view_.Contains(e->position())) return;
+    const auto button = buttonOf(e->button());
+    if (!button || !view_.Contains(e->position())) return;
     driver_.Sync();
     const QPoint p = toBoard(e->position());
     // The second press of a double click is a press too.
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
     Refresh();
 }
@@ -197,13 +205,9 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
     driver_.Sync();
-    const QPoint p = toBoard(e->position());
-    const int steps = dy > 0 ? 1 : -1;
-    // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
-    if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
-        if (steps > 0) board_.FormMouseWheelUp();
-        else board_.FormMouseWheelDown();
-    }
+    // The wheel zooms wherever the pointer is, an open name chooser included.
+    if (dy > 0) board_.FormMouseWheelUp();
+    else board_.FormMouseWheelDown();
     Refresh();
 }
 
@@ -216,8 +220,7 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(this, QString(), proposed,
-                                        tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
+    return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)
