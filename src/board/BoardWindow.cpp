@@ -2,6 +2,7 @@
 
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
+#include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
 
 #include <QCloseEvent>
@@ -81,6 +82,7 @@ void BoardWindow::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), QColor(240, 240, 240));
     board_.PaintClient(p);
+    PaintPenOverlay(p, board_);
     painted_ = board_.RenderSignature();
 }
 

@@ -4,8 +4,22 @@
 
 namespace kel {
 
+namespace {
+// The pen's keys, kept apart from the table below.
+int penKeyFor(int key)
+{
+    switch (key) {
+    case Qt::Key_F5: return vk::F5;
+    case Qt::Key_F6: return vk::F6;
+    case Qt::Key_Backspace: return vk::Back;
+    default: return 0;
+    }
+}
+} // namespace
+
 int VirtualKeyFor(int key, Qt::KeyboardModifiers modifiers)
 {
+    if (const int pen = penKeyFor(key)) return pen;
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key; // same codes as the upper-case letters
     if (key >= Qt::Key_1 && key <= Qt::Key_9) return keypad ? 0 : key;
