@@ -60,6 +60,18 @@ bool near(QColor a, QColor b, int tolerance)
            std::abs(a.blue() - b.blue()) <= tolerance;
 }
 
+// The default pen as it always drew, onto a copy of the clean pitch: purple, width 6,
+// round ends, replacing the pixels, one line from the last pen point to each new one.
+QImage drawnAsBefore(const QImage& clean, const QList<QLine>& segments)
+{
+    QImage img = clean.copy();
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.setPen(QPen(kPurple, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (const QLine& l : segments) p.drawLine(l);
+    return img;
+}
+
 // What a window paints over the board: the pen's overlay on the client picture.
 QImage withOverlay(const TFrm_Kelvaro& b)
 {
@@ -76,6 +88,7 @@ class TestPen : public QObject {
 private Q_SLOTS:
     void defaultPenDrawsAsBefore_data();
     void defaultPenDrawsAsBefore();
+    void secondPressStartsAfresh();
     void colourAndKind_data();
     void colourAndKind();
     void penKeysAndClear();
@@ -115,19 +128,33 @@ void TestPen::defaultPenDrawsAsBefore()
     TFrm_Kelvaro& b = f.open(mode);
     for (int i = 0; i < zoomSteps; ++i) b.FormMouseWheelUp();
     b.FormKeyDown('P');
-    // The pen as it always drew: purple, width 6, round ends, replacing the pixels,
-    // one line from the last pen point to each new one.
-    QImage expected = storedPitch(b).copy();
-    QPainter p(&expected);
-    p.setCompositionMode(QPainter::CompositionMode_Source);
-    p.setPen(QPen(kPurple, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QList<QLine> segments;
     for (const QList<QPoint>& path : {first, second}) {
         for (const QPoint& w : path) QVERIFY2(onPitch(b, w), "a point of the stroke is off the pitch");
         drag(b, path);
-        for (qsizetype i = 1; i < path.size(); ++i) p.drawLine(toPicture(b, path[i - 1]), toPicture(b, path[i]));
+        for (qsizetype i = 1; i < path.size(); ++i) segments << QLine(toPicture(b, path[i - 1]), toPicture(b, path[i]));
     }
-    p.end();
-    QCOMPARE(b.Img_Brd->Bitmap, expected);
+    QCOMPARE(b.Img_Brd->Bitmap, drawnAsBefore(storedPitch(b), segments));
+    QCOMPARE(b.Img_Brd->Strokes.size(), size_t(2));
+}
+
+void TestPen::secondPressStartsAfresh()
+{
+    // A press that comes before the release of the last (a lost release): the line
+    // goes on from the new press, as the pen always did, not from the last point.
+    BoardFixture f;
+    TFrm_Kelvaro& b = f.open(gmDribbleShoot);
+    b.FormKeyDown('P');
+    const PitchImage& i = *b.Img_Brd;
+    auto local = [&i](QPoint w) { return w - QPoint(i.Left, i.Top); };
+    const QPoint a(150, 150), c(250, 150), d(250, 250), e(150, 250);
+    b.Img_BrdMouseDown(MouseButton::Left, local(a).x(), local(a).y());
+    b.Img_BrdMouseMove(local(c).x(), local(c).y());
+    b.Img_BrdMouseDown(MouseButton::Left, local(d).x(), local(d).y());
+    b.Img_BrdMouseMove(local(e).x(), local(e).y());
+    b.Img_BrdMouseUp(MouseButton::Left, local(e).x(), local(e).y());
+    QCOMPARE(b.Img_Brd->Bitmap,
+             drawnAsBefore(storedPitch(b), {QLine(toPicture(b, a), toPicture(b, c)), QLine(toPicture(b, d), toPicture(b, e))}));
     QCOMPARE(b.Img_Brd->Strokes.size(), size_t(2));
 }
 

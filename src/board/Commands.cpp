@@ -351,6 +351,9 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
     const int wx = x + Img_Brd->Left;
     const int wy = y + Img_Brd->Top;
     MouseIsDown = 1;
+    // A press ends any stroke in hand; the next one starts from this press.
+    freehandOpen_ = false;
+    arrow_.reset();
     ClickRatioX = Dec4((long double)x / Img_Brd->Width);
     ClickRatioY = Dec4((long double)y / Img_Brd->Height);
     ClickX = wx;
