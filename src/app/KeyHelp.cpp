@@ -22,8 +22,13 @@ const std::vector<KeyHelpRow>& BoardKeyRows()
         {"+ / −", "All players bigger / smaller"},
         {", / .", "Ball smaller / bigger"},
         {"Enter", "Start the drill again (everything back to its place)"},
-        {"P", "Pen on/off: with the pen on, hold the left button and draw (purple)"},
-        {"C", "Clear the drawing"},
+        {"P", "Pen on/off: with the pen on, hold the left button and draw (purple); the pen keeps its colour and "
+              "kind, shown in a chip at the window's bottom left"},
+        {"F5", "With the pen on: next pen colour: purple, red, blue, yellow, white, black"},
+        {"F6", "With the pen on: next stroke kind: freehand; arrow (a pass: press, drag, release; the head lands "
+               "where you let go); dashed arrow (a run)"},
+        {"Backspace", "Take back the last pen stroke (again and again, pen on or off)"},
+        {"C", "Clear the drawing; the pen is purple freehand again"},
         {"S", "Save the board as a picture"},
         {"E / R / D / X", "Move your whole team left / right / up / down", kTactics},
         {"Q / W / A / Z", "Move the opposing team left / right / up / down", kKelvaro2},

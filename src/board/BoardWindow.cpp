@@ -5,6 +5,7 @@
 #include "app/HelpOverlay.h"
 #include "app/KeyHelp.h"
 #include "board/KeyLayout.h"
+#include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
 
 #include <QCloseEvent>
@@ -98,6 +99,10 @@ void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     PaintBoardView(p, board_, view_, rect());
+    p.save();
+    p.setTransform(view_.ToWindow(), true);
+    PaintPenOverlay(p, board_);
+    p.restore();
     painted_ = board_.RenderSignature();
 }
 

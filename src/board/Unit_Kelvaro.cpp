@@ -45,6 +45,58 @@ const QImage& PitchImage::VisiblePart(QRect* where) const
     return VisiblePart(QRect(Left, Top, Width, Height), Client, where);
 }
 
+void PitchImage::LoadClean(const QImage& clean)
+{
+    Clean = clean;
+    Bitmap = clean;
+    Strokes.clear();
+    ++Version;
+}
+
+void PitchImage::Begin(const PenStroke& s)
+{
+    Strokes.push_back(s);
+    if (Bitmap.isNull() || s.Points.size() < 2) return;
+    QPainter p(&Bitmap);
+    DrawPenStroke(p, s);
+    ++Version;
+}
+
+void PitchImage::Extend(QPoint to)
+{
+    if (Strokes.empty()) return;
+    PenStroke& s = Strokes.back();
+    const QPoint from = s.Points.empty() ? to : s.Points.back();
+    s.Points.push_back(to);
+    if (Bitmap.isNull()) return;
+    QPainter p(&Bitmap);
+    DrawPenSegment(p, s.Colour, s.Width, from, to);
+    ++Version;
+}
+
+bool PitchImage::Undo()
+{
+    if (Strokes.empty()) return false;
+    const QRect area = PenStrokeBounds(Strokes.back()).intersected(Bitmap.rect());
+    Strokes.pop_back();
+    ++Version;
+    if (Strokes.empty()) {
+        // Back to the shared pixels: the private copy goes.
+        Bitmap = Clean;
+        return true;
+    }
+    if (area.isEmpty()) return true;
+    // Only where the stroke lay: the clean pitch there, then every stroke that reaches
+    // into it, in order, clipped to it. The rest of the picture is already right.
+    QPainter p(&Bitmap);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area.topLeft(), Clean, area);
+    p.setClipRect(area);
+    for (const PenStroke& s : Strokes)
+        if (PenStrokeBounds(s).intersects(area)) DrawPenStroke(p, s);
+    return true;
+}
+
 void PitchImage::Paint(QPainter& p) const
 {
     const QRect pitch = ui::DeviceRect(p, QRectF(Left, Top, Width, Height));
@@ -92,14 +144,17 @@ void TFrm_Kelvaro::loadPitch()
     const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
     // A private copy: the pen draws into it, never into the stored pitch. The pixels
     // are shared until the first stroke, which makes the copy.
-    Img_Brd->Bitmap = src ? src->Image() : QImage();
-    ++Img_Brd->Version;
+    Img_Brd->LoadClean(src ? src->Image() : QImage());
 }
 
 void TFrm_Kelvaro::pitchDrawingSetup()
 {
-    // Purple (128, 0, 128), width 6, solid, replacing the pixels; used by the pen.
-    penColour_ = QColor(128, 0, 128);
+    // Purple (128, 0, 128), width 6, solid, replacing the pixels, freehand.
+    penColour_ = PenColours().front();
+    penKind_ = PenKind::Freehand;
+    penWidth_ = PenWidth;
+    freehandOpen_ = false;
+    arrow_.reset();
 }
 
 void TFrm_Kelvaro::FormShow()
@@ -281,6 +336,12 @@ std::uint64_t TFrm_Kelvaro::RenderSignature() const
         h *= 1099511628211ull;
     };
     mix(Img_Brd->Version);
+    // The window shows the pen's state and the arrow in hand.
+    mix(std::uint32_t(PenMode));
+    mix(penColour_.rgba());
+    mix(std::uint32_t(penKind_));
+    if (arrow_)
+        for (const QPoint& q : arrow_->Points) mix((std::uint64_t(std::uint32_t(q.x())) << 32) | std::uint32_t(q.y()));
     for (const ui::Control* c : Surface.Controls()) {
         mix(std::uint64_t(std::uintptr_t(c)));
         mix(c->Visible);

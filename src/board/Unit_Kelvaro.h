@@ -5,6 +5,7 @@
 #include "actors/Unit_SoccerClass.h"
 #include "app/MainState.h"
 #include "app/Numbers.h"
+#include "board/PenStrokes.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kel {
@@ -23,6 +25,8 @@ namespace kel {
 namespace vk {
 constexpr int Return = 13, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Plus = 187, Comma = 188, Minus = 189, Period = 190;
+// The pen's keys: colour, stroke kind, take back the last stroke.
+constexpr int F5 = 116, F6 = 117, Back = 8;
 } // namespace vk
 
 // What the board needs from whoever shows it: the picture-format chooser, the save
@@ -46,8 +50,18 @@ public:
 class PitchImage : public ui::Image {
 public:
     using ui::Image::Image;
-    QImage Bitmap;           // the private copy (pen strokes land here)
+    QImage Bitmap;           // the private copy: Clean with the Strokes drawn on it
+    QImage Clean;            // the pitch as loaded (pixels shared with the frame store)
+    std::vector<PenStroke> Strokes; // in the order drawn
     std::uint64_t Version = 0; // bumped by every change of Bitmap
+
+    // A new clean pitch, without any stroke.
+    void LoadClean(const QImage& clean);
+    // Starts a stroke; a freehand one grows by Extend, segment by segment.
+    void Begin(const PenStroke& s);
+    void Extend(QPoint to);
+    // Takes the last stroke off the picture; false when there is none.
+    bool Undo();
     QRect Client{0, 0, 719, 640};
     void Paint(QPainter& p) const override;
     // Reference sizes (given for a 742 x 677 board) as shown on this board, and ratio
@@ -189,6 +203,13 @@ public:
         }
     }
 
+    // The pen as the coach set it (F5, F6; C and a new board give purple freehand).
+    const QColor& PenColour() const { return penColour_; }
+    PenKind PenStrokeKind() const { return penKind_; }
+    // A straight or dashed arrow being dragged (tail and the pointer, in picture
+    // pixels), or null: the window shows it until the release draws it.
+    const PenStroke* ArrowInHand() const { return arrow_ ? &*arrow_ : nullptr; }
+
     // Every player-like actor the board holds, in registry order (Player1..10,
     // Keeper, Keeper2, Enemy1..10, Corn1..5), for iteration by tools.
     std::vector<TPlayer*> AllPlayerLike() const;
@@ -222,7 +243,11 @@ private:
     std::vector<std::unique_ptr<ui::Control>> owned_;
     bool open_ = false;
     mutable std::mutex paintLock_;
-    QColor penColour_{128, 0, 128};
+    QColor penColour_{PenColours().front()};
+    PenKind penKind_ = PenKind::Freehand;
+    int penWidth_ = PenWidth;
+    bool freehandOpen_ = false; // the last stroke grows with the mouse
+    std::optional<PenStroke> arrow_;
 };
 
 } // namespace kel

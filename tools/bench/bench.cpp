@@ -399,6 +399,95 @@ void benchBigScreens(Program& prog)
          1.0, QString("(RSS %1 -> %2 MB, budget 4 MB)").arg(rssStart / 1024.0, 0, 'f', 1).arg(rss300 / 1024.0, 0, 'f', 1)});
 }
 
+// ---------------------------------------------------------------- 1c. the pen
+
+// A busy session's drawing on a board: `n` strokes of every kind and colour, freehand
+// ones of 24 segments, spread over the visible pitch. Drawn through the pitch's own
+// mouse handlers, so that no press lands on a player.
+void drawStrokes(TFrm_Kelvaro& b, int n)
+{
+    if (b.PenMode == 0) b.FormKeyDown('P');
+    const PitchImage& pitch = *b.Img_Brd;
+    for (int i = 0; i < n; ++i) {
+        const QPoint a(40 + (i * 97) % 640, 40 + (i * 61) % 560);
+        const QPoint c = a + QPoint((i * 37) % 161 - 80, (i * 53) % 161 - 80);
+        auto at = [&](QPoint w) { return QPoint(w.x() - pitch.Left, w.y() - pitch.Top); };
+        b.Img_BrdMouseDown(ui::MouseButton::Left, at(a).x(), at(a).y());
+        for (int k = 1; k <= 24; ++k) {
+            const QPoint m = at(a + (c - a) * k / 24 + QPoint(0, (k % 4) * 5));
+            b.Img_BrdMouseMove(m.x(), m.y());
+        }
+        b.Img_BrdMouseUp(ui::MouseButton::Left, at(c).x(), at(c).y());
+        if (i % 3 == 2) b.FormKeyDown(vk::F5);
+        if (i % 5 == 4) b.FormKeyDown(vk::F6);
+    }
+}
+
+void benchPen(Program& prog)
+{
+    QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+    QImage ready(target.size(), QImage::Format_RGB32);
+    const auto blit = [&] {
+        QPainter p(&target);
+        p.drawImage(0, 0, ready);
+    };
+    auto board = prog.open(gmTactics2);
+    prog.scheduler.AdvanceBy(500);
+    paintBoard(*board, ready);
+    drawStrokes(*board, 200);
+    const size_t strokes = board->Img_Brd->Strokes.size();
+    const auto repaint = [&] { paintBoard(*board, target); };
+    repaint();
+
+    // Backspace on the last of 200 strokes and the repaint that shows it; the stroke
+    // is put back between the timed runs (untimed), so each run takes back a stroke.
+    const auto undoRow = [&](const QString& what) {
+        const PenStroke last = board->Img_Brd->Strokes.back();
+        std::vector<double> ms;
+        QElapsedTimer t;
+        for (int i = 0; i < 41; ++i) {
+            t.start();
+            board->FormKeyDown(vk::Back);
+            paintBoard(*board, target);
+            if (i) ms.push_back(t.nsecsElapsed() / 1e6);
+            board->Img_Brd->Begin(last);
+            paintBoard(*board, target);
+        }
+        add({what, median(ms), "ms", 16.0, "< 1.00", 1.0,
+             QString("(slowest %1 ms; budget one 60 Hz frame)").arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 2)});
+    };
+    undoRow(QString("undo 1 of %1 strokes + repaint, Kelvaro2").arg(strokes));
+    // The worst case: a stroke across the whole pitch, so every other stroke is redrawn.
+    {
+        const QImage& pic = board->Img_Brd->Bitmap;
+        board->Img_Brd->Begin(PenStroke{PenKind::Freehand, QColor(Qt::red), PenWidth,
+                                        {QPoint(0, 0), QPoint(pic.width() - 1, pic.height() - 1)}});
+        undoRow(QString("undo of a stroke across the pitch, %1 more + repaint").arg(strokes));
+        board->FormKeyDown(vk::Back);
+    }
+
+    auto [f1, withStrokes] = sideBySide(blit, repaint);
+    add({QString("repaint Kelvaro2 at start, %1 strokes drawn").arg(strokes), withStrokes, "ms", f1, "<= 2.00", 2.0,
+         ""});
+    board->FormMouseWheelUp();
+    board->FormMouseWheelDown();
+    for (int i = 0; i < 300; ++i) {
+        board->FormMouseWheelUp();
+        paintBoard(*board, target);
+    }
+    auto [f2, deep] = sideBySide(blit, repaint);
+    add({QString("repaint Kelvaro2 after 300 wheel steps in, %1 strokes").arg(strokes), deep, "ms", f2, "<= 3.00", 3.0,
+         ""});
+    bool in = true;
+    auto [f3, zoomDeep] = sideBySide(blit, [&] {
+        if (in) board->FormMouseWheelUp();
+        else board->FormMouseWheelDown();
+        in = !in;
+        paintBoard(*board, target);
+    });
+    add({"wheel step + repaint, 300 steps in, with the strokes", zoomDeep, "ms", f3, "", {}, "(info)"});
+}
+
 // ---------------------------------------------------------------- 2. simulation
 
 void benchSimulation(Program& prog)
@@ -640,8 +729,16 @@ int main(int argc, char** argv)
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
+    // --pen: the pen's rows alone.
+    if (args.contains("--pen")) {
+        benchPen(prog);
+        out << "\n";
+        printTable(out);
+        return 0;
+    }
     benchRepaint(prog);
     benchBigScreens(prog);
+    benchPen(prog);
     benchSimulation(prog);
     benchExport(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
