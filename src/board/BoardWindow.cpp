@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
+#include "video/VideoMaker.h"
 
 #include <QCloseEvent>
 #include <QFileDialog>
@@ -15,6 +16,15 @@
 namespace kel {
 
 namespace {
+const char* buttonName(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::RightButton: return "right";
+    case Qt::MiddleButton: return "middle";
+    default: return "left";
+    }
+}
+
 ui::MouseButton buttonOf(Qt::MouseButton b)
 {
     switch (b) {
@@ -43,6 +53,8 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 
 BoardWindow::~BoardWindow()
 {
+    // A video still rendering is cancelled; its thread ends before the window goes.
+    delete video_;
     disconnect(batch_);
     board_.FormClose();
 }
@@ -53,6 +65,7 @@ void BoardWindow::showEvent(QShowEvent* e)
     if (shown_) return;
     shown_ = true;
     driver_.Sync();
+    log_.Opened(board_.Main, board_.Scheduler.Now());
     board_.FormShow();
     setWindowTitle(board_.Caption);
     Refresh();
@@ -84,11 +97,21 @@ void BoardWindow::paintEvent(QPaintEvent*)
     painted_ = board_.RenderSignature();
 }
 
+void BoardWindow::input(const QString& line)
+{
+    driver_.Sync();
+    log_.Input(board_.Scheduler.Now(), line);
+}
+
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (e->key() == Qt::Key_F7 && e->modifiers() == Qt::NoModifier) {
+        if (!e->isAutoRepeat()) makeVideo();
+        return;
+    }
     const int key = VirtualKeyFor(e->key(), e->modifiers());
     if (key == 0) return;
-    driver_.Sync();
+    input(QStringLiteral("key %1").arg(key));
     board_.FormKeyDown(key);
     Refresh();
 }
@@ -99,7 +122,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers());
     if (key == 0) return;
-    driver_.Sync();
+    input(QStringLiteral("keyup %1").arg(key));
     board_.FormKeyUp(key);
     Refresh();
 }
@@ -114,16 +137,16 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
+    input(QStringLiteral("down %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
     board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
     Refresh();
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
+    input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
     board_.Surface.MouseMove(p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -131,8 +154,8 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
+    input(QStringLiteral("up %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
     board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -142,6 +165,8 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
     driver_.Sync();
     const QPoint p = e->position().toPoint();
+    if (e->button() == Qt::LeftButton) log_.DoubleClick(board_.Scheduler.Now(), p.x(), p.y());
+    else log_.Input(board_.Scheduler.Now(), QStringLiteral("down %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
     // The second press of a double click is a press too.
     board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
@@ -157,10 +182,21 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int steps = dy > 0 ? 1 : -1;
     // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
     if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
+        log_.Input(board_.Scheduler.Now(), steps > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
         if (steps > 0) board_.FormMouseWheelUp();
         else board_.FormMouseWheelDown();
     }
     Refresh();
+}
+
+void BoardWindow::makeVideo()
+{
+    if (!board_.IsOpen() || !log_.IsOpen()) return;
+    driver_.Sync();
+    const std::int64_t now = board_.Scheduler.Now();
+    if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
+    video_->Start(log_.Story(now), log_.Opening(), log_.StoryTime(now), std::max<std::int64_t>(log_.LastEnter(), 0),
+                  log_.LastEnter() >= 0);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

@@ -4,10 +4,15 @@
 // timer ticks or input that changed something.
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
+#include "video/InputLog.h"
 
 #include <QDialog>
 
 namespace kel {
+
+namespace video {
+class VideoMaker;
+}
 
 class BoardWindow : public QDialog, public BoardHost {
     Q_OBJECT
@@ -41,12 +46,18 @@ protected:
 
 private:
     void updateCursor(int x, int y);
+    // Syncs the clock and logs the input line at the moment the board applies it.
+    void input(const QString& line);
+    // F7: a video of what the board has done since it opened.
+    void makeVideo();
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;
     bool shown_ = false;
     std::uint64_t painted_ = 0;
     QMetaObject::Connection batch_;
+    video::InputLog log_;
+    video::VideoMaker* video_ = nullptr;
 };
 
 } // namespace kel

@@ -17,11 +17,12 @@ const QImage& Picture::Image() const
     return data_ ? data_->image : none;
 }
 
-const QImage& Picture::Scaled(int w, int h) const
+QImage Picture::Scaled(int w, int h) const
 {
     const QImage& image = Image();
     if (!data_ || (w == image.width() && h == image.height())) return image;
     Data& d = *data_;
+    const std::lock_guard<std::mutex> hold(d.lock);
     Entry* slot = &d.cache[0];
     for (Entry& e : d.cache) {
         if (e.w == w && e.h == h && !e.img.isNull()) {

@@ -1,12 +1,16 @@
 #pragma once
 // A picture shown by sprites: premultiplied ARGB with the transparent colour already
 // keyed out. Sprites refer to pictures, never copy them; each picture keeps a few
-// scaled versions so a sprite is scaled once per size, not on every paint.
+// scaled versions so a sprite is scaled once per size, not on every paint. A video
+// renders a board of its own in a worker thread from the same pictures: the cache
+// is guarded, and a scaled version is handed out as a (shared) copy that a later
+// eviction cannot pull away.
 #include <QImage>
 #include <QString>
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace kel::ui {
 
@@ -25,8 +29,8 @@ public:
     int Height() const { return Image().height(); }
     bool SharesPixelsWith(const Picture& o) const { return data_ && data_ == o.data_; }
 
-    // The picture scaled to w x h (smoothly), from a small cache.
-    const QImage& Scaled(int w, int h) const;
+    // The picture scaled to w x h (smoothly), from a small cache. Safe from any thread.
+    QImage Scaled(int w, int h) const;
 
 private:
     struct Entry {
@@ -36,6 +40,7 @@ private:
     };
     struct Data {
         QImage image;
+        std::mutex lock; // guards cache and clock
         std::array<Entry, 4> cache{};
         unsigned clock = 0;
     };
