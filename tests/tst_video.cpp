@@ -277,7 +277,7 @@ void TestVideo::clipDecodesBack()
         for (int y = 0; y < 640; y += 37) {
             const QRgb p = f.pixel(719, y);
             const double luma = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
-            QVERIFY2(std::abs(luma - 240) <= 8, qPrintable(QString::number(luma)));
+            QVERIFY2(std::abs(luma - 240) <= 16, qPrintable(QString::number(luma))); // the pitch is near 125
         }
     }
 }

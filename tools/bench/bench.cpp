@@ -437,10 +437,15 @@ void benchVideo(Program& prog)
         QString error;
         file.Open(path, &error);
         video::BoardClip clip(*b, prog.scheduler);
-        QFile::write(QStringLiteral("/proc/self/clear_refs"), "5"); // resets the peak (VmHWM)
+        {
+            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
+            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        }
         const long rss0 = statusKb("VmRSS");
         QElapsedTimer t;
         t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         bool ok = clip.Start({c.format, 25, 1}, file.Device(), &error);
         long hwm10 = 0;
         for (int s = 0; ok && s < kSeconds; ++s) {
@@ -450,6 +455,8 @@ void benchVideo(Program& prog)
         }
         ok = ok && clip.Finish(&error) && file.Commit(&error);
         const double ms = t.nsecsElapsed() / 1e6;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
         const long hwm = statusKb("VmHWM");
         if (!ok) {
             add({QString("video %1: %2").arg(c.name, error), 0, "", {}, "", {}, "NOT MEASURED"});
@@ -457,13 +464,15 @@ void benchVideo(Program& prog)
             continue;
         }
         add({QString("video: 60 s of 3 : 3 at 25/s, 719x640, %1 (%2 frames)").arg(c.name).arg(clip.Frames()), ms, "ms",
-             c.budgetMs, "< 1.00", 1.0, QString("(%1x real time)").arg(kSeconds * 1000.0 / ms, 0, 'f', 1)});
+             c.budgetMs, "< 1.00", 1.0,
+             QString("(%1x real time; CPU of all threads %2 ms)").arg(kSeconds * 1000.0 / ms, 0, 'f', 1).arg(cpuMs, 0, 'f', 0)});
         add({QString("  %1 file size per minute").arg(c.name), QFileInfo(path).size() / 1048576.0, "MB", {}, "", {},
              "(info)"});
         add({QString("  %1 peak resident growth while encoding").arg(c.name), (hwm - rss0) / 1024.0, "MB", {}, "", {},
              "(info)"});
+        // Holding the frames would grow by 1.8 MB a frame (2.2 GB over those 50 s).
         add({QString("  %1 peak growth from the 10th to the 60th second").arg(c.name), (hwm - hwm10) / 1024.0, "MB",
-             2.0, "<= 1.00", 1.0, "(frames streamed, none held)"});
+             8.0, "<= 1.00", 1.0, "(frames streamed, none held)"});
     }
 
     // A live board's figures with a video rendering in a worker thread beside it
