@@ -1,12 +1,12 @@
 #include "board/BoardWindow.h"
 
+#include "app/FileDialogs.h"
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
 #include "video/VideoMaker.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -208,8 +208,7 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(this, QString(), proposed,
-                                        tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
+    return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)
