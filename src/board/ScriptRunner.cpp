@@ -4,7 +4,7 @@
 #include "app/MainStart.h"
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
-#include "video/VideoFile.h"
+#include "app/SafeSave.h"
 
 #include <QRegularExpression>
 
@@ -73,7 +73,7 @@ struct ScriptRunner::Impl {
 
     // The video being taken: by the clip command (into clipFile) or for RenderClip.
     std::unique_ptr<video::BoardClip> clip;
-    video::VideoFile clipFile;
+    std::unique_ptr<SafeSave> clipFile;
     struct Render {
         video::ClipOptions options;
         QIODevice* out = nullptr;
@@ -140,7 +140,7 @@ void ScriptRunner::Impl::endClip(QTextStream& out)
         render->done = true;
         render->ok = ok;
         render->error = error;
-    } else if (ok && !clipFile.Commit(&error)) {
+    } else if (ok && !clipFile->commit(&error)) {
         out << "{\"MessageBox\":" << JsonString(error) << "}\n";
     } else if (!ok) {
         clipFailed(error, out);
@@ -157,7 +157,7 @@ void ScriptRunner::Impl::clipFailed(const QString& error, QTextStream& out)
         render->ok = false;
         render->error = error;
     } else {
-        clipFile.Cancel();
+        if (clipFile) clipFile->cancel();
         out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
     }
     clip.reset();
@@ -394,12 +394,13 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (d->clipRunning()) throw ScriptFailure{"a clip is being taken already (clip end first)"};
                 TFrm_Kelvaro& b = needBoard();
                 QString error;
-                if (!d->clipFile.Open(path, &error)) {
+                d->clipFile = std::make_unique<SafeSave>(path);
+                if (!d->clipFile->open(&error)) {
                     out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
                     continue;
                 }
                 d->clip = std::make_unique<video::BoardClip>(b, d->scheduler);
-                if (!d->clip->Start({*format, int(fps), int(scale)}, d->clipFile.Device(), &error))
+                if (!d->clip->Start({*format, int(fps), int(scale)}, d->clipFile->device(), &error))
                     d->clipFailed(error, out);
             } else if (cmd == "close") {
                 expectArgs(0);
@@ -423,7 +424,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
         } catch (const ScriptFailure& f) {
             // A wrong script makes no video.
             d->clip.reset();
-            d->clipFile.Cancel();
+            if (d->clipFile) d->clipFile->cancel();
             if (d->render && !d->render->done) {
                 d->render->done = true;
                 d->render->error = f.what;

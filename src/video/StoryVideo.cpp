@@ -1,7 +1,7 @@
 #include "video/StoryVideo.h"
 
 #include "board/ScriptRunner.h"
-#include "video/VideoFile.h"
+#include "app/SafeSave.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,14 +20,14 @@ int FrameCount(std::int64_t from, std::int64_t to, int fps)
 
 bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onFrame, QString* error)
 {
-    VideoFile file;
-    if (!file.Open(job.path, error)) return false;
+    SafeSave file(job.path);
+    if (!file.open(error)) return false;
     // The settings file beside the program (as the driver reads it), else the shipped one.
     QString settings = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
     if (!QFileInfo::exists(settings)) settings = QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini");
     ScriptRunner runner(settings);
     if (job.opening) runner.SetOpening(*job.opening);
-    runner.RenderClip(job.options, file.Device(), job.from, job.to, onFrame);
+    runner.RenderClip(job.options, file.device(), job.from, job.to, onFrame);
     QString outText, errText;
     QTextStream out(&outText), err(&errText);
     const int status = runner.Run(job.story, out, err);
@@ -41,7 +41,7 @@ bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onF
             *error = QStringLiteral("the story's board ended: %1").arg(outText.trimmed().section('\n', -1));
         return false;
     }
-    return file.Commit(error);
+    return file.commit(error);
 }
 
 } // namespace kel::video

@@ -1,9 +1,10 @@
 #include "video/VideoMaker.h"
 
+#include "app/FileDialogs.h"
+
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -103,7 +104,7 @@ void VideoMaker::Start(const QString& story, const std::optional<MainState>& ope
     const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
-    const QString path = QFileDialog::getSaveFileName(window_, tr("Save video"), proposed, filter + ";;" + tr("All files (*)"));
+    const QString path = AskSaveFileName(window_, proposed, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty()) return;
 
     StoryVideo job;

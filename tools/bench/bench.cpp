@@ -10,7 +10,7 @@
 #include "board/Unit_Kelvaro.h"
 #include "video/BoardClip.h"
 #include "video/StoryVideo.h"
-#include "video/VideoFile.h"
+#include "app/SafeSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -433,9 +433,9 @@ void benchVideo(Program& prog)
         auto b = prog.open(gmThreeOnThree);
         b->FormKeyDown('9');
         const QString path = dir + "/drill" + video::Extension(c.format);
-        video::VideoFile file;
+        SafeSave file(path);
         QString error;
-        file.Open(path, &error);
+        file.open(&error);
         video::BoardClip clip(*b, prog.scheduler);
         {
             QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
@@ -446,14 +446,14 @@ void benchVideo(Program& prog)
         t.start();
         timespec cpu0{}, cpu1{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
-        bool ok = clip.Start({c.format, 25, 1}, file.Device(), &error);
+        bool ok = clip.Start({c.format, 25, 1}, file.device(), &error);
         long hwm10 = 0;
         for (int s = 0; ok && s < kSeconds; ++s) {
             drillSecond(*b, s);
             ok = clip.AdvanceBy(1000, {}, &error);
             if (s == 9) hwm10 = statusKb("VmHWM");
         }
-        ok = ok && clip.Finish(&error) && file.Commit(&error);
+        ok = ok && clip.Finish(&error) && file.commit(&error);
         const double ms = t.nsecsElapsed() / 1e6;
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
         const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
