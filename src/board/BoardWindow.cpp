@@ -2,7 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
-#include "board/KeyMap.h"
+#include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 #include "video/VideoMaker.h"
 
@@ -13,24 +13,29 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace kel {
 
 namespace {
-const char* buttonName(Qt::MouseButton b)
+// The script language's name of a board button.
+const char* buttonName(ui::MouseButton b)
 {
     switch (b) {
-    case Qt::RightButton: return "right";
-    case Qt::MiddleButton: return "middle";
+    case ui::MouseButton::Right: return "right";
+    case ui::MouseButton::Middle: return "middle";
     default: return "left";
     }
 }
 
-ui::MouseButton buttonOf(Qt::MouseButton b)
+// The board's buttons; the others (back, forward, ...) do nothing on the board.
+std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
+    case Qt::LeftButton: return ui::MouseButton::Left;
     case Qt::RightButton: return ui::MouseButton::Right;
     case Qt::MiddleButton: return ui::MouseButton::Middle;
-    default: return ui::MouseButton::Left;
+    default: return std::nullopt;
     }
 }
 } // namespace
@@ -109,7 +114,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
         if (!e->isAutoRepeat()) makeVideo();
         return;
     }
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     input(QStringLiteral("key %1").arg(key));
     board_.FormKeyDown(key);
@@ -120,7 +125,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
 {
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     input(QStringLiteral("keyup %1").arg(key));
     board_.FormKeyUp(key);
@@ -137,9 +142,11 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     const QPoint p = e->position().toPoint();
-    input(QStringLiteral("down %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    input(QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     Refresh();
 }
 
@@ -154,21 +161,25 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     const QPoint p = e->position().toPoint();
-    input(QStringLiteral("up %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
-    board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
+    input(QStringLiteral("up %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
+    board_.Surface.MouseUp(*button, p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     driver_.Sync();
     const QPoint p = e->position().toPoint();
     if (e->button() == Qt::LeftButton) log_.DoubleClick(board_.Scheduler.Now(), p.x(), p.y());
-    else log_.Input(board_.Scheduler.Now(), QStringLiteral("down %1 %2 %3").arg(buttonName(e->button())).arg(p.x()).arg(p.y()));
+    else log_.Input(board_.Scheduler.Now(), QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
     // The second press of a double click is a press too.
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
     Refresh();
 }
@@ -178,14 +189,10 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    const int steps = dy > 0 ? 1 : -1;
-    // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
-    if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
-        log_.Input(board_.Scheduler.Now(), steps > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
-        if (steps > 0) board_.FormMouseWheelUp();
-        else board_.FormMouseWheelDown();
-    }
+    log_.Input(board_.Scheduler.Now(), dy > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
+    // The wheel zooms wherever the pointer is, an open name chooser included.
+    if (dy > 0) board_.FormMouseWheelUp();
+    else board_.FormMouseWheelDown();
     Refresh();
 }
 
