@@ -1,10 +1,7 @@
 #pragma once
 // A picture shown by sprites: premultiplied ARGB with the transparent colour already
 // keyed out. Sprites refer to pictures, never copy them; each picture keeps a few
-// scaled versions so a sprite is scaled once per size, not on every paint. A video
-// renders a board of its own in a worker thread from the same pictures: the cache
-// is guarded, and a scaled version is handed out as a (shared) copy that a later
-// eviction cannot pull away.
+// scaled versions so a sprite is scaled once per size, not on every paint.
 #include <QImage>
 #include <QString>
 
@@ -29,8 +26,18 @@ public:
     int Height() const { return Image().height(); }
     bool SharesPixelsWith(const Picture& o) const { return data_ && data_ == o.data_; }
 
-    // The picture scaled to w x h (smoothly), from a small cache. Safe from any thread.
+    // The picture scaled to w x h device pixels (smoothly, from the full-resolution
+    // pixels), from a small cache. Safe to call from several threads at once: the
+    // pictures are shared by every board, a renderer on a worker thread included.
     QImage Scaled(int w, int h) const;
+    // Bytes held by the scaled versions (for tests and benchmarks).
+    qint64 ScaledBytes() const;
+
+    // The cache keeps at most this many sizes, and drops the least recently used
+    // ones beyond this many bytes (the newest is always kept): zooming in on a big
+    // screen makes large versions that must not pile up.
+    static constexpr int CacheSlots = 4;
+    static constexpr qint64 CacheBytes = 512 * 1024;
 
 private:
     struct Entry {
@@ -41,7 +48,7 @@ private:
     struct Data {
         QImage image;
         std::mutex lock; // guards cache and clock
-        std::array<Entry, 4> cache{};
+        std::array<Entry, CacheSlots> cache{};
         unsigned clock = 0;
     };
     QString name_;
