@@ -7,6 +7,7 @@
 #include "board/KeyLayout.h"
 #include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
+#include "video/VideoMaker.h"
 
 #include <QCloseEvent>
 #include <QMessageBox>
@@ -21,6 +22,16 @@
 namespace kel {
 
 namespace {
+// The script language's name of a board button.
+const char* buttonName(ui::MouseButton b)
+{
+    switch (b) {
+    case ui::MouseButton::Right: return "right";
+    case ui::MouseButton::Middle: return "middle";
+    default: return "left";
+    }
+}
+
 // The board's buttons; the others (back, forward, ...) do nothing on the board.
 std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
 {
@@ -55,6 +66,8 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 
 BoardWindow::~BoardWindow()
 {
+    // A video still rendering is cancelled; its thread ends before the window goes.
+    delete video_;
     disconnect(batch_);
     board_.FormClose();
 }
@@ -65,6 +78,7 @@ void BoardWindow::showEvent(QShowEvent* e)
     if (shown_) return;
     shown_ = true;
     driver_.Sync();
+    log_.Opened(board_.Main, board_.Scheduler.Now());
     board_.FormShow();
     setWindowTitle(board_.Caption);
     Refresh();
@@ -115,6 +129,9 @@ bool BoardWindow::windowKey(QKeyEvent* e)
     case Qt::Key_F1:
         if (!e->isAutoRepeat()) ShowKeyHelp();
         return true;
+    case Qt::Key_F7:
+        if (!e->isAutoRepeat()) makeVideo();
+        return true;
     default:
         return false;
     }
@@ -138,7 +155,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
     if (windowKey(e)) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
-    driver_.Sync();
+    input(QStringLiteral("key %1").arg(key));
     board_.FormKeyDown(key);
     Refresh();
 }
@@ -149,9 +166,15 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
-    driver_.Sync();
+    input(QStringLiteral("keyup %1").arg(key));
     board_.FormKeyUp(key);
     Refresh();
+}
+
+void BoardWindow::input(const QString& line)
+{
+    driver_.Sync();
+    log_.Input(board_.Scheduler.Now(), line);
 }
 
 void BoardWindow::updateCursor(int x, int y)
@@ -167,16 +190,16 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
     const auto button = buttonOf(e->button());
     // The bars beside an enlarged board are not the board.
     if (!button || !view_.Contains(e->position())) return;
-    driver_.Sync();
     const QPoint p = toBoard(e->position());
+    input(QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
     board_.Surface.MouseDown(*button, p.x(), p.y());
     Refresh();
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = toBoard(e->position());
+    input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
     board_.Surface.MouseMove(p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -186,8 +209,8 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
     if (!button) return;
-    driver_.Sync();
     const QPoint p = toBoard(e->position());
+    input(QStringLiteral("up %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
     board_.Surface.MouseUp(*button, p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -199,6 +222,8 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
     if (!button || !view_.Contains(e->position())) return;
     driver_.Sync();
     const QPoint p = toBoard(e->position());
+    if (e->button() == Qt::LeftButton) log_.DoubleClick(board_.Scheduler.Now(), p.x(), p.y());
+    else log_.Input(board_.Scheduler.Now(), QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
     // The second press of a double click is a press too.
     board_.Surface.MouseDown(*button, p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
@@ -210,10 +235,21 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
     driver_.Sync();
+    log_.Input(board_.Scheduler.Now(), dy > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
     // The wheel zooms wherever the pointer is, an open name chooser included.
     if (dy > 0) board_.FormMouseWheelUp();
     else board_.FormMouseWheelDown();
     Refresh();
+}
+
+void BoardWindow::makeVideo()
+{
+    if (!board_.IsOpen() || !log_.IsOpen()) return;
+    driver_.Sync();
+    const std::int64_t now = board_.Scheduler.Now();
+    if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
+    video_->Start(log_.Story(now), log_.Opening(), log_.StoryTime(now), std::max<std::int64_t>(log_.LastEnter(), 0),
+                  log_.LastEnter() >= 0);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

@@ -7,11 +7,15 @@
 #include "board/BoardView.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
+#include "video/InputLog.h"
 
 #include <QDialog>
 
 namespace kel {
 
+namespace video {
+class VideoMaker;
+}
 class HelpOverlay;
 
 class BoardWindow : public QDialog, public BoardHost {
@@ -53,6 +57,10 @@ protected:
 
 private:
     void updateCursor(int x, int y);
+    // Syncs the clock and logs the input line at the moment the board applies it.
+    void input(const QString& line);
+    // F7: a video of what the board has done since it opened.
+    void makeVideo();
     // Keys the window answers itself (F1, F11); true when the key was one.
     bool windowKey(QKeyEvent* e);
     // A window point in board units.
@@ -63,6 +71,8 @@ private:
     bool shown_ = false;
     std::uint64_t painted_ = 0;
     QMetaObject::Connection batch_;
+    video::InputLog log_;
+    video::VideoMaker* video_ = nullptr;
     BoardView view_;
     HelpOverlay* help_ = nullptr;
 };

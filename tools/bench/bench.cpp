@@ -9,6 +9,9 @@
 #include "board/BoardView.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
+#include "video/BoardClip.h"
+#include "video/StoryVideo.h"
+#include "app/SafeSave.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +23,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <cmath>
@@ -544,6 +550,142 @@ void benchExport(Program& prog)
     if (!error.isEmpty()) add({"export error: " + error, 0, "", {}, "", {}, ""});
 }
 
+// ---------------------------------------------------------------- 7. video
+
+// The drill the video figures film: "3 : 3" with an input every second.
+void drillSecond(TFrm_Kelvaro& b, int s)
+{
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    const QPoint a = aims[size_t(s) % std::size(aims)];
+    switch (s % 5) {
+    case 0: b.FormKeyDown(vk::Return); break;
+    case 1: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
+    case 2: click(b, ui::MouseButton::Right, a.x(), a.y()); break;
+    case 3: b.FormKeyDown(vk::Space); break;
+    case 4: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
+    }
+}
+
+// The same drill as a story, for a render beside a live board.
+QString drillStory(int seconds)
+{
+    QString s = "open 3\nkey 57\n";
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    for (int i = 0; i < seconds; ++i) {
+        const QPoint a = aims[size_t(i) % std::size(aims)];
+        switch (i % 5) {
+        case 0: s += "key 13\n"; break;
+        case 2: s += QString("down right %1 %2\nup right %1 %2\n").arg(a.x()).arg(a.y()); break;
+        case 3: s += "key 32\n"; break;
+        default: s += QString("down left %1 %2\nup left %1 %2\n").arg(a.x()).arg(a.y()); break;
+        }
+        s += "advance 1000\n";
+    }
+    return s;
+}
+
+void benchVideo(Program& prog)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kelvaro-bench-XXXXXX"));
+    QTemporaryDir tmp;
+    const QString dir = shm.isValid() ? shm.path() : tmp.path();
+    constexpr int kSeconds = 60;
+    struct Case {
+        video::Format format;
+        const char* name;
+        double budgetMs;
+    };
+    for (const Case& c : {Case{video::Format::Mp4, "MP4", 6000}, Case{video::Format::Gif, "GIF", 15000}}) {
+        auto b = prog.open(gmThreeOnThree);
+        b->FormKeyDown('9');
+        const QString path = dir + "/drill" + video::Extension(c.format);
+        SafeSave file(path);
+        QString error;
+        file.open(&error);
+        video::BoardClip clip(*b, prog.scheduler);
+        {
+            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
+            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        }
+        const long rss0 = statusKb("VmRSS");
+        QElapsedTimer t;
+        t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        bool ok = clip.Start({c.format, 25, 1}, file.device(), &error);
+        long hwm10 = 0;
+        for (int s = 0; ok && s < kSeconds; ++s) {
+            drillSecond(*b, s);
+            ok = clip.AdvanceBy(1000, {}, &error);
+            if (s == 9) hwm10 = statusKb("VmHWM");
+        }
+        ok = ok && clip.Finish(&error) && file.commit(&error);
+        const double ms = t.nsecsElapsed() / 1e6;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+        const long hwm = statusKb("VmHWM");
+        if (!ok) {
+            add({QString("video %1: %2").arg(c.name, error), 0, "", {}, "", {}, "NOT MEASURED"});
+            ++g_missed;
+            continue;
+        }
+        add({QString("video: 60 s of 3 : 3 at 25/s, 719x640, %1 (%2 frames)").arg(c.name).arg(clip.Frames()), ms, "ms",
+             c.budgetMs, "< 1.00", 1.0,
+             QString("(%1x real time; CPU of all threads %2 ms)").arg(kSeconds * 1000.0 / ms, 0, 'f', 1).arg(cpuMs, 0, 'f', 0)});
+        add({QString("  %1 file size per minute").arg(c.name), QFileInfo(path).size() / 1048576.0, "MB", {}, "", {},
+             "(info)"});
+        add({QString("  %1 peak resident growth while encoding").arg(c.name), (hwm - rss0) / 1024.0, "MB", {}, "", {},
+             "(info)"});
+        // Holding the frames would grow by 1.8 MB a frame (2.2 GB over those 50 s).
+        add({QString("  %1 peak growth from the 10th to the 60th second").arg(c.name), (hwm - hwm10) / 1024.0, "MB",
+             8.0, "<= 1.00", 1.0, "(frames streamed, none held)"});
+    }
+
+    // A live board's figures with a video rendering in a worker thread beside it
+    // (thread CPU time of the board's own thread, so the worker's core is not counted).
+    auto liveFigures = [&prog] {
+        auto b = prog.open(gmThreeOnThree);
+        QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        std::vector<double> paints;
+        double sim = 0;
+        for (int s = 0; s < 20; ++s) {
+            drillSecond(*b, s);
+            const double c0 = threadCpuMs();
+            prog.scheduler.AdvanceBy(1000);
+            sim += threadCpuMs() - c0;
+            for (int i = 0; i < 10; ++i) {
+                const double p0 = threadCpuMs();
+                paintBoard(*b, target);
+                paints.push_back(threadCpuMs() - p0);
+            }
+        }
+        return std::make_pair(median(paints), sim / 20);
+    };
+    const auto alone = liveFigures();
+    video::StoryVideo job;
+    job.story = drillStory(kSeconds);
+    job.to = kSeconds * 1000;
+    job.options = {video::Format::Mp4, 25, 2};
+    job.path = dir + "/beside.mp4";
+    std::atomic<bool> rendering{true};
+    std::atomic<int> frames{0};
+    std::thread worker([&] {
+        QString error;
+        video::RenderStoryVideo(job, [&](int n) {
+            frames = n;
+            return rendering.load();
+        }, &error);
+    });
+    while (frames.load() < 5) QThread::msleep(5);
+    const auto beside = liveFigures();
+    rendering = false;
+    worker.join();
+    add({"repaint 3 : 3 with a video rendering beside it (thread CPU)", beside.first, "ms", alone.first, "<= 1.25",
+         1.25, ""});
+    add({"simulation CPU per board-second, 3 : 3, video rendering beside it", beside.second, "ms", alone.second,
+         "<= 1.25", 1.25, ""});
+}
+
 // ---------------------------------------------------------------- 3-5. the live program
 
 std::int64_t monotonicNs()
@@ -726,6 +868,11 @@ int main(int argc, char** argv)
         for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*board, target);
         return 0;
     }
+    if (args.contains("--video-only")) {
+        benchVideo(prog);
+        printTable(out);
+        return 0;
+    }
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
@@ -741,6 +888,7 @@ int main(int argc, char** argv)
     benchPen(prog);
     benchSimulation(prog);
     benchExport(prog);
+    if (!args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
                          callerPlatform == "offscreen";
     if (live && display) {
