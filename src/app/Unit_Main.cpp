@@ -3,6 +3,8 @@
 #include "actors/Unit_Anim.h"
 #include "app/Assets.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/BoardWindow.h"
 #include "manual/Unit_Manual.h"
 #include "setup/Unit_Member.h"
@@ -11,6 +13,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -147,8 +150,25 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
     connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
 
+    help_ = new HelpOverlay(this);
+
     // Centred on the screen when created.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TFrm_Main::keyPressEvent(QKeyEvent* e)
+{
+    // The buttons pass on keys they do not answer; F1 is the menu's.
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+        ShowKeyHelp();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFrm_Main::ShowKeyHelp()
+{
+    help_->Open(tr("Main menu"), MainMenuRows());
 }
 
 void TFrm_Main::paintEvent(QPaintEvent* e)

@@ -2,6 +2,8 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 
@@ -9,6 +11,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -31,18 +34,22 @@ std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       driver_(driver), board_(main, scheduler, this)
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    setFixedSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    // Opens at the board's size; dragging the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
+    setSizeGripEnabled(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The window paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
+    help_ = new HelpOverlay(this);
 }
 
 BoardWindow::~BoardWindow()
@@ -80,16 +87,50 @@ void BoardWindow::Repaint()
     Refresh();
 }
 
+void BoardWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    update();
+}
+
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(240, 240, 240));
-    board_.PaintClient(p);
+    PaintBoardView(p, board_, view_, rect());
     painted_ = board_.RenderSignature();
+}
+
+bool BoardWindow::windowKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F11:
+        if (!e->isAutoRepeat()) ToggleFullScreen();
+        return true;
+    case Qt::Key_F1:
+        if (!e->isAutoRepeat()) ShowKeyHelp();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardWindow::ToggleFullScreen()
+{
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
+}
+
+void BoardWindow::ShowKeyHelp()
+{
+    const QString name = BoardName(board_.GameMode());
+    help_->Open(name.isEmpty() ? tr("Keys and mouse") : tr("%1: keys and mouse").arg(name),
+                BoardKeyRows(board_.GameMode()));
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (windowKey(e)) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     driver_.Sync();
@@ -119,9 +160,10 @@ void BoardWindow::updateCursor(int x, int y)
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
+    // The bars beside an enlarged board are not the board.
+    if (!button || !view_.Contains(e->position())) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseDown(*button, p.x(), p.y());
     Refresh();
 }
@@ -129,7 +171,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseMove(p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -140,7 +182,7 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
     const auto button = buttonOf(e->button());
     if (!button) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     board_.Surface.MouseUp(*button, p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
@@ -149,9 +191,9 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
+    if (!button || !view_.Contains(e->position())) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     // The second press of a double click is a press too.
     board_.Surface.MouseDown(*button, p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
