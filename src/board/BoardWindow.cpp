@@ -3,8 +3,10 @@
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
+#include "story/StoryFile.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,14 +17,26 @@
 namespace kel {
 
 namespace {
-ui::MouseButton buttonOf(Qt::MouseButton b)
+int buttonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::RightButton: return ui::MouseButton::Right;
-    case Qt::MiddleButton: return ui::MouseButton::Middle;
-    default: return ui::MouseButton::Left;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
+    default: return 0;
     }
 }
+
+// The virtual clock stands still while a modal dialog is over the board.
+class Paused {
+public:
+    explicit Paused(ui::LiveDriver& d) : d_(d) { d_.Pause(); }
+    ~Paused() { d_.Resume(); }
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+private:
+    ui::LiveDriver& d_;
+};
 } // namespace
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
@@ -44,7 +58,80 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 BoardWindow::~BoardWindow()
 {
     disconnect(batch_);
+    driver_.NextInput = nullptr;
+    driver_.RunInputs = nullptr;
     board_.FormClose();
+}
+
+void BoardWindow::Play(std::unique_ptr<story::Story> story)
+{
+    playing_ = std::move(story);
+    next_ = 0;
+}
+
+std::int64_t BoardWindow::nextPlayed() const
+{
+    if (!playing_ || !board_.IsOpen()) return -1;
+    const auto& events = playing_->Events();
+    const std::int64_t t = next_ < events.size() ? events[next_].t : playing_->End;
+    return board_.OpenedAt + t;
+}
+
+void BoardWindow::playDue()
+{
+    if (!playing_) return;
+    const auto& events = playing_->Events();
+    const std::int64_t now = board_.StoryTime();
+    board_.Replaying = true;
+    while (playing_ && next_ < events.size() && events[next_].t <= now) board_.Input(events[next_++]);
+    board_.Replaying = false;
+    if (playing_ && next_ >= events.size() && now >= playing_->End) stopPlaying();
+}
+
+void BoardWindow::stopPlaying()
+{
+    playing_.reset();
+    next_ = 0;
+    update();
+}
+
+void BoardWindow::JumpToEnd()
+{
+    if (!playing_) return;
+    driver_.Jump([this] {
+        ui::Scheduler& clock = board_.Scheduler;
+        while (playing_) {
+            clock.AdvanceBy(nextPlayed() - clock.Now());
+            playDue();
+        }
+    });
+    Refresh();
+}
+
+bool BoardWindow::SaveStory()
+{
+    driver_.Sync();
+    // The story up to this moment; one still playing is saved whole.
+    const QString text = playing_ ? playing_->Text(playing_->End) : board_.StoryText();
+    Paused paused(driver_);
+    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
+    const QString path = story::AskSaveName(this, proposed);
+    if (path.isEmpty()) return false;
+    QString error;
+    if (!story::WriteFile(path, text.toUtf8(), &error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return false;
+    }
+    return true;
+}
+
+void BoardWindow::live(story::Kind kind, int a, int b, int button)
+{
+    driver_.Handle([&] {
+        if (playing_) stopPlaying();
+        board_.Input(kind, a, b, button);
+    });
+    Refresh();
 }
 
 void BoardWindow::showEvent(QShowEvent* e)
@@ -54,6 +141,11 @@ void BoardWindow::showEvent(QShowEvent* e)
     shown_ = true;
     driver_.Sync();
     board_.FormShow();
+    if (playing_) {
+        driver_.NextInput = [this] { return nextPlayed(); };
+        driver_.RunInputs = [this] { playDue(); };
+        driver_.Sync();
+    }
     setWindowTitle(board_.Caption);
     Refresh();
 }
@@ -82,15 +174,37 @@ void BoardWindow::paintEvent(QPaintEvent*)
     p.fillRect(rect(), QColor(240, 240, 240));
     board_.PaintClient(p);
     painted_ = board_.RenderSignature();
+    if (playing_) {
+        // The window's own mark, never part of an exported picture.
+        const QString mark = tr("\u25B6 Playing   F4: to the end");
+        QFont f = font();
+        f.setPointSize(9);
+        p.setFont(f);
+        const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
+        const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150));
+        p.drawRoundedRect(box, 6, 6);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, mark);
+    }
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    // The window's own keys are no input to the board and are not in its story.
+    if (e->key() == Qt::Key_F2) {
+        if (!e->isAutoRepeat()) SaveStory();
+        return;
+    }
+    if (e->key() == Qt::Key_F4) {
+        JumpToEnd();
+        return;
+    }
     const int key = VirtualKeyFor(e->key(), e->modifiers());
     if (key == 0) return;
-    driver_.Sync();
-    board_.FormKeyDown(key);
-    Refresh();
+    live(story::Kind::KeyDown, key);
 }
 
 void BoardWindow::keyReleaseEvent(QKeyEvent* e)
@@ -98,10 +212,8 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyFor(e->key(), e->modifiers());
-    if (key == 0) return;
-    driver_.Sync();
-    board_.FormKeyUp(key);
-    Refresh();
+    if (key == 0 || playing_) return;
+    live(story::Kind::KeyUp, key);
 }
 
 void BoardWindow::updateCursor(int x, int y)
@@ -114,57 +226,48 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
-    Refresh();
+    live(story::Kind::MouseDown, p.x(), p.y(), buttonOf(e->button()));
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
-    board_.Surface.MouseMove(p.x(), p.y());
+    // Only a move with a button held (or a control still holding the mouse) can change
+    // the board; the others just set the pointer and stay out of the story.
+    if (!playing_ && (e->buttons() != Qt::NoButton || board_.Surface.Captured()))
+        live(story::Kind::MouseMove, p.x(), p.y());
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
-    board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
+    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), buttonOf(e->button()));
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
-    // The second press of a double click is a press too.
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
-    if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
-    Refresh();
+    // The second press of a double click is a press too; only the left button's
+    // double click is one to the board.
+    if (e->button() == Qt::LeftButton) live(story::Kind::DblDown, p.x(), p.y());
+    else live(story::Kind::MouseDown, p.x(), p.y(), buttonOf(e->button()));
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
-    driver_.Sync();
     const QPoint p = e->position().toPoint();
-    const int steps = dy > 0 ? 1 : -1;
     // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
-    if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
-        if (steps > 0) board_.FormMouseWheelUp();
-        else board_.FormMouseWheelDown();
-    }
-    Refresh();
+    live(story::Kind::Wheel, p.x(), p.y(), dy > 0 ? 0 : 1);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)
 {
+    Paused paused(driver_);
     auto* chooser = new TFrm_PictureSave(tag, this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->exec();
@@ -172,12 +275,14 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
+    Paused paused(driver_);
     return QFileDialog::getSaveFileName(this, QString(), proposed,
                                         tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)
 {
+    Paused paused(driver_);
     QMessageBox::warning(this, windowTitle(), message);
 }
 

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 namespace kel {
 
 class BoardWindow : public QDialog, public BoardHost {
@@ -16,6 +18,16 @@ public:
     ~BoardWindow() override;
 
     TFrm_Kelvaro& Board() { return board_; }
+
+    // Plays a saved board on this window once it shows (its opening must already be
+    // in the state the window was made with): in real time, F4 jumps to the end, and
+    // the story's end or the coach's first key or click leaves the board live.
+    void Play(std::unique_ptr<story::Story> story);
+    bool Playing() const { return playing_ != nullptr; }
+    // Plays the rest of the story at once (F4).
+    void JumpToEnd();
+    // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
+    bool SaveStory();
 
     // BoardHost
     void ChoosePictureFormat(int& tag) override;
@@ -41,6 +53,14 @@ protected:
 
 private:
     void updateCursor(int x, int y);
+    // The coach's own input; it ends a playback first.
+    void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
+    std::int64_t nextPlayed() const;
+    void playDue();
+    void stopPlaying();
+
+    std::unique_ptr<story::Story> playing_;
+    std::size_t next_ = 0;
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;
