@@ -2,6 +2,7 @@
 // outside input, and played again to the very same board, from the live window,
 // from a script and from a saved file alone.
 #include "BoardFixture.h"
+#include "app/Unit_Main.h"
 #include "board/BoardDump.h"
 #include "board/BoardWindow.h"
 #include "board/ScriptRunner.h"
@@ -13,6 +14,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QWheelEvent>
@@ -240,6 +243,7 @@ private Q_SLOTS:
     void hostileCorpusIsRefusedOrPlayed();
     void savedFileWritesAndReads();
     void windowPlaysAFileAndCarriesOn();
+    void menuOpensAFileOrSaysWhatIsWrong();
 };
 
 void TestStory::quotedNamesComeBackUnitForUnit()
@@ -627,6 +631,71 @@ void TestStory::windowPlaysAFileAndCarriesOn()
     QVERIFY(driverRun.waitForFinished(120000));
     QCOMPARE(driverRun.exitCode(), 0);
     QCOMPARE(dumps(QString::fromUtf8(driverRun.readAllStandardOutput())).value(0), liveDump);
+}
+
+void TestStory::menuOpensAFileOrSaysWhatIsWrong()
+{
+    QTemporaryDir dir;
+    const QString good = dir.filePath("good.kelvaro"), bad = dir.filePath("bad.kelvaro");
+    QString error;
+    QVERIFY(story::WriteFile(good,
+                             "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nteam my \"Story FC\"\n"
+                             "members my 2 2 \"Ann\" \"Bo\"\nopen 5\nadvance 3000\n# end\n",
+                             &error));
+    QVERIFY(story::WriteFile(bad, "# kelvaro story 1\nnosettings\nopen 5\nadvance 10\nkey 32\n", &error));
+
+    MainState state;
+    RecordingReporter reporter;
+    state.Report = &reporter;
+    state.TeamName = "Menu FC";
+    state.MemberNames.Add("Zed");
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
+    TFrm_Main menu(state, clock, driver);
+    menu.show();
+
+    // What is on screen once the file has been opened, then closed.
+    struct Seen {
+        QString message;
+        bool board = false;
+        bool playing = false;
+        QString team;
+    } seen;
+    auto look = [&seen] {
+        QTimer::singleShot(400, [&seen] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                seen.message = box->text();
+                box->close();
+            } else if (auto* board = qobject_cast<BoardWindow*>(top)) {
+                seen.board = true;
+                seen.playing = board->Playing();
+                seen.team = board->Board().Main.TeamName;
+                board->close();
+            }
+        });
+    };
+    look();
+    menu.OpenStory(bad);
+    QVERIFY2(seen.message.contains("line 5: the file is cut short"), qPrintable(seen.message));
+    QVERIFY(!seen.board);
+
+    seen = Seen();
+    look();
+    menu.OpenStory(dir.filePath("missing.kelvaro"));
+    QVERIFY2(seen.message.contains("no such file"), qPrintable(seen.message));
+
+    seen = Seen();
+    look();
+    menu.OpenStory(good);
+    QVERIFY(seen.board);
+    QVERIFY(seen.playing);
+    QCOMPARE(seen.team, QString("Story FC"));
+    // The menu's own state is as it was.
+    QCOMPARE(state.TeamName, QString("Menu FC"));
+    QCOMPARE(state.MemberNames.Stored(), QStringList{"Zed"});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"bad.kelvaro", "good.kelvaro"}));
+    QVERIFY(reporter.messages.isEmpty());
 }
 
 QTEST_MAIN(TestStory)

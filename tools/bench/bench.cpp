@@ -419,17 +419,21 @@ void benchStory(Program& prog)
          QString("(%1 inputs in 10 min)").arg(b->Story.Events().size())});
     add({"kept story, dense play: memory per hour", keptPerHour, "MB", 1.0, "< 1.00", 1.0, ""});
     b.reset();
-    std::vector<double> open;
+    std::vector<double> open, openCpu;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
         t.start();
+        const double cpu0 = threadCpuMs();
         StoryPlayer player(prog.main.Anim);
         if (!player.Load(text, nullptr)) qFatal("the dense story does not read back");
         player.AdvanceTo(player.Duration());
+        openCpu.push_back(threadCpuMs() - cpu0);
         open.push_back(double(t.nsecsElapsed()) / 1e6);
     }
-    add({"open a saved board + jump to the end, dense 10 min", median(open), "ms", 500.0, "< 1.00", 1.0,
+    // CPU time is what the machine's load does not change; the wall time beside it.
+    add({"open a saved board + jump to the end, dense 10 min (CPU)", median(openCpu), "ms", 500.0, "< 1.00", 1.0,
          "(median of 3)"});
+    add({"  the same, wall time", median(open), "ms", {}, "", {}, "(info: grows with the machine's load)"});
     // Simulation CPU with the story kept and without, alternated to share the machine's drift.
     std::vector<double> with, without;
     constexpr int kSimSeconds = 120;
