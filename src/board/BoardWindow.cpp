@@ -1,5 +1,6 @@
 #include "board/BoardWindow.h"
 
+#include "app/FileDialogs.h"
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
@@ -7,7 +8,6 @@
 
 #include <QCloseEvent>
 #include <QDateTime>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -276,8 +276,7 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
     Paused paused(driver_);
-    return QFileDialog::getSaveFileName(this, QString(), proposed,
-                                        tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
+    return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)

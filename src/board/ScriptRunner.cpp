@@ -5,9 +5,8 @@
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
 #include "story/Story.h"
+#include "story/StoryFile.h"
 #include "story/StoryText.h"
-
-#include <QSaveFile>
 
 #include <QRegularExpression>
 
@@ -286,9 +285,8 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (w.size() < 2) throw ScriptFailure{"story takes a path"};
                 const QByteArray text = needBoard().StoryText().toUtf8();
                 const QString path = line.mid(cmd.size()).trimmed();
-                QSaveFile f(path);
-                if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size() || !f.commit())
-                    throw ScriptFailure{QStringLiteral("cannot write %1: %2").arg(path, f.errorString())};
+                QString why;
+                if (!story::WriteFile(path, text, &why)) throw ScriptFailure{why};
             } else if (cmd == "savepicture") {
                 if (w.size() < 3) throw ScriptFailure{"savepicture takes bmp|jpg and a path"};
                 if (w.at(1) != "bmp" && w.at(1) != "jpg") throw ScriptFailure{"savepicture takes bmp or jpg"};

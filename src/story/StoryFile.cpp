@@ -1,19 +1,16 @@
 #include "story/StoryFile.h"
 
+#include "app/FileDialogs.h"
+#include "app/SafeSave.h"
+
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QObject>
 #include <QStringDecoder>
 
 namespace kel::story {
 
 namespace {
-
-QString cannotWrite(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
-}
 
 QString filter()
 {
@@ -24,30 +21,7 @@ QString filter()
 
 bool WriteFile(const QString& path, const QByteArray& data, QString* error)
 {
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (error) *error = cannotWrite(path, QStringLiteral("it is not a regular file"));
-        return false;
-    }
-    QSaveFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (f.write(data) == data.size() && f.commit()) return true;
-        f.cancelWriting();
-        if (error) *error = cannotWrite(path, f.errorString());
-        return false;
-    }
-    // A folder that forbids new files still lets an existing one be rewritten in place.
-    if (info.exists() && info.isWritable()) {
-        QFile direct(path);
-        if (direct.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
-            direct.write(data) == data.size() && direct.flush()) {
-            return true;
-        }
-        if (error) *error = cannotWrite(path, direct.errorString());
-        return false;
-    }
-    if (error) *error = cannotWrite(path, f.errorString());
-    return false;
+    return SaveBytes(path, data, error);
 }
 
 bool ReadFile(const QString& path, QString& text, QString* error)
@@ -58,6 +32,7 @@ bool ReadFile(const QString& path, QString& text, QString* error)
     };
     const QFileInfo info(path);
     if (!info.exists()) return fail(QStringLiteral("there is no such file"));
+    // A pipe or a device could block the program or never end.
     if (!info.isFile()) return fail(QStringLiteral("it is not a regular file"));
     if (info.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
     QFile f(path);
@@ -72,14 +47,12 @@ bool ReadFile(const QString& path, QString& text, QString* error)
 
 QString AskSaveName(QWidget* parent, const QString& proposed)
 {
-    // The dialog asks before replacing a file.
-    return QFileDialog::getSaveFileName(parent, QString(), proposed, filter(), nullptr,
-                                        QFileDialog::DontResolveSymlinks);
+    return AskSaveFileName(parent, proposed, filter());
 }
 
 QString AskOpenName(QWidget* parent)
 {
-    return QFileDialog::getOpenFileName(parent, QString(), QString(), filter());
+    return AskOpenFileName(parent, filter());
 }
 
 } // namespace kel::story
