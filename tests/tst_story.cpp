@@ -143,10 +143,10 @@ struct Session {
         b().Input(Kind::MouseUp, x, y, 0);
         script += QStringLiteral("dblclick %1 %2\n").arg(x).arg(y);
     }
-    void wheel(bool upward, int x, int y)
+    void wheel(bool upward)
     {
-        b().Input(Kind::Wheel, x, y, upward ? 0 : 1);
-        script += QStringLiteral("wheel %1 %2 %3\n").arg(upward ? "up" : "down").arg(x).arg(y);
+        b().Input(Kind::Wheel, upward ? 0 : 1);
+        script += QStringLiteral("wheel %1\n").arg(upward ? "up" : "down");
     }
     // The state at this instant; the player's AdvanceTo plays the inputs of the instant
     // it stops at, so the scene moves on a little before its next input.
@@ -187,10 +187,10 @@ void playScene(Session& s, int mode)
     s.key(187);
     s.key(189);
     s.key(187);
-    s.wheel(true, 300, 300);
+    s.wheel(true);
     s.advance(40);
-    s.wheel(true, 310, 305);
-    s.wheel(false, 310, 305);
+    s.wheel(true);
+    s.wheel(false);
     s.key(37);
     s.advance(200);
     s.keyup(37);
@@ -212,7 +212,7 @@ void playScene(Session& s, int mode)
         s.dblclick(l.Left + 3, l.Top + 3);
         const ui::ListBox& list = *s.b().Player[3]->List_Player;
         if (list.Visible) {
-            s.wheel(false, list.Left + 4, list.Top + 4);
+            s.wheel(false);
             s.dblclick(list.Left + 6, list.Top + 3 + list.ItemHeight() * 2);
         }
         s.key('V');
@@ -446,7 +446,7 @@ void TestStory::liveWindowPlaysBackExactly()
     QVERIFY(b.StoryTime() > 2500);
     QVERIFY2(saved.count("\nmove ") >= 10, qPrintable(saved));
     QVERIFY(saved.contains("\ndbldown "));
-    QVERIFY(saved.contains("\nwheel down "));
+    QVERIFY(saved.contains("\nwheel down\n"));
     const RunResult played = run(saved + "dump\n");
     QVERIFY2(played.exit == 0, qPrintable(played.err));
     QCOMPARE(dumps(played.out).value(0), live);

@@ -2,7 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
-#include "board/KeyMap.h"
+#include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 #include "story/StoryFile.h"
 
@@ -14,16 +14,28 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace kel {
 
 namespace {
-int buttonOf(Qt::MouseButton b)
+// The board's buttons (0 left, 1 right, 2 middle); the others (back, forward, ...)
+// do nothing on the board.
+std::optional<int> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
+    case Qt::LeftButton: return 0;
     case Qt::RightButton: return 1;
     case Qt::MiddleButton: return 2;
-    default: return 0;
+    default: return std::nullopt;
     }
+}
+
+// Keys of the window, not of the board (help, save, jump, video, full screen): they
+// never reach the board and are not in its story.
+bool windowKey(int key)
+{
+    return key == 112 || key == 113 || key == 115 || key == 118 || key == 122;
 }
 
 // The virtual clock stands still while a modal dialog is over the board.
@@ -202,7 +214,8 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
         JumpToEnd();
         return;
     }
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
+    if (windowKey(key)) return;
     if (key == 0) return;
     live(story::Kind::KeyDown, key);
 }
@@ -211,8 +224,8 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
 {
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
-    if (key == 0 || playing_) return;
+    const int key = VirtualKeyForEvent(*e);
+    if (key == 0 || windowKey(key) || playing_) return;
     live(story::Kind::KeyUp, key);
 }
 
@@ -226,8 +239,10 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     const QPoint p = e->position().toPoint();
-    live(story::Kind::MouseDown, p.x(), p.y(), buttonOf(e->button()));
+    live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
@@ -242,27 +257,30 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     const QPoint p = e->position().toPoint();
-    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), buttonOf(e->button()));
+    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     const QPoint p = e->position().toPoint();
     // The second press of a double click is a press too; only the left button's
     // double click is one to the board.
-    if (e->button() == Qt::LeftButton) live(story::Kind::DblDown, p.x(), p.y());
-    else live(story::Kind::MouseDown, p.x(), p.y(), buttonOf(e->button()));
+    if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());
+    else live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
-    const QPoint p = e->position().toPoint();
-    // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
-    live(story::Kind::Wheel, p.x(), p.y(), dy > 0 ? 0 : 1);
+    // The wheel zooms wherever the pointer is, an open name chooser included.
+    live(story::Kind::Wheel, dy > 0 ? 0 : 1);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

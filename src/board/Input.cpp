@@ -21,15 +21,11 @@ void TFrm_Kelvaro::Input(story::Kind kind, int a, int b, int button)
         Surface.MouseDown(ui::MouseButton::Left, a, b);
         Surface.DblClick(a, b);
         break;
-    case Kind::Wheel: {
-        // button: 0 up, 1 down at a point (an open name chooser under it scrolls,
-        // elsewhere the board zooms); 2 up, 3 down zoom wherever the pointer is.
-        const bool up = button == 0 || button == 2;
-        if (button < 2 && Surface.Wheel(a, b, up ? 1 : -1)) break;
-        if (up) FormMouseWheelUp();
+    case Kind::Wheel:
+        // a: 0 up, 1 down; the board zooms wherever the pointer is.
+        if (a == 0) FormMouseWheelUp();
         else FormMouseWheelDown();
         break;
-    }
     case Kind::Picture: Tag = a; break;
     }
 }

@@ -69,12 +69,11 @@ void input(const QStringList& w, Event& e)
         e.kind = cmd == QLatin1String("move") ? Kind::MouseMove : Kind::DblDown;
         point(w, 1, e);
     } else if (cmd == QLatin1String("wheel")) {
-        if (w.size() != 2 && w.size() != 4) throw Failure{QStringLiteral("wheel takes up or down, and a point or none")};
+        expectWords(w, 1);
         if (w.at(1) != QLatin1String("up") && w.at(1) != QLatin1String("down"))
             throw Failure{QStringLiteral("wheel up or wheel down")};
         e.kind = Kind::Wheel;
-        e.button = std::uint8_t((w.at(1) == QLatin1String("up") ? 0 : 1) + (w.size() == 2 ? 2 : 0));
-        if (w.size() == 4) point(w, 2, e);
+        e.a = w.at(1) == QLatin1String("up") ? 0 : 1;
     } else if (cmd == QLatin1String("picture")) {
         expectWords(w, 1);
         e.kind = Kind::Picture;
@@ -190,11 +189,7 @@ QString Story::Line(const Event& e)
     case Kind::MouseMove: return QStringLiteral("move %1 %2").arg(e.a).arg(e.b);
     case Kind::MouseUp: return QStringLiteral("up %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
     case Kind::DblDown: return QStringLiteral("dbldown %1 %2").arg(e.a).arg(e.b);
-    case Kind::Wheel: {
-        const QLatin1String dir(e.button == 0 || e.button == 2 ? "up" : "down");
-        if (e.button >= 2) return QStringLiteral("wheel %1").arg(dir);
-        return QStringLiteral("wheel %1 %2 %3").arg(dir).arg(e.a).arg(e.b);
-    }
+    case Kind::Wheel: return QStringLiteral("wheel %1").arg(QLatin1String(e.a ? "down" : "up"));
     case Kind::Picture: return QStringLiteral("picture %1").arg(e.a);
     }
     return {};

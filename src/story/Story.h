@@ -48,7 +48,8 @@ struct Opening {
 
 enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, DblDown, Wheel, Picture };
 
-// One input; `a`, `b` are the point (or the key code, the wheel steps, the picture tag).
+// One input; `a`, `b` are the point (or `a` the key code, the wheel's 0 up / 1 down, the
+// picture tag).
 struct Event {
     std::int64_t t = 0;
     std::int32_t a = 0;
