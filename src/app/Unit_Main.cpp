@@ -3,6 +3,8 @@
 #include "actors/Unit_Anim.h"
 #include "app/Assets.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/BoardWindow.h"
 #include "manual/Unit_Manual.h"
 #include "setup/Unit_Member.h"
@@ -19,6 +21,7 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -157,9 +160,30 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
 
     // A saved board dropped on the menu opens.
     setAcceptDrops(true);
+    help_ = new HelpOverlay(this);
 
     // Centred on the screen when created.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TFrm_Main::keyPressEvent(QKeyEvent* e)
+{
+    // The buttons pass on keys they do not answer; F1 and F3 are the menu's.
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+        ShowKeyHelp();
+        return;
+    }
+    if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
+        const QString path = story::AskOpenName(this);
+        if (!path.isEmpty()) OpenStory(path);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFrm_Main::ShowKeyHelp()
+{
+    help_->Open(tr("Main menu"), MainMenuRows());
 }
 
 void TFrm_Main::paintEvent(QPaintEvent* e)
@@ -219,16 +243,6 @@ void TFrm_Main::OpenStory(const QString& path)
     auto board = std::make_unique<BoardWindow>(own, scheduler_, driver_, this);
     board->Play(std::move(story));
     board->exec();
-}
-
-void TFrm_Main::keyPressEvent(QKeyEvent* e)
-{
-    if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = story::AskOpenName(this);
-        if (!path.isEmpty()) OpenStory(path);
-        return;
-    }
-    QWidget::keyPressEvent(e);
 }
 
 namespace {

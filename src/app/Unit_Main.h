@@ -14,6 +14,8 @@ class QRadioButton;
 
 namespace kel {
 
+class HelpOverlay;
+
 // Failures shown in the platform's message box; the terminate kind ends the program.
 class GuiReporter : public Reporter {
 public:
@@ -55,6 +57,9 @@ public:
     void Btn_MemberClick();
     void Btn_SystemClick();
     void Btn_ManualClick();
+    // F1: what the buttons open, over the menu.
+    void ShowKeyHelp();
+    HelpOverlay* KeyHelpPanel() const { return help_; }
 
 Q_SIGNALS:
     // The first paint of the menu has happened (start-up is complete).
@@ -72,6 +77,7 @@ private:
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     bool painted_ = false;
+    HelpOverlay* help_ = nullptr;
 };
 
 } // namespace kel

@@ -2,6 +2,8 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 #include "story/StoryFile.h"
@@ -11,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
@@ -33,7 +36,7 @@ std::optional<int> buttonOf(Qt::MouseButton b)
 
 // Keys of the window, not of the board (help, save, jump, video, full screen): they
 // never reach the board and are not in its story.
-bool windowKey(int key)
+bool windowCode(int key)
 {
     return key == 112 || key == 113 || key == 115 || key == 118 || key == 122;
 }
@@ -53,18 +56,22 @@ private:
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       driver_(driver), board_(main, scheduler, this)
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    setFixedSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    // Opens at the board's size; dragging the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
+    setSizeGripEnabled(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The window paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
+    help_ = new HelpOverlay(this);
 }
 
 BoardWindow::~BoardWindow()
@@ -180,11 +187,17 @@ void BoardWindow::Repaint()
     Refresh();
 }
 
+void BoardWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    update();
+}
+
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(240, 240, 240));
-    board_.PaintClient(p);
+    PaintBoardView(p, board_, view_, rect());
     painted_ = board_.RenderSignature();
     if (playing_) {
         // The window's own mark, never part of an exported picture.
@@ -203,8 +216,36 @@ void BoardWindow::paintEvent(QPaintEvent*)
     }
 }
 
+bool BoardWindow::windowKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F11:
+        if (!e->isAutoRepeat()) ToggleFullScreen();
+        return true;
+    case Qt::Key_F1:
+        if (!e->isAutoRepeat()) ShowKeyHelp();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardWindow::ToggleFullScreen()
+{
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
+}
+
+void BoardWindow::ShowKeyHelp()
+{
+    const QString name = BoardName(board_.GameMode());
+    help_->Open(name.isEmpty() ? tr("Keys and mouse") : tr("%1: keys and mouse").arg(name),
+                BoardKeyRows(board_.GameMode()));
+}
+
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (windowKey(e)) return;
     // The window's own keys are no input to the board and are not in its story.
     if (e->key() == Qt::Key_F2) {
         if (!e->isAutoRepeat()) SaveStory();
@@ -215,8 +256,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
         return;
     }
     const int key = VirtualKeyForEvent(*e);
-    if (windowKey(key)) return;
-    if (key == 0) return;
+    if (key == 0 || windowCode(key)) return;
     live(story::Kind::KeyDown, key);
 }
 
@@ -225,7 +265,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0 || windowKey(key) || playing_) return;
+    if (key == 0 || windowCode(key) || playing_) return;
     live(story::Kind::KeyUp, key);
 }
 
@@ -240,14 +280,15 @@ void BoardWindow::updateCursor(int x, int y)
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
-    const QPoint p = e->position().toPoint();
+    // The bars beside an enlarged board are not the board.
+    if (!button || !view_.Contains(e->position())) return;
+    const QPoint p = toBoard(e->position());
     live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     // Only a move with a button held (or a control still holding the mouse) can change
     // the board; the others just set the pointer and stay out of the story.
     if (!playing_ && (e->buttons() != Qt::NoButton || board_.Surface.Captured()))
@@ -259,7 +300,7 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
     if (!button) return;
-    const QPoint p = e->position().toPoint();
+    const QPoint p = toBoard(e->position());
     if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
 }
@@ -267,8 +308,8 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
-    const QPoint p = e->position().toPoint();
+    if (!button || !view_.Contains(e->position())) return;
+    const QPoint p = toBoard(e->position());
     // The second press of a double click is a press too; only the left button's
     // double click is one to the board.
     if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());

@@ -1,7 +1,10 @@
 #pragma once
 // The board on screen: hosts TFrm_Kelvaro, maps keys to virtual-key codes, forwards
 // the mouse and the wheel, paints the surface, and repaints only after a batch of
-// timer ticks or input that changed something.
+// timer ticks or input that changed something. The window opens at the board's
+// 719 x 640 and may be made any size (F11: full screen); the board is drawn through
+// one view that scales it uniformly, and every mouse point comes back through it.
+#include "board/BoardView.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
 
@@ -10,6 +13,8 @@
 #include <memory>
 
 namespace kel {
+
+class HelpOverlay;
 
 class BoardWindow : public QDialog, public BoardHost {
     Q_OBJECT
@@ -38,10 +43,17 @@ public:
     // Repaints when what the board shows has changed since the last paint.
     void Refresh();
 
+    // Where the board sits in the window now, and the window's keys of its own.
+    const BoardView& View() const { return view_; }
+    void ToggleFullScreen();
+    void ShowKeyHelp();
+    HelpOverlay* KeyHelpPanel() const { return help_; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -61,12 +73,18 @@ private:
 
     std::unique_ptr<story::Story> playing_;
     std::size_t next_ = 0;
+    // Keys the window answers itself (F1, F11); true when the key was one.
+    bool windowKey(QKeyEvent* e);
+    // A window point in board units.
+    QPoint toBoard(const QPointF& window) const { return view_.ToBoardPoint(window); }
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;
     bool shown_ = false;
     std::uint64_t painted_ = 0;
     QMetaObject::Connection batch_;
+    BoardView view_;
+    HelpOverlay* help_ = nullptr;
 };
 
 } // namespace kel

@@ -3,6 +3,7 @@
 
 #include "actors/Unit_Anim.h"
 #include "app/Numbers.h"
+#include "ui/Device.h"
 
 #include <QPainter>
 
@@ -12,24 +13,25 @@ namespace kel {
 
 // ---- the pitch ----
 
-const QImage& PitchImage::VisiblePart(QRect* where) const
+const QImage& PitchImage::VisiblePart(const QRect& pitch, const QRect& client, QRect* where) const
 {
-    const QRect target = QRect(Left, Top, Width, Height).intersected(Client);
+    const QRect target = pitch.intersected(client);
     if (where) *where = target;
-    const std::array<std::int64_t, 6> key{Left, Top, Width, Height, std::int64_t(Version),
-                                          (std::int64_t(Client.width()) << 20) | Client.height()};
+    const std::array<std::int64_t, 7> key{pitch.left(), pitch.top(), pitch.width(), pitch.height(),
+                                          std::int64_t(Version), (std::int64_t(client.left()) << 32) | std::uint32_t(client.top()),
+                                          (std::int64_t(client.width()) << 32) | std::uint32_t(client.height())};
     if (key == cacheKey_ && !cache_.isNull()) return cache_;
     cacheKey_ = key;
-    cacheRect_ = target;
-    if (target.isEmpty() || Bitmap.isNull() || Width <= 0 || Height <= 0) {
+    if (target.isEmpty() || Bitmap.isNull() || pitch.width() <= 0 || pitch.height() <= 0) {
         cache_ = QImage();
         return cache_;
     }
-    // Only the part of the stretched pitch inside the window is scaled: memory and
-    // time stay those of one window-sized image at any zoom.
-    const double sx = double(Bitmap.width()) / Width;
-    const double sy = double(Bitmap.height()) / Height;
-    const QRectF source((target.left() - Left) * sx, (target.top() - Top) * sy, target.width() * sx,
+    // Only the part of the stretched pitch inside the window is scaled, at the
+    // device's size from the full-resolution pitch: memory and time stay those of
+    // one window-sized image at any zoom.
+    const double sx = double(Bitmap.width()) / pitch.width();
+    const double sy = double(Bitmap.height()) / pitch.height();
+    const QRectF source((target.left() - pitch.left()) * sx, (target.top() - pitch.top()) * sy, target.width() * sx,
                         target.height() * sy);
     if (cache_.size() != target.size()) cache_ = QImage(target.size(), QImage::Format_RGB32);
     QPainter p(&cache_);
@@ -38,11 +40,20 @@ const QImage& PitchImage::VisiblePart(QRect* where) const
     return cache_;
 }
 
+const QImage& PitchImage::VisiblePart(QRect* where) const
+{
+    return VisiblePart(QRect(Left, Top, Width, Height), Client, where);
+}
+
 void PitchImage::Paint(QPainter& p) const
 {
+    const QRect pitch = ui::DeviceRect(p, QRectF(Left, Top, Width, Height));
+    const QRect client = ui::DeviceRect(p, QRectF(Client)).intersected(ui::DeviceBounds(p));
     QRect where;
-    const QImage& part = VisiblePart(&where);
-    if (!part.isNull()) p.drawImage(where.topLeft(), part);
+    const QImage& part = VisiblePart(pitch, client, &where);
+    if (part.isNull()) return;
+    ui::DevicePixels px(p);
+    p.drawImage(where.topLeft(), part);
 }
 
 // ---- the board ----
@@ -245,16 +256,25 @@ std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 
 void TFrm_Kelvaro::PaintClient(QPainter& p) const
 {
+    // One painter at a time: the controls keep what they drew for the next paint.
+    const std::lock_guard<std::mutex> hold(paintLock_);
     Surface.Paint(p);
+}
+
+QImage TFrm_Kelvaro::Render(double scale) const
+{
+    if (!(scale > 0)) scale = 1;
+    QImage img(int(std::lround(ClientWidth * scale)), int(std::lround(ClientHeight * scale)), QImage::Format_RGB32);
+    img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
+    QPainter p(&img);
+    p.scale(scale, scale);
+    PaintClient(p);
+    return img;
 }
 
 QImage TFrm_Kelvaro::GrabClient() const
 {
-    QImage img(ClientWidth, ClientHeight, QImage::Format_RGB32);
-    img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
-    QPainter p(&img);
-    PaintClient(p);
-    return img;
+    return Render(1.0);
 }
 
 std::uint64_t TFrm_Kelvaro::RenderSignature() const

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace kel {
@@ -65,13 +66,14 @@ public:
         c.Height = ScaledHeight(refHeight);
         Place(c, rx, ry);
     }
-    // The visible part as displayed (for tests and benchmarks).
+    // The visible part of the pitch at 1:1 (for tests and benchmarks).
     const QImage& VisiblePart(QRect* where) const;
+    // The visible part for the pitch's and the client's rectangles in device pixels.
+    const QImage& VisiblePart(const QRect& pitch, const QRect& client, QRect* where) const;
 
 private:
     mutable QImage cache_;
-    mutable QRect cacheRect_;
-    mutable std::array<std::int64_t, 6> cacheKey_{};
+    mutable std::array<std::int64_t, 7> cacheKey_{};
 };
 
 class TFrm_Kelvaro {
@@ -185,8 +187,14 @@ public:
 
     // Picture export.
     void SavePicture();
-    // The client area as the window shows it: background, pitch, actors, labels.
+    // The client area as the window shows it: background, pitch, actors, labels;
+    // 719 x 640, the exported picture.
     QImage GrabClient() const;
+    // The same at a scale (2: 1438 x 1280), every picture drawn at that size from
+    // its full-resolution pixels. Needs no window: a worker thread may render a
+    // board that it alone runs.
+    QImage Render(double scale) const;
+    // Paints the client area in board units; the painter's transform may scale it.
     void PaintClient(QPainter& p) const;
 
     // Runs a handler body; a failure goes to AplStop with the terminate kind.
@@ -232,6 +240,7 @@ private:
 
     std::vector<std::unique_ptr<ui::Control>> owned_;
     bool open_ = false;
+    mutable std::mutex paintLock_;
     QColor penColour_{128, 0, 128};
 };
 

@@ -6,6 +6,7 @@
 
 #include "actors/Unit_Anim.h"
 #include "app/MainStart.h"
+#include "board/BoardView.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 #include "story/StoryPlayer.h"
@@ -323,6 +324,82 @@ void benchRepaint(Program& prog)
     add({"repaint goal drill (DribbleShoot) at start", drillMs, "ms", f8, "<= 2.00", 2.0, ""});
 }
 
+// ---------------------------------------------------------------- 1b. big screens
+
+// A HiDPI screen (device-pixel ratio 2) and a 3840 x 2160 full screen: the board's
+// repaint beside the blit of a ready image of the same device size, a wheel step
+// with its repaint, and the memory 300 wheel steps leave behind.
+void benchBigScreens(Program& prog)
+{
+    auto board = prog.open(gmTactics2);
+    prog.scheduler.AdvanceBy(500);
+    auto blitFloor = [](QSize device) {
+        auto ready = std::make_shared<QImage>(device, QImage::Format_RGB32);
+        ready->fill(Qt::darkGreen);
+        auto target = std::make_shared<QImage>(device, QImage::Format_RGB32);
+        return std::function<void()>([ready, target] {
+            QPainter p(target.get());
+            p.drawImage(0, 0, *ready);
+        });
+    };
+
+    // The window at its opening size on a ratio-2 screen: the backing store is
+    // 1438 x 1280 device pixels, the painter scales by two.
+    {
+        QImage hidpi(2 * TFrm_Kelvaro::ClientWidth, 2 * TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        hidpi.setDevicePixelRatio(2);
+        const QRect logical(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+        const BoardView view = BoardView::Fit(logical.size(), 2);
+        auto [floor, ms] = sideBySide(blitFloor(hidpi.size()), [&] {
+            QPainter p(&hidpi);
+            PaintBoardView(p, *board, view, logical);
+        });
+        add({"repaint floor: blit of a ready 1438x1280 image", floor, "ms", floor, "", {}, ""});
+        add({"repaint Kelvaro2 at device-pixel ratio 2", ms, "ms", floor, "<= 2.00", 2.0, ""});
+    }
+
+    // Full screen on a 3840 x 2160 screen at ratio 1.
+    const QSize screen(3840, 2160);
+    QImage full(screen, QImage::Format_RGB32);
+    const BoardView view = BoardView::Fit(screen, 1);
+    const auto repaint = [&] {
+        QPainter p(&full);
+        PaintBoardView(p, *board, view, full.rect());
+    };
+    auto [floor, ms] = sideBySide(blitFloor(screen), repaint, 20, 5);
+    add({"repaint floor: blit of a ready 3840x2160 image", floor, "ms", floor, "", {}, ""});
+    add({"repaint Kelvaro2 full screen 3840x2160", ms, "ms", floor, "<= 2.00", 2.0,
+         QString("(scale %1)").arg(view.Scale(), 0, 'f', 3)});
+
+    // Wheel steps about the middle of the pitch, each with its repaint.
+    board->Surface.MouseDown(ui::MouseButton::Right, 360, 330);
+    board->Surface.MouseUp(ui::MouseButton::Right, 360, 330);
+    prog.scheduler.AdvanceBy(2000);
+    repaint();
+    bool in = true;
+    const double step = medianOf([&] {
+        if (in) board->FormMouseWheelUp();
+        else board->FormMouseWheelDown();
+        in = !in;
+        repaint();
+    }, 40);
+    add({"wheel step + repaint, full screen 3840x2160", step, "ms", 8.0, "< 1.00", 1.0, "(budget 8 ms)"});
+
+    const long rssStart = statusKb("VmRSS");
+    std::vector<double> steps;
+    QElapsedTimer t;
+    for (int i = 0; i < 300; ++i) {
+        t.start();
+        board->FormMouseWheelUp();
+        repaint();
+        steps.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const long rss300 = statusKb("VmRSS");
+    add({"  wheel step + repaint over 300 steps in (median)", median(steps), "ms", 8.0, "< 1.00", 1.0, ""});
+    add({"RSS growth, full screen, start -> 300 wheel steps in", (rss300 - rssStart) / 1024.0, "MB", 4.0, "<= 1.00",
+         1.0, QString("(RSS %1 -> %2 MB, budget 4 MB)").arg(rssStart / 1024.0, 0, 'f', 1).arg(rss300 / 1024.0, 0, 'f', 1)});
+}
+
 // ---------------------------------------------------------------- 2. simulation
 
 void benchSimulation(Program& prog)
@@ -605,6 +682,13 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const bool live = !args.contains("--no-live");
+    // Only the big-screen rows (for working on them).
+    if (args.contains("--big-screens")) {
+        Program prog;
+        benchBigScreens(prog);
+        printTable(out);
+        return 0;
+    }
     const QString dir = QCoreApplication::applicationDirPath();
 
     Program prog;
@@ -654,6 +738,7 @@ int main(int argc, char** argv)
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
     benchRepaint(prog);
+    benchBigScreens(prog);
     benchSimulation(prog);
     benchStory(prog);
     benchExport(prog);
