@@ -10,7 +10,9 @@ LiveDriver::LiveDriver(Scheduler& scheduler, QObject* parent) : QObject(parent),
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LiveDriver::fire);
-    rebase();
+    // Virtual time is the real time since the start; a clock already further on
+    // waits until the real one has caught up.
+    arm();
     scheduler_.OnTimersChanged = [this] {
         if (!inBatch_) arm();
     };
