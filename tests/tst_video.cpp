@@ -5,7 +5,6 @@
 #include "board/BoardDump.h"
 #include "board/ScriptRunner.h"
 #include "video/BoardClip.h"
-#include "video/InputLog.h"
 #include "video/StoryVideo.h"
 #include "video/VideoEncoder.h"
 
@@ -204,7 +203,6 @@ private Q_SLOTS:
     void fullDiskIsReported();
     void storyVideoOverARange();
     void renderingBesideALiveBoard();
-    void inputLogFoldsDoubleClick();
 };
 
 void TestVideo::frameCount_data()
@@ -548,26 +546,6 @@ void TestVideo::renderingBesideALiveBoard()
     QCOMPARE(frames.load(), 75);
     QCOMPARE(got.first, expected.first);
     QCOMPARE(got.second, expected.second);
-}
-
-void TestVideo::inputLogFoldsDoubleClick()
-{
-    // The window sees press, release, double click, release; the script's double click
-    // is all of that at one moment. The time between inputs is kept.
-    MainState state;
-    state.GameMode = gmTactics1;
-    video::InputLog log;
-    log.Opened(state, 1000);
-    log.Input(1100, "key 13");
-    log.Input(1200, "down left 50 60");
-    log.Input(1250, "up left 50 60");
-    log.DoubleClick(1400, 50, 60);
-    log.Input(1410, "up left 50 60");
-    log.Input(1500, "up left 50 60");
-    QCOMPARE(log.LastEnter(), qint64(100));
-    QCOMPARE(log.StoryTime(1700), qint64(700));
-    QCOMPARE(log.Story(1700), QString("open 5\nadvance 100\nkey 13\nadvance 100\nadvance 50\nadvance 150\n"
-                                      "dblclick 50 60\nadvance 100\nup left 50 60\nadvance 200\n"));
 }
 
 QTEST_MAIN(TestVideo)

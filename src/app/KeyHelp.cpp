@@ -43,6 +43,8 @@ const std::vector<KeyHelpRow>& BoardKeyRows()
         {"F7", "Make a video (MP4 or animated GIF) of what happened on the board"},
         {"F11", "Full screen on and off"},
         {"F1", "This list of keys (any key or click closes it)"},
+        {"F2", "Save the board: everything done on it since it opened, to a .kelvaro file"},
+        {"F4", "While a saved board plays: jump to its end"},
     };
     return rows;
 }
@@ -73,6 +75,7 @@ const std::vector<KeyHelpRow>& MainMenuRows()
                    "kinds of 4-5-1, 3-4-3, 4-4-2 with three holding midfielders)."},
         {"Manual", "The illustrated manual (several can be open at once)."},
         {"Coat Color", "The pitch colour (Green or White) of the next board."},
+        {"F3", "Open a saved board (a .kelvaro file; dropping one on the menu opens it too)."},
         {"F1", "This list (any key or click closes it)."},
     };
     return rows;

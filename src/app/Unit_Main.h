@@ -51,6 +51,9 @@ public:
 
     // Opens a board window of a mode, modally (0, 1, 2, 3, 5 or 6).
     void OpenBoard(int mode);
+    // Opens a saved board and plays it (F3, a dropped file, the command line). A file
+    // that cannot be read or is no saved board is reported and nothing else happens.
+    void OpenStory(const QString& path);
     void Btn_MemberClick();
     void Btn_SystemClick();
     void Btn_ManualClick();
@@ -64,10 +67,13 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool framesReady();
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     bool painted_ = false;

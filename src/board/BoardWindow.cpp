@@ -8,8 +8,10 @@
 #include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
 #include "video/VideoMaker.h"
+#include "story/StoryFile.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -22,26 +24,36 @@
 namespace kel {
 
 namespace {
-// The script language's name of a board button.
-const char* buttonName(ui::MouseButton b)
+// The board's buttons (0 left, 1 right, 2 middle); the others (back, forward, ...)
+// do nothing on the board.
+std::optional<int> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case ui::MouseButton::Right: return "right";
-    case ui::MouseButton::Middle: return "middle";
-    default: return "left";
-    }
-}
-
-// The board's buttons; the others (back, forward, ...) do nothing on the board.
-std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
-{
-    switch (b) {
-    case Qt::LeftButton: return ui::MouseButton::Left;
-    case Qt::RightButton: return ui::MouseButton::Right;
-    case Qt::MiddleButton: return ui::MouseButton::Middle;
+    case Qt::LeftButton: return 0;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
     default: return std::nullopt;
     }
 }
+
+// Keys of the window, not of the board (help, save, jump, video, full screen): they
+// never reach the board and are not in its story.
+bool windowCode(int key)
+{
+    return key == 112 || key == 113 || key == 115 || key == 118 || key == 122;
+}
+
+// The virtual clock stands still while a modal dialog is over the board.
+class Paused {
+public:
+    explicit Paused(ui::LiveDriver& d) : d_(d) { d_.Pause(); }
+    ~Paused() { d_.Resume(); }
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+private:
+    ui::LiveDriver& d_;
+};
 } // namespace
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
@@ -69,7 +81,80 @@ BoardWindow::~BoardWindow()
     // A video still rendering is cancelled; its thread ends before the window goes.
     delete video_;
     disconnect(batch_);
+    driver_.NextInput = nullptr;
+    driver_.RunInputs = nullptr;
     board_.FormClose();
+}
+
+void BoardWindow::Play(std::unique_ptr<story::Story> story)
+{
+    playing_ = std::move(story);
+    next_ = 0;
+}
+
+std::int64_t BoardWindow::nextPlayed() const
+{
+    if (!playing_ || !board_.IsOpen()) return -1;
+    const auto& events = playing_->Events();
+    const std::int64_t t = next_ < events.size() ? events[next_].t : playing_->End;
+    return board_.OpenedAt + t;
+}
+
+void BoardWindow::playDue()
+{
+    if (!playing_) return;
+    const auto& events = playing_->Events();
+    const std::int64_t now = board_.StoryTime();
+    board_.Replaying = true;
+    while (playing_ && next_ < events.size() && events[next_].t <= now) board_.Input(events[next_++]);
+    board_.Replaying = false;
+    if (playing_ && next_ >= events.size() && now >= playing_->End) stopPlaying();
+}
+
+void BoardWindow::stopPlaying()
+{
+    playing_.reset();
+    next_ = 0;
+    update();
+}
+
+void BoardWindow::JumpToEnd()
+{
+    if (!playing_) return;
+    driver_.Jump([this] {
+        ui::Scheduler& clock = board_.Scheduler;
+        while (playing_) {
+            clock.AdvanceBy(nextPlayed() - clock.Now());
+            playDue();
+        }
+    });
+    Refresh();
+}
+
+bool BoardWindow::SaveStory()
+{
+    driver_.Sync();
+    // The story up to this moment; one still playing is saved whole.
+    const QString text = playing_ ? playing_->Text(playing_->End) : board_.StoryText();
+    Paused paused(driver_);
+    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
+    const QString path = story::AskSaveName(this, proposed);
+    if (path.isEmpty()) return false;
+    QString error;
+    if (!story::WriteFile(path, text.toUtf8(), &error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return false;
+    }
+    return true;
+}
+
+void BoardWindow::live(story::Kind kind, int a, int b, int button)
+{
+    driver_.Handle([&] {
+        if (playing_) stopPlaying();
+        board_.Input(kind, a, b, button);
+    });
+    Refresh();
 }
 
 void BoardWindow::showEvent(QShowEvent* e)
@@ -78,8 +163,12 @@ void BoardWindow::showEvent(QShowEvent* e)
     if (shown_) return;
     shown_ = true;
     driver_.Sync();
-    log_.Opened(board_.Main, board_.Scheduler.Now());
     board_.FormShow();
+    if (playing_) {
+        driver_.NextInput = [this] { return nextPlayed(); };
+        driver_.RunInputs = [this] { playDue(); };
+        driver_.Sync();
+    }
     setWindowTitle(board_.Caption);
     Refresh();
 }
@@ -118,6 +207,21 @@ void BoardWindow::paintEvent(QPaintEvent*)
     PaintPenOverlay(p, board_);
     p.restore();
     painted_ = board_.RenderSignature();
+    if (playing_) {
+        // The window's own mark, never part of an exported picture.
+        const QString mark = tr("\u25B6 Playing   F4: to the end");
+        QFont f = font();
+        f.setPointSize(9);
+        p.setFont(f);
+        const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
+        const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150));
+        p.drawRoundedRect(box, 6, 6);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, mark);
+    }
 }
 
 bool BoardWindow::windowKey(QKeyEvent* e)
@@ -153,11 +257,18 @@ void BoardWindow::ShowKeyHelp()
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     if (windowKey(e)) return;
+    // The window's own keys are no input to the board and are not in its story.
+    if (e->key() == Qt::Key_F2) {
+        if (!e->isAutoRepeat()) SaveStory();
+        return;
+    }
+    if (e->key() == Qt::Key_F4) {
+        JumpToEnd();
+        return;
+    }
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0) return;
-    input(QStringLiteral("key %1").arg(key));
-    board_.FormKeyDown(key);
-    Refresh();
+    if (key == 0 || windowCode(key)) return;
+    live(story::Kind::KeyDown, key);
 }
 
 void BoardWindow::keyReleaseEvent(QKeyEvent* e)
@@ -165,16 +276,8 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0) return;
-    input(QStringLiteral("keyup %1").arg(key));
-    board_.FormKeyUp(key);
-    Refresh();
-}
-
-void BoardWindow::input(const QString& line)
-{
-    driver_.Sync();
-    log_.Input(board_.Scheduler.Now(), line);
+    if (key == 0 || windowCode(key) || playing_) return;
+    live(story::Kind::KeyUp, key);
 }
 
 void BoardWindow::updateCursor(int x, int y)
@@ -191,18 +294,17 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
     // The bars beside an enlarged board are not the board.
     if (!button || !view_.Contains(e->position())) return;
     const QPoint p = toBoard(e->position());
-    input(QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
-    board_.Surface.MouseDown(*button, p.x(), p.y());
-    Refresh();
+    live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = toBoard(e->position());
-    input(QStringLiteral("move %1 %2").arg(p.x()).arg(p.y()));
-    board_.Surface.MouseMove(p.x(), p.y());
+    // Only a move with a button held (or a control still holding the mouse) can change
+    // the board; the others just set the pointer and stay out of the story.
+    if (!playing_ && (e->buttons() != Qt::NoButton || board_.Surface.Captured()))
+        live(story::Kind::MouseMove, p.x(), p.y());
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
@@ -210,50 +312,43 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
     const auto button = buttonOf(e->button());
     if (!button) return;
     const QPoint p = toBoard(e->position());
-    input(QStringLiteral("up %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
-    board_.Surface.MouseUp(*button, p.x(), p.y());
+    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
     if (!button || !view_.Contains(e->position())) return;
-    driver_.Sync();
     const QPoint p = toBoard(e->position());
-    if (e->button() == Qt::LeftButton) log_.DoubleClick(board_.Scheduler.Now(), p.x(), p.y());
-    else log_.Input(board_.Scheduler.Now(), QStringLiteral("down %1 %2 %3").arg(buttonName(*button)).arg(p.x()).arg(p.y()));
-    // The second press of a double click is a press too.
-    board_.Surface.MouseDown(*button, p.x(), p.y());
-    if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
-    Refresh();
+    // The second press of a double click is a press too; only the left button's
+    // double click is one to the board.
+    if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());
+    else live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
-    driver_.Sync();
-    log_.Input(board_.Scheduler.Now(), dy > 0 ? QStringLiteral("wheel up") : QStringLiteral("wheel down"));
     // The wheel zooms wherever the pointer is, an open name chooser included.
-    if (dy > 0) board_.FormMouseWheelUp();
-    else board_.FormMouseWheelDown();
-    Refresh();
+    live(story::Kind::Wheel, dy > 0 ? 0 : 1);
 }
 
 void BoardWindow::makeVideo()
 {
-    if (!board_.IsOpen() || !log_.IsOpen()) return;
+    if (!board_.IsOpen()) return;
     driver_.Sync();
-    const std::int64_t now = board_.Scheduler.Now();
+    // The board's own story is what the video plays, up to this moment.
+    const std::int64_t now = board_.Scheduler.Now() - board_.OpenedAt;
+    const std::int64_t lastEnter = board_.Story.LastEnter();
     if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
-    video_->Start(log_.Story(now), log_.Opening(), log_.StoryTime(now), std::max<std::int64_t>(log_.LastEnter(), 0),
-                  log_.LastEnter() >= 0);
+    video_->Start(board_.Story.Text(now), std::nullopt, now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)
 {
+    Paused paused(driver_);
     auto* chooser = new TFrm_PictureSave(tag, this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->exec();
@@ -261,11 +356,13 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
+    Paused paused(driver_);
     return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)
 {
+    Paused paused(driver_);
     QMessageBox::warning(this, windowTitle(), message);
 }
 

@@ -7,9 +7,10 @@
 #include "board/BoardView.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
-#include "video/InputLog.h"
 
 #include <QDialog>
+
+#include <memory>
 
 namespace kel {
 
@@ -25,6 +26,16 @@ public:
     ~BoardWindow() override;
 
     TFrm_Kelvaro& Board() { return board_; }
+
+    // Plays a saved board on this window once it shows (its opening must already be
+    // in the state the window was made with): in real time, F4 jumps to the end, and
+    // the story's end or the coach's first key or click leaves the board live.
+    void Play(std::unique_ptr<story::Story> story);
+    bool Playing() const { return playing_ != nullptr; }
+    // Plays the rest of the story at once (F4).
+    void JumpToEnd();
+    // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
+    bool SaveStory();
 
     // BoardHost
     void ChoosePictureFormat(int& tag) override;
@@ -57,10 +68,16 @@ protected:
 
 private:
     void updateCursor(int x, int y);
-    // Syncs the clock and logs the input line at the moment the board applies it.
-    void input(const QString& line);
     // F7: a video of what the board has done since it opened.
     void makeVideo();
+    // The coach's own input; it ends a playback first.
+    void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
+    std::int64_t nextPlayed() const;
+    void playDue();
+    void stopPlaying();
+
+    std::unique_ptr<story::Story> playing_;
+    std::size_t next_ = 0;
     // Keys the window answers itself (F1, F11); true when the key was one.
     bool windowKey(QKeyEvent* e);
     // A window point in board units.
@@ -71,7 +88,6 @@ private:
     bool shown_ = false;
     std::uint64_t painted_ = 0;
     QMetaObject::Connection batch_;
-    video::InputLog log_;
     video::VideoMaker* video_ = nullptr;
     BoardView view_;
     HelpOverlay* help_ = nullptr;

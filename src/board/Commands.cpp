@@ -551,8 +551,12 @@ void TFrm_Kelvaro::FormMouseWheelDown()
 void TFrm_Kelvaro::SavePicture()
 {
     Guard([this] {
+        // Played back, the export is only its effect on Tag, which the story's
+        // `picture` line that follows gives.
+        if (Replaying) return;
         const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
         if (Host) Host->ChoosePictureFormat(Tag);
+        if (open_) Story.Add({StoryTime(), Tag, 0, story::Kind::Picture, 0});
         QString name = proposed;
         if (Tag == 1) name += ".bmp";
         else if (Tag == 2) name += ".jpg";

@@ -5,6 +5,9 @@
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
 #include "app/SafeSave.h"
+#include "story/Story.h"
+#include "story/StoryFile.h"
+#include "story/StoryText.h"
 
 #include <QRegularExpression>
 
@@ -54,6 +57,42 @@ struct ScriptFailure {
     QString what;
 };
 
+// Copies the name slots marked in `slot` (3 team my .. 7 seed) from `from` into `to`.
+void mergeNames(story::Opening& to, const story::Opening& from, int slot)
+{
+    switch (slot) {
+    case 3: to.TeamName = from.TeamName; break;
+    case 4: to.EneTeamName = from.EneTeamName; break;
+    case 5:
+        to.MemCount = from.MemCount;
+        to.MemberListCount = from.MemberListCount;
+        to.Members = from.Members;
+        break;
+    case 6:
+        to.EneCount = from.EneCount;
+        to.EnemyListCount = from.EnemyListCount;
+        to.Enemies = from.Enemies;
+        break;
+    case 7: to.Seed = from.Seed; break;
+    default: break;
+    }
+}
+
+void applyNames(MainState& m, const story::Opening& o, const bool* slot)
+{
+    if (slot[3]) m.TeamName = o.TeamName;
+    if (slot[4]) m.EneTeamName = o.EneTeamName;
+    if (slot[5]) {
+        m.MemCount = o.MemCount;
+        m.MemberNames.Assign(o.Members, o.MemberListCount);
+    }
+    if (slot[6]) {
+        m.EneCount = o.EneCount;
+        m.EnemyNames.Assign(o.Enemies, o.EnemyListCount);
+    }
+    if (slot[7]) m.Rand.Seed = o.Seed;
+}
+
 } // namespace
 
 struct ScriptRunner::Impl {
@@ -89,6 +128,11 @@ struct ScriptRunner::Impl {
     void startRender();
     void endClip(QTextStream& out);
     void clipFailed(const QString& error, QTextStream& out);
+    // `nosettings`: the first open reads no settings file; the names come from the script.
+    bool noSettings = false;
+    // team / members / seed lines given before the first open, by slot (3..7).
+    story::Opening pendingNames;
+    bool pendingSlot[8] = {};
 };
 
 void ScriptRunner::Impl::startRender()
@@ -215,12 +259,6 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
         if (!d->board || !d->board->IsOpen()) throw ScriptFailure{"no board is open"};
         return *d->board;
     };
-    auto button = [](const QString& w) -> ui::MouseButton {
-        if (w == "left") return ui::MouseButton::Left;
-        if (w == "right") return ui::MouseButton::Right;
-        if (w == "middle") return ui::MouseButton::Middle;
-        throw ScriptFailure{QStringLiteral("unknown mouse button \"%1\"").arg(w)};
-    };
 
     for (const QString& rawLine : lines) {
         ++lineNo;
@@ -285,14 +323,26 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     QString why;
                     d->main.Anim = ProgramFrameStore(&why);
                     if (!d->main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
+                    bool menuShown = true;
                     if (d->opening) {
                         const TFrm_Anim* anim = d->main.Anim;
                         d->main = *d->opening;
                         d->main.Anim = anim;
                         d->main.Report = &d->reporter;
-                    } else if (!MainMenuShow(d->main, d->settingsPath) || d->reporter.ending) {
+                    } else if (d->noSettings) {
+                        // As the menu's show handler, without a file to read.
+                        d->main.MemberNames.Clear();
+                        d->main.EnemyNames.Clear();
+                        d->main.PlyLblFlg = 1;
+                        d->main.EneLblFlg = 1;
+                        d->main.CoatGreen = true;
+                    } else {
+                        menuShown = MainMenuShow(d->main, d->settingsPath);
+                    }
+                    if (!menuShown || d->reporter.ending) {
                         // The program ends before its menu is usable.
                     } else {
+                        applyNames(d->main, d->pendingNames, d->pendingSlot);
                         if (d->pendingFlags) {
                             d->main.PlyLblFlg = std::uint8_t(d->pendingFlags->first);
                             d->main.EneLblFlg = std::uint8_t(d->pendingFlags->second);
@@ -308,6 +358,9 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     d->endClip(out);
                     d->board.reset();
                     d->board = std::make_unique<TFrm_Kelvaro>(d->main, d->scheduler, &d->host);
+                    // A script's S key answers nothing and writes nothing; `savepicture`
+                    // and `picture` are the exports.
+                    d->board->Replaying = true;
                     d->main.GameMode = mode;
                     d->board->FormShow();
                 }
@@ -316,45 +369,49 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 const long long ms = intArg(1);
                 if (ms < 0) throw ScriptFailure{"advance takes a positive number of ms"};
                 d->advance(ms, out);
-            } else if (cmd == "key" || cmd == "keyup") {
-                expectArgs(1);
-                const long long key = intArg(1);
-                if (key < 0 || key > 65535) throw ScriptFailure{"a virtual-key code is 0..65535"};
-                TFrm_Kelvaro& b = needBoard();
-                if (cmd == "key") b.FormKeyDown(int(key));
-                else b.FormKeyUp(int(key));
-            } else if (cmd == "down" || cmd == "up") {
-                expectArgs(3);
-                const ui::MouseButton btn = button(w.at(1));
-                int x, y;
-                xy(2, x, y);
-                TFrm_Kelvaro& b = needBoard();
-                if (cmd == "down") b.Surface.MouseDown(btn, x, y);
-                else b.Surface.MouseUp(btn, x, y);
-            } else if (cmd == "move") {
-                expectArgs(2);
-                int x, y;
-                xy(1, x, y);
-                needBoard().Surface.MouseMove(x, y);
+            } else if (cmd == "nosettings") {
+                expectArgs(0);
+                if (d->started) throw ScriptFailure{"nosettings belongs before the first open"};
+                d->noSettings = true;
+            } else if (cmd == "team" || cmd == "members" || cmd == "seed") {
+                QStringList q;
+                QString why;
+                if (!story::Tokenize(line, q, &why)) throw ScriptFailure{why};
+                story::Opening o;
+                const int slot = story::ParseNames(q, o, &why);
+                if (slot < 0) throw ScriptFailure{why};
+                if (d->started) {
+                    bool one[8] = {};
+                    one[slot] = true;
+                    applyNames(d->main, o, one);
+                } else {
+                    d->pendingSlot[slot] = true;
+                    mergeNames(d->pendingNames, o, slot);
+                }
             } else if (cmd == "dblclick") {
                 expectArgs(2);
                 int x, y;
                 xy(1, x, y);
                 TFrm_Kelvaro& b = needBoard();
                 // As a real double click arrives: press, release, second press, release.
-                b.Surface.MouseDown(ui::MouseButton::Left, x, y);
-                b.Surface.MouseUp(ui::MouseButton::Left, x, y);
+                b.Input(story::Kind::MouseDown, x, y, 0);
+                b.Input(story::Kind::MouseUp, x, y, 0);
                 if (!d->reporter.ending) {
-                    b.Surface.MouseDown(ui::MouseButton::Left, x, y);
-                    b.Surface.DblClick(x, y);
-                    b.Surface.MouseUp(ui::MouseButton::Left, x, y);
+                    b.Input(story::Kind::DblDown, x, y);
+                    b.Input(story::Kind::MouseUp, x, y, 0);
                 }
-            } else if (cmd == "wheel") {
-                expectArgs(1);
-                TFrm_Kelvaro& b = needBoard();
-                if (w.at(1) == "up") b.FormMouseWheelUp();
-                else if (w.at(1) == "down") b.FormMouseWheelDown();
-                else throw ScriptFailure{"wheel up or wheel down"};
+            } else if (cmd == "key" || cmd == "keyup" || cmd == "down" || cmd == "up" || cmd == "move" ||
+                       cmd == "dbldown" || cmd == "wheel" || cmd == "picture") {
+                story::Event e;
+                QString why;
+                if (!story::ParseInput(w, e, &why)) throw ScriptFailure{why};
+                needBoard().Input(e);
+            } else if (cmd == "story") {
+                if (w.size() < 2) throw ScriptFailure{"story takes a path"};
+                const QByteArray text = needBoard().StoryText().toUtf8();
+                const QString path = line.mid(cmd.size()).trimmed();
+                QString why;
+                if (!story::WriteFile(path, text, &why)) throw ScriptFailure{why};
             } else if (cmd == "savepicture") {
                 if (w.size() < 3) throw ScriptFailure{"savepicture takes bmp|jpg and a path"};
                 if (w.at(1) != "bmp" && w.at(1) != "jpg") throw ScriptFailure{"savepicture takes bmp or jpg"};
@@ -362,7 +419,9 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 d->host.answerTag = w.at(1) == "bmp" ? 1 : 2;
                 const int at = line.indexOf(w.at(1), cmd.size()) + w.at(1).size();
                 d->host.answerPath = line.mid(at).trimmed();
+                b.Replaying = false;
                 b.SavePicture();
+                b.Replaying = true;
                 d->host.answerTag = 0;
             } else if (cmd == "clip") {
                 if (d->render) throw ScriptFailure{"clip is not available while a video is rendered"};

@@ -159,6 +159,10 @@ void TFrm_Kelvaro::pitchDrawingSetup()
 
 void TFrm_Kelvaro::FormShow()
 {
+    // Taken before anything of the opening draws from the random generator.
+    Story = story::Story();
+    Story.Open = story::Opening::Of(Main, GameMode());
+    OpenedAt = Scheduler.Now();
     Guard([this] {
         loadPitch();
         Img_Brd->Top = 0;

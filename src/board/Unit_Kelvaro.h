@@ -6,6 +6,7 @@
 #include "app/MainState.h"
 #include "app/Numbers.h"
 #include "board/PenStrokes.h"
+#include "story/Story.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
@@ -131,6 +132,14 @@ public:
     int CornOffset = 0;
     int Tag = 0; // picture format of the last save: 1 BMP, 2 JPEG
 
+    // What the board was opened with and every input since, at its clock time.
+    story::Story Story;
+    // The clock's reading when the board opened: story times count from here.
+    std::int64_t OpenedAt = 0;
+    // Set while a kept story is played into the board: a picture export then opens
+    // no dialog and writes nothing (the story's own `picture` line sets Tag).
+    bool Replaying = false;
+
     // Actor registry (index 0 unused where numbered from 1).
     TBigMsg* BigMsg = nullptr;
     std::array<TPlayer*, 11> Player{};
@@ -155,6 +164,16 @@ public:
     // Placement.
     void SetDefault();
     void SetPosition();
+
+    // Every input from outside comes through here, from the window, the script
+    // driver and story playback alike: it is kept in the story at the clock's
+    // time, then handled. `a`, `b` are the point, or the key code, or the tag.
+    void Input(story::Kind kind, int a = 0, int b = 0, int button = 0);
+    void Input(const story::Event& e) { Input(e.kind, e.a, e.b, e.button); }
+    // Time on the board's clock (ms since it opened).
+    std::int64_t StoryTime() const { return Scheduler.Now() - OpenedAt; }
+    // The board's story as a saved board's text, up to now.
+    QString StoryText() const { return Story.Text(StoryTime()); }
 
     // Keys.
     void FormKeyDown(int key);

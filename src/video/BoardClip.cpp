@@ -1,5 +1,7 @@
 #include "video/BoardClip.h"
 
+#include "board/PenStrokes.h"
+
 #include "actors/Unit_Anim.h"
 #include "board/Unit_Kelvaro.h"
 
@@ -26,7 +28,7 @@ std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firs
 {
     // Every sprite of the frame store (a few frames of each family, at about the size
     // the board shows them) and the banners, laid on the pitch's middle colour as they
-    // will be seen, in a grid as wide as the frame; the pen's purple first, as a wide
+    // will be seen, in a grid as wide as the frame; the pen's colours first, as a wide
     // stroke is.
     const TFrm_Anim& anim = board.Anim();
     std::vector<QImage> sprites;
@@ -55,7 +57,11 @@ std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firs
     QImage sheet(width, y + rowHeight, QImage::Format_RGB32);
     sheet.fill(ground);
     QPainter p(&sheet);
-    p.fillRect(0, 0, width, kPen, QColor(128, 0, 128));
+    // Every pen colour, in equal bands, so a stroke of any colour keeps its own.
+    const auto& pens = PenColours();
+    for (size_t i = 0; i < pens.size(); ++i)
+        p.fillRect(int(i * width / pens.size()), 0, int((i + 1) * width / pens.size() - i * width / pens.size()), kPen,
+                   pens[i]);
     for (size_t i = 0; i < sprites.size(); ++i) p.drawImage(at[i], sprites[i]);
     p.end();
     return {firstFrame, sheet};

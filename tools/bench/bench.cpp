@@ -12,6 +12,7 @@
 #include "video/BoardClip.h"
 #include "video/StoryVideo.h"
 #include "app/SafeSave.h"
+#include "story/StoryPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -530,6 +531,96 @@ void benchSimulation(Program& prog)
     }
 }
 
+// ---------------------------------------------------------------- 5b. the story
+
+// Dense play on Kelvaro2 for `seconds`: a pass every second, a run, a lob, and a pen
+// stroke every 10 s. With `kept`, through the board's input entry (kept in its story);
+// without, straight to the handlers as before the story existed.
+void densePlay(Program& prog, TFrm_Kelvaro& b, int seconds, bool kept)
+{
+    using story::Kind;
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    auto press = [&](int button, int x, int y) {
+        if (kept) {
+            b.Input(Kind::MouseDown, x, y, button);
+            b.Input(Kind::MouseUp, x, y, button);
+        } else {
+            click(b, button == 1 ? ui::MouseButton::Right : ui::MouseButton::Left, x, y);
+        }
+    };
+    auto key = [&](int vk) {
+        if (kept) b.Input(Kind::KeyDown, vk);
+        else b.FormKeyDown(vk);
+    };
+    for (int s = 0; s < seconds; ++s) {
+        const QPoint a = aims[size_t(s) % std::size(aims)];
+        if (s % 10 == 9) {
+            key('P');
+            if (kept) b.Input(Kind::MouseDown, 150, 400, 0);
+            else b.Surface.MouseDown(ui::MouseButton::Left, 150, 400);
+            for (int i = 1; i <= 30; ++i) {
+                prog.scheduler.AdvanceBy(16);
+                if (kept) b.Input(Kind::MouseMove, 150 + 5 * i, 400 - 3 * i);
+                else b.Surface.MouseMove(150 + 5 * i, 400 - 3 * i);
+            }
+            if (kept) b.Input(Kind::MouseUp, 300, 310, 0);
+            else b.Surface.MouseUp(ui::MouseButton::Left, 300, 310);
+            key('P');
+            prog.scheduler.AdvanceBy(1000 - 30 * 16);
+            continue;
+        }
+        switch (s % 4) {
+        case 0: key(vk::Return); break;
+        case 1: press(0, a.x(), a.y()); break;
+        case 2: press(1, a.x(), a.y()); break;
+        case 3: key(vk::Space); break;
+        }
+        prog.scheduler.AdvanceBy(1000);
+    }
+}
+
+void benchStory(Program& prog)
+{
+    constexpr int kSeconds = 600;
+    auto b = prog.open(gmTactics2);
+    densePlay(prog, *b, kSeconds, true);
+    const QString text = b->StoryText();
+    const double bytesPerMinute = double(text.toUtf8().size()) / (kSeconds / 60.0);
+    const double keptPerHour = double(b->Story.Bytes()) * (3600.0 / kSeconds) / (1024.0 * 1024.0);
+    add({"saved board, dense play: bytes per minute", bytesPerMinute, "B", {}, "", {},
+         QString("(%1 inputs in 10 min)").arg(b->Story.Events().size())});
+    add({"kept story, dense play: memory per hour", keptPerHour, "MB", 1.0, "< 1.00", 1.0, ""});
+    b.reset();
+    std::vector<double> open, openCpu;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = threadCpuMs();
+        StoryPlayer player(prog.main.Anim);
+        if (!player.Load(text, nullptr)) qFatal("the dense story does not read back");
+        player.AdvanceTo(player.Duration());
+        openCpu.push_back(threadCpuMs() - cpu0);
+        open.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    // CPU time is what the machine's load does not change; the wall time beside it.
+    add({"open a saved board + jump to the end, dense 10 min (CPU)", median(openCpu), "ms", 500.0, "< 1.00", 1.0,
+         "(median of 3)"});
+    add({"  the same, wall time", median(open), "ms", {}, "", {}, "(info: grows with the machine's load)"});
+    // Simulation CPU with the story kept and without, alternated to share the machine's drift.
+    std::vector<double> with, without;
+    constexpr int kSimSeconds = 120;
+    for (int i = 0; i < 5; ++i) {
+        for (bool kept : {false, true}) {
+            auto board = prog.open(gmTactics2);
+            const double cpu0 = threadCpuMs();
+            densePlay(prog, *board, kSimSeconds, kept);
+            (kept ? with : without).push_back((threadCpuMs() - cpu0) / kSimSeconds);
+        }
+    }
+    add({"simulation CPU per board-second, Kelvaro2 dense, story kept", median(with), "ms", median(without),
+         "<= 1.05", 1.05, "(floor: the same play, not kept; median of 5)"});
+}
+
 // ---------------------------------------------------------------- 6. export
 
 void benchExport(Program& prog)
@@ -873,6 +964,12 @@ int main(int argc, char** argv)
         printTable(out);
         return 0;
     }
+    if (args.contains("--story")) {
+        // Only the saved-board figures.
+        benchStory(prog);
+        printTable(out);
+        return 0;
+    }
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
@@ -887,6 +984,7 @@ int main(int argc, char** argv)
     benchBigScreens(prog);
     benchPen(prog);
     benchSimulation(prog);
+    benchStory(prog);
     benchExport(prog);
     if (!args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
