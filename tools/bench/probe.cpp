@@ -3,6 +3,7 @@
 //   kelvaro-probe live      opens boards through the menu's buttons and measures
 //                           opening, idle and flying CPU, timer rates and a stall
 //   kelvaro-probe trace     as live, and prints where the time of opening a board goes
+//   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
 #include "app/Fonts.h"
@@ -353,10 +354,21 @@ private:
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+    // Each step's end as wall and process CPU milliseconds since main() began.
+    const std::int64_t mainNs = monotonicNs();
+    const double mainCpu = processCpuMs();
+    const bool steps = mode == "steps";
+    auto step = [&](const char* what) {
+        if (steps)
+            std::fprintf(stderr, "%-28s wall %7.2f ms  cpu %7.2f ms\n", what, (monotonicNs() - mainNs) / 1e6,
+                         processCpuMs() - mainCpu);
+    };
+    if (steps) std::fprintf(stderr, "%-28s cpu %7.2f ms\n", "before main (loading)", mainCpu);
 
     // From here to menu.show(): as src/main.cpp.
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvaro");
+    step("QApplication");
 
     kel::GuiReporter reporter;
     kel::MainState state;
@@ -365,13 +377,17 @@ int main(int argc, char** argv)
     kel::ui::LiveDriver driver(scheduler);
 
     kel::TFrm_Main menu(state, scheduler, driver);
+    step("menu widgets");
     const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
+    step("settings file");
 
-    if (mode == "startup") {
-        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [] {
+    if (mode == "startup" || steps) {
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [step] {
+            step("first paint");
             result("first_paint_ns", double(monotonicNs()));
+            result("first_paint_cpu_ms", processCpuMs());
             std::_Exit(0);
         });
     }
@@ -391,5 +407,6 @@ int main(int argc, char** argv)
         });
     });
     menu.show();
+    step("show");
     return app.exec();
 }
