@@ -67,8 +67,14 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 
 void BoardWindow::Refresh()
 {
-    const std::uint64_t sig = board_.RenderSignature();
-    if (sig != painted_) update();
+    const QRegion damage = board_.TakeDamage();
+    if (!damage.isEmpty()) update(toWindow(damage));
+}
+
+QRegion BoardWindow::toWindow(const QRegion& board) const
+{
+    // The board is shown at its own size in the window's top-left corner.
+    return board;
 }
 
 void BoardWindow::Repaint()

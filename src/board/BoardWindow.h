@@ -41,6 +41,8 @@ protected:
 
 private:
     void updateCursor(int x, int y);
+    // Board units to window pixels.
+    QRegion toWindow(const QRegion& board) const;
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QPainter>
 
+#include <algorithm>
+
 #include <cmath>
 
 namespace kel {
@@ -409,7 +411,11 @@ void TFrm_Kelvaro::Img_BrdMouseMove(int x, int y)
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.setPen(QPen(penColour_, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawLine(PenX, PenY, px, py);
-        ++Img_Brd->Version;
+        p.end();
+        // The stroke's reach: half the pen's width and a pixel of rounding around the line.
+        Img_Brd->Drawn(QRect(QPoint(std::min(PenX, px), std::min(PenY, py)),
+                             QPoint(std::max(PenX, px), std::max(PenY, py)))
+                           .adjusted(-4, -4, 4, 4));
     }
     if (Host) Host->Repaint();
     PenX = px;

@@ -38,6 +38,36 @@ const QImage& PitchImage::VisiblePart(QRect* where) const
     return cache_;
 }
 
+void PitchImage::Drawn(const QRect& rect)
+{
+    ++Version;
+    // Enough for the strokes of several batches; older ones fall back to a whole repaint.
+    constexpr size_t kKept = 256;
+    if (drawn_.size() >= kKept) drawn_.erase(drawn_.begin(), drawn_.begin() + kKept / 2);
+    drawn_.emplace_back(Version, rect);
+}
+
+QRegion PitchImage::ChangedSince(std::uint64_t before) const
+{
+    if (before >= Version || Bitmap.isNull() || Width <= 0 || Height <= 0) return PaintedRect();
+    QRegion changed;
+    std::uint64_t found = 0;
+    const double sx = double(Width) / Bitmap.width();
+    const double sy = double(Height) / Bitmap.height();
+    for (const auto& [version, rect] : drawn_) {
+        if (version <= before || version > Version) continue;
+        ++found;
+        // One more Bitmap pixel on every side for the smooth scaling's reach, one more
+        // window pixel for rounding.
+        const QRect r = rect.adjusted(-1, -1, 1, 1);
+        const QRectF shown(Left + r.left() * sx, Top + r.top() * sy, r.width() * sx, r.height() * sy);
+        changed += shown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    // A change of Bitmap that did not say where (a new pitch, a cleared drawing).
+    if (found != Version - before) return PaintedRect();
+    return changed;
+}
+
 void PitchImage::Paint(QPainter& p) const
 {
     QRect where;
@@ -242,6 +272,11 @@ std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 void TFrm_Kelvaro::PaintClient(QPainter& p) const
 {
     Surface.Paint(p);
+}
+
+QRegion TFrm_Kelvaro::TakeDamage()
+{
+    return Surface.TakeDamage(QRect(0, 0, ClientWidth, ClientHeight));
 }
 
 QImage TFrm_Kelvaro::GrabClient() const

@@ -1,13 +1,30 @@
 #include "ui/Controls.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPalette>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kel::ui {
+
+namespace {
+// A running FNV-1a digest, for the controls' looks.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    Digest& operator<<(std::uint64_t v)
+    {
+        h ^= v;
+        h *= 1099511628211ull;
+        return *this;
+    }
+};
+// Each kind of control starts its digest differently, so two kinds never share a look.
+enum : std::uint64_t { kImage = 1, kShape, kLabel, kList };
+} // namespace
 
 Control::Control(Surface* parent)
 {
@@ -33,6 +50,11 @@ void Image::Paint(QPainter& p) const
     p.drawImage(Left, Top, Picture->Scaled(Width, Height));
 }
 
+std::uint64_t Image::Look() const
+{
+    return (Digest() << kImage << std::uint64_t(std::uintptr_t(Picture))).h;
+}
+
 void Shape::Paint(QPainter& p) const
 {
     if (Width <= 0 || Height <= 0) return;
@@ -44,6 +66,11 @@ void Shape::Paint(QPainter& p) const
     p.setPen(QPen(PenColor, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Left, Top, Width - 1, Height - 1);
+}
+
+std::uint64_t Shape::Look() const
+{
+    return (Digest() << kShape << PenColor.rgba() << BrushColor.rgba()).h;
 }
 
 Label::Label(Surface* parent) : Control(parent)
@@ -116,6 +143,18 @@ void Label::Paint(QPainter& p) const
     p.drawImage(Left - 1, Top - 1, drawn_);
 }
 
+QRect Label::PaintedRect() const
+{
+    // The drawn caption: one pixel of rim on every side, two more on the right for
+    // glyphs that reach past their advance; Width is at least the advance.
+    return {Left - 1, Top - 1, Width + 4, Height + 2};
+}
+
+std::uint64_t Label::Look() const
+{
+    return (Digest() << kLabel << qHash(caption_) << qHash(font_.key()) << FontColor.rgba() << Halo).h;
+}
+
 ListBox::ListBox(Surface* parent) : Control(nullptr)
 {
     // Parented here, not in the base constructor, so the surface sees a windowed control.
@@ -136,6 +175,14 @@ int ListBox::ItemAt(int x, int y) const
     if (x < 0 || y < 0 || x >= Width || y >= Height) return -1;
     const int i = TopIndex + (y - 2) / ItemHeight();
     return (i >= 0 && i < Items.size() && y >= 2) ? i : -1;
+}
+
+std::uint64_t ListBox::Look() const
+{
+    Digest d;
+    d << kList << std::uint64_t(ItemIndex) << std::uint64_t(TopIndex) << qHash(Font.key()) << Items.size();
+    for (const QString& item : Items) d << qHash(item);
+    return d.h;
 }
 
 bool ListBox::Wheel(int steps)
@@ -232,9 +279,68 @@ bool Surface::Wheel(int x, int y, int steps)
 
 void Surface::Paint(QPainter& p) const
 {
-    for (Control* c : controls_) {
-        if (c->Visible) c->Paint(p);
+    // A window repainting a small damaged part clips the painter to it; controls outside
+    // that part have nothing to paint.
+    QRect area;
+    if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty()) {
+        bool invertible = false;
+        const QTransform toLogical = p.deviceTransform().inverted(&invertible);
+        if (invertible) area = toLogical.mapRect(engine->systemClip().boundingRect()).adjusted(-1, -1, 1, 1);
     }
+    if (p.hasClipping()) {
+        const QRect user = p.clipBoundingRect().toAlignedRect();
+        area = area.isNull() ? user : area.intersected(user);
+    }
+    for (Control* c : controls_) {
+        if (!c->Visible) continue;
+        if (!area.isNull() && !area.intersects(c->PaintedRect())) continue;
+        c->Paint(p);
+    }
+}
+
+QRegion Surface::TakeDamage(const QRect& client)
+{
+    std::vector<Painted> now;
+    now.reserve(controls_.size());
+    for (const Control* c : controls_) {
+        if (c->Visible) now.push_back({c, QRect(c->Left, c->Top, c->Width, c->Height), c->PaintedRect(), c->Look()});
+    }
+    QRegion damage;
+    if (!paintedOnce_) {
+        damage = client;
+    } else {
+        std::unordered_map<const Control*, size_t> before;
+        before.reserve(painted_.size());
+        for (size_t i = 0; i < painted_.size(); ++i) before.emplace(painted_[i].control, i);
+        std::vector<bool> kept(painted_.size(), false);
+        size_t lastIndex = 0;
+        bool reordered = false;
+        for (const Painted& n : now) {
+            const auto it = before.find(n.control);
+            if (it == before.end()) {
+                damage += n.painted;
+                continue;
+            }
+            const Painted& o = painted_[it->second];
+            kept[it->second] = true;
+            // Stacking changed among controls seen both times: what covers what is new.
+            if (it->second < lastIndex) reordered = true;
+            lastIndex = it->second;
+            if (o.bounds != n.bounds || o.painted != n.painted) {
+                damage += o.painted;
+                damage += n.painted;
+            } else if (o.look != n.look) {
+                damage += n.control->ChangedSince(o.look).intersected(n.painted);
+            }
+        }
+        for (size_t i = 0; i < painted_.size(); ++i) {
+            if (!kept[i]) damage += painted_[i].painted;
+        }
+        if (reordered) damage = client;
+    }
+    painted_ = std::move(now);
+    paintedOnce_ = true;
+    return damage.intersected(client);
 }
 
 } // namespace kel::ui

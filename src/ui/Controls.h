@@ -7,9 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRegion>
 #include <QStringList>
 #include <Qt>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -51,6 +53,14 @@ public:
     // Windowed controls sit above every graphic control of the surface.
     virtual bool Windowed() const { return false; }
     virtual void Paint(QPainter& p) const = 0;
+    // Where Paint may put pixels.
+    virtual QRect PaintedRect() const { return {Left, Top, Width, Height}; }
+    // A digest of what Paint draws besides where (picture, colours, text): when it
+    // changes, the control is repainted.
+    virtual std::uint64_t Look() const { return 0; }
+    // The part of PaintedRect that may differ from how the control looked at `before`
+    // (a Look it had) at the same place; all of it unless the control knows better.
+    virtual QRegion ChangedSince(std::uint64_t /*before*/) const { return PaintedRect(); }
     // A wheel step over the control; true when it used it.
     virtual bool Wheel(int /*steps*/) { return false; }
 
@@ -63,6 +73,7 @@ public:
     using Control::Control;
     const kel::ui::Picture* Picture = nullptr;
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
 };
 
 class Shape : public Control {
@@ -71,6 +82,7 @@ public:
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
 };
 
 // A transparent, left-justified single-line caption. Its size follows its text
@@ -94,6 +106,8 @@ public:
     int TextWidth(const QString& text) const;
 
     void Paint(QPainter& p) const override;
+    QRect PaintedRect() const override;
+    std::uint64_t Look() const override;
 
 private:
     void autoSize();
@@ -125,6 +139,7 @@ public:
 
     bool Windowed() const override { return true; }
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
     bool Wheel(int steps) override;
 };
 
@@ -152,14 +167,30 @@ public:
     // True when a control under the point used the wheel.
     bool Wheel(int x, int y, int steps);
 
+    // Paints the controls; those wholly outside the painter's clip are skipped.
     void Paint(QPainter& p) const;
+
+    // What has to be repainted since the last call so that the screen shows the
+    // controls as they are now, within `client`: the old and new places of every
+    // control that moved, resized, changed its look, appeared or went away. The first
+    // call answers the whole client.
+    QRegion TakeDamage(const QRect& client);
 
 private:
     friend class Control;
+    struct Painted {
+        const Control* control = nullptr;
+        QRect bounds;
+        QRect painted;
+        std::uint64_t look = 0;
+    };
     void add(Control* c);
     void remove(Control* c);
     std::vector<Control*> controls_;
     Control* captured_ = nullptr;
+    // The visible controls as the last TakeDamage saw them, bottom to top.
+    std::vector<Painted> painted_;
+    bool paintedOnce_ = false;
 };
 
 } // namespace kel::ui
