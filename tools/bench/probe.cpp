@@ -15,6 +15,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -101,6 +102,7 @@ protected:
             if (onOpened_) QTimer::singleShot(0, this, onOpened_);
             return true;
         }
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) paintedPixels_ += double(r.width()) * r.height();
         const std::uint64_t sig = w->Board().RenderSignature();
         if (sig == lastPaintSig_) ++paintsWithoutChange_;
         lastPaintSig_ = sig;
@@ -314,12 +316,17 @@ private:
             const double cpu0 = processCpuMs();
             const std::int64_t t0 = monotonicNs();
             const int paints0 = paints_, batches0 = batches_, inputs0 = inputs_;
+            const double pixels0 = paintedPixels_;
             const long ticks0 = ballCount_->total, moving0 = ballCount_->moving;
             QTimer::singleShot(10000, this, [=, this] {
                 const double wall = (monotonicNs() - t0) / 1e6;
                 result("fly_cpu_pct", 100.0 * (processCpuMs() - cpu0) / wall);
                 result("fly_paints", paints_ - paints0);
                 result("fly_batches", (batches_ - batches0) + (inputs_ - inputs0));
+                // Pixels the window repainted, and what a whole repaint at every batch would be.
+                const double client = double(board_->width()) * board_->height();
+                result("fly_pixels_per_s", (paintedPixels_ - pixels0) / (wall / 1000));
+                result("fly_whole_pixels_per_s", client * (batches_ - batches0) / (wall / 1000));
                 const long ticks = ballCount_->total - ticks0;
                 result("fly_fraction_pct", ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
                 again->stop();
@@ -336,6 +343,7 @@ private:
     std::int64_t clickNs_ = 0;
     double openedMs_ = 0;
     int paints_ = 0;
+    double paintedPixels_ = 0;
     int paintsWithoutChange_ = 0;
     std::uint64_t lastPaintSig_ = 0;
     int batches_ = 0;
