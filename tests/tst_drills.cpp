@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "board/ScriptRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,8 +12,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 using namespace kel;
 using ui::MouseButton;
@@ -221,6 +225,8 @@ private Q_SLOTS:
     void driverSavesBmpWithActorsAndBanner();
     void driverSavesJpeg();
     void driverUnwritablePictureGoesOn();
+    void driverRefusesSpecialFile_data();
+    void driverRefusesSpecialFile();
     void driverPitchPixelShowsStroke();
 };
 
@@ -1336,6 +1342,43 @@ void TestDrills::driverUnwritablePictureGoesOn()
     QCOMPARE(dump["t"].toInt(), 100);
     QCOMPARE(dump["Img_Brd"]["Left"].toInt(), -307); // the board went on and took the key
     QVERIFY(!QFileInfo::exists(path));
+}
+
+// A picture saved onto a device or a pipe: the message, the node left as it was.
+void TestDrills::driverRefusesSpecialFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("character device") << "device";
+    QTest::newRow("pipe") << "fifo";
+}
+
+void TestDrills::driverRefusesSpecialFile()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("fullnode");
+    const QByteArray native = QFile::encodeName(path);
+    const int made = kind == "device" ? ::mknod(native.constData(), S_IFCHR | 0666, makedev(1, 7))
+                                      : ::mkfifo(native.constData(), 0666);
+    if (made != 0) QSKIP(qPrintable("cannot make a " + kind + " here: " + qt_error_string(errno)));
+    struct stat before{};
+    QCOMPARE(::stat(native.constData(), &before), 0);
+
+    const ScriptResult r = runDriver("open 6\nadvance 50\nsavepicture jpg " + path + "\nadvance 50\ndump\n");
+    QCOMPARE(r.exit, 0);
+    const QStringList lines = outputLines(r.out);
+    QCOMPARE(lines.size(), 2);
+    const QString message = json(lines.first())["MessageBox"].toString();
+    QVERIFY2(message.contains(path) && message.contains("is not a regular file"), qPrintable(lines.first()));
+    QCOMPARE(json(lines.last())["t"].toInt(), 100);  // the board went on
+    struct stat after{};
+    QCOMPARE(::stat(native.constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_rdev, before.st_rdev);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{"fullnode"});
 }
 
 void TestDrills::driverPitchPixelShowsStroke()

@@ -1,6 +1,7 @@
 // Saving the board picture: BMP and JPEG files, failing writes, and the format chooser.
 #include "board/PictureWriter.h"
 #include "board/Unit_PictureSave.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -66,30 +67,6 @@ QImage blocks(int w, int h)
     p.fillRect(w / 2, h / 2, w - w / 2, h - h / 2, QColor(240, 230, 90));
     return img;
 }
-
-// Writes beyond `bytes` fail with EFBIG while this lives: a full disk that even root hits.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 bool write(const QString& format, const QImage& img, const QString& path, QString* error)
 {

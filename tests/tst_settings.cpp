@@ -2,6 +2,7 @@
 // sequences, encodings, line ends, failing writes and hostile files.
 #include "app/ProfileFile.h"
 #include "app/Settings.h"
+#include "FileSizeLimit.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -44,30 +45,6 @@ QString hex(const QByteArray& bytes)
 {
     return QString::fromLatin1(bytes.toHex(' '));
 }
-
-// Writes beyond `bytes` fail with EFBIG while this lives: a full disk that even root hits.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lim = old_;
-        lim.rlim_cur = bytes;
-        ok_ = setrlimit(RLIMIT_FSIZE, &lim) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    bool ok() const { return ok_; }
-
-private:
-    rlimit old_{};
-    void (*oldHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 QStringList rows(const QString& team, const QStringList& names)
 {
@@ -462,7 +439,9 @@ void TestSettings::writeIniFailure_data()
     QTest::newRow("a folder where the file should be") << "folder";
     QTest::newRow("missing folder") << "missing";
     QTest::newRow("disk full") << "full";
-    QTest::newRow("read-only folder") << "readonly";
+    // A writable file in a read-only folder is written in place (tst_savefiles); with the
+    // file read-only too there is no way to write it.
+    QTest::newRow("read-only file in a read-only folder") << "readonly";
 }
 
 void TestSettings::writeIniFailure()
@@ -486,6 +465,7 @@ void TestSettings::writeIniFailure()
         QVERIFY(limit->ok());
     }
     if (how == "readonly") {
+        QFile(path).setPermissions(QFileDevice::ReadOwner);
         QFile(sub).setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QFile probe(sub + "/probe");
         if (probe.open(QIODevice::WriteOnly)) {

@@ -1,8 +1,9 @@
 #include "app/ProfileFile.h"
 
+#include "app/SafeSave.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -182,11 +183,6 @@ const char* eolBytes(int eol)
     }
 }
 
-QString cannotWrite(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
-}
-
 } // namespace
 
 void ProfileFile::clear()
@@ -206,6 +202,11 @@ bool ProfileFile::load(const QString& path, QString* error)
     clear();
     path_ = path;
     if (!QFileInfo::exists(path)) return true;
+    // A pipe or a device would block the read or never end it.
+    if (const QString why = RefusalReason(path); !why.isEmpty()) {
+        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, why);
+        return false;
+    }
     QFile f(path);
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
@@ -462,28 +463,7 @@ QByteArray ProfileFile::toBytes() const
 
 bool ProfileFile::commit(QString* error)
 {
-    if (path_.isEmpty()) {
-        if (error) *error = cannotWrite(path_, QStringLiteral("no file name"));
-        return false;
-    }
-    // Unbuffered: a buffered write failing only when flushed at commit() goes unnoticed by
-    // QSaveFile, which would then put the cut-off file in place of the old one.
-    QSaveFile f(path_);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (f.write(bytes) != bytes.size()) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = cannotWrite(path_, f.errorString());
-        return false;
-    }
-    return true;
+    return SaveBytes(path_, toBytes(), error);
 }
 
 } // namespace kel

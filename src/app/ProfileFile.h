@@ -12,8 +12,9 @@
 //   its section and a new section at the end of the file; every other line keeps its
 //   bytes and its line end.
 //
-// Edits are made in memory and reach the disk in one atomic replacement (commit), so a
-// crash never leaves half a file. Text is UTF-8; a file that is not valid UTF-8 is
+// Edits are made in memory and reach the disk through SafeSave (commit): in one atomic
+// replacement, so a crash never leaves half a file, or in place where the folder forbids
+// new files. Text is UTF-8; a file that is not valid UTF-8 is
 // read as CP932 (Japanese Windows) and written back in CP932.
 #include <QByteArray>
 #include <QHash>
@@ -31,7 +32,8 @@ public:
 
     // Reads the file at `path` and remembers the path for commit(). A missing file is an
     // empty profile (it is created by commit) and no error. On a file that exists but
-    // cannot be read, returns false, sets *error and leaves an empty profile.
+    // cannot be read or is not a regular file (a pipe, a device), returns false, sets
+    // *error and leaves an empty profile.
     bool load(const QString& path, QString* error = nullptr);
 
     QString readString(const QString& section, const QString& key, const QString& def = QString()) const;
@@ -43,8 +45,9 @@ public:
     void writeString(const QString& section, const QString& key, const QString& value);
     void writeInteger(const QString& section, const QString& key, int value);
 
-    // Replaces the file with the edited text in one step. On failure returns false, sets
-    // *error (naming the file and the reason) and leaves the file on disk as it was.
+    // Saves the edited text through SafeSave. On failure returns false and sets *error
+    // (naming the file and the reason); after a failed atomic replacement the file on disk
+    // is as it was.
     bool commit(QString* error = nullptr);
 
     QString path() const { return path_; }

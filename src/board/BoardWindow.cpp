@@ -1,11 +1,11 @@
 #include "board/BoardWindow.h"
 
+#include "app/FileDialogs.h"
 #include "app/Fonts.h"
 #include "board/KeyMap.h"
 #include "board/Unit_PictureSave.h"
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -178,8 +178,7 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
-    return QFileDialog::getSaveFileName(this, QString(), proposed,
-                                        tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
+    return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)

@@ -1,6 +1,6 @@
 #include "board/PictureWriter.h"
 
-#include <QSaveFile>
+#include "app/SafeSave.h"
 
 #include <csetjmp>
 #include <cstdint>
@@ -15,32 +15,6 @@
 namespace kel {
 
 namespace {
-
-QString cannotWrite(const QString& path, const QString& reason)
-{
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
-}
-
-bool saveBytes(const QString& path, const char* data, qint64 size, QString* error)
-{
-    // Unbuffered: a buffered write failing only when flushed at commit() goes unnoticed by
-    // QSaveFile, which would then put the cut-off file in place of the old one.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        if (error) *error = cannotWrite(path, f.errorString());
-        return false;
-    }
-    if (f.write(data, size) != size) {
-        if (error) *error = cannotWrite(path, f.errorString());
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        if (error) *error = cannotWrite(path, f.errorString());
-        return false;
-    }
-    return true;
-}
 
 // The image as 32-bit pixels, read straight from its scan lines.
 QImage asRgb32(const QImage& image)
@@ -165,7 +139,7 @@ bool compressJpeg(JSAMPARRAY rows, int width, int height, int quality, JpegSink*
 bool WriteBmp(const QImage& image, const QString& path, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = cannotWrite(path, QStringLiteral("the picture is empty"));
+        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is empty"));
         return false;
     }
     const QImage img = asRgb32(image);
@@ -175,7 +149,7 @@ bool WriteBmp(const QImage& image, const QString& path, QString* error)
     const qint64 dataSize = rowBytes * h;
     constexpr qint64 headerSize = 14 + 40;
     if (headerSize + dataSize > qint64(UINT32_MAX)) {
-        if (error) *error = cannotWrite(path, QStringLiteral("the picture is too large for a BMP file"));
+        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is too large for a BMP file"));
         return false;
     }
 
@@ -208,13 +182,13 @@ bool WriteBmp(const QImage& image, const QString& path, QString* error)
         }
         for (qint64 pad = w * 3; pad < rowBytes; ++pad) *dst++ = 0;
     }
-    return saveBytes(path, out.constData(), out.size(), error);
+    return SaveBytes(path, out, error);
 }
 
 bool WriteJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = cannotWrite(path, QStringLiteral("the picture is empty"));
+        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is empty"));
         return false;
     }
     const QImage img = asRgb32(image);
@@ -226,9 +200,9 @@ bool WriteJpeg(const QImage& image, const QString& path, int quality, QString* e
     const bool ok = compressJpeg(rows.data(), img.width(), img.height(), quality, &sink, message);
     bool saved = false;
     if (!ok) {
-        if (error) *error = cannotWrite(path, QString::fromLocal8Bit(message));
+        if (error) *error = CannotWriteMessage(path, QString::fromLocal8Bit(message));
     } else {
-        saved = saveBytes(path, reinterpret_cast<const char*>(sink.data), qint64(sink.used), error);
+        saved = SaveBytes(path, QByteArray::fromRawData(reinterpret_cast<const char*>(sink.data), qsizetype(sink.used)), error);
     }
     std::free(sink.data);
     return saved;

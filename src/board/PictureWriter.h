@@ -1,7 +1,7 @@
 #pragma once
-// Writing the board's picture to a file. Both writers replace the file in one step
-// (a failed write leaves an existing file as it was) and write under exactly the name
-// given, whatever its extension.
+// Writing the board's picture to a file. Both writers save through SafeSave (one-step
+// replacement, no device or pipe overwritten) and write under exactly the name given,
+// whatever its extension.
 #include <QImage>
 #include <QString>
 

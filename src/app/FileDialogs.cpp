@@ -1,0 +1,64 @@
+#include "app/FileDialogs.h"
+
+#include <QFileInfo>
+#include <QPointer>
+
+namespace kel {
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isDir()) return icon(Folder);
+    return icon(File);
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.exists() && !info.isFile()) return QStringLiteral("Special file");
+    const QList<QMimeType> byName = mimes_.mimeTypesForFileName(info.fileName());
+    if (byName.isEmpty()) return QStringLiteral("File");
+    const QMimeType& m = byName.front();
+    return m.comment().isEmpty() ? m.name() : m.comment();
+}
+
+QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start,
+                           const QString& filter)
+{
+    auto* dialog = new QFileDialog(parent, QString(), start, filter);
+    // The platform's own dialog would bring its own icon provider, one that reads files.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    // The dialog does not own its provider; one for the program's lifetime serves all.
+    static NameOnlyIconProvider provider;
+    dialog->setIconProvider(&provider);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return dialog;
+}
+
+namespace {
+
+QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter)
+{
+    QPointer<QFileDialog> dialog = NewFileDialog(parent, mode, start, filter);
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    // The parent may have gone while the dialog ran.
+    delete dialog.data();
+    return chosen;
+}
+
+} // namespace
+
+QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString& filter)
+{
+    return ask(parent, QFileDialog::AcceptSave, proposed, filter);
+}
+
+QString AskOpenFileName(QWidget* parent, const QString& filter)
+{
+    return ask(parent, QFileDialog::AcceptOpen, QString(), filter);
+}
+
+} // namespace kel
