@@ -10,6 +10,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -29,6 +32,7 @@ private Q_SLOTS:
     void windowLayout();
     void tabOrder();
     void coatColourFollowsRadioButtons();
+    void coatColourCaptionsShowWhole();
     void missingSettingsFileIsReported();
     void showReadsSettingsAndSwitchesLabelsOn();
     void aplStopTexts();
@@ -88,6 +92,43 @@ void TestMainMenu::tabOrder()
     }
     QCOMPARE(order, (QStringList{"Btn_Dribble", "Btn_Kelvaro", "Btn_31", "Btn_52", "Btn33", "Btn_Member",
                                  "Btn_Kelvaro2", "Btn_System", "Btn_Manual", "RdBtn_Green"}));
+}
+
+// Both captions fit whole beside their indicators at their fixed places, and the group's
+// title fits its frame, in whatever font the menu settled on here.
+void TestMainMenu::coatColourCaptionsShowWhole()
+{
+    MainState s;
+    ui::Scheduler sched;
+    ui::LiveDriver driver(sched);
+    TFrm_Main m(s, sched, driver);
+    m.show();
+    QCOMPARE(m.RdBtn_Green->geometry(), QRect(16, 16, 49, 17));
+    QCOMPARE(m.RdBtn_White->geometry(), QRect(16, 39, 60, 17));
+    for (QRadioButton* b : {m.RdBtn_Green, m.RdBtn_White}) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect text = b->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, b);
+        const int needed = b->fontMetrics().horizontalAdvance(b->text());
+        QVERIFY2(text.width() >= needed && text.right() <= b->rect().right(),
+                 qPrintable(QStringLiteral("%1: %2 px for %3 px of text in %4 %5 pt")
+                                .arg(b->text())
+                                .arg(text.width())
+                                .arg(needed)
+                                .arg(QFontInfo(b->font()).family())
+                                .arg(b->font().pointSize())));
+        QVERIFY(b->font().pointSize() >= 7);  // still readable
+    }
+    QCOMPARE(m.RdBtn_Green->font(), m.RdBtn_White->font());
+    auto* group = m.findChild<QGroupBox*>("GrpBx_CoatColor");
+    QStyleOptionGroupBox opt;
+    opt.initFrom(group);
+    opt.text = group->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label = group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+    QVERIFY(label.width() >= group->fontMetrics().horizontalAdvance(group->title()));
+    QVERIFY(label.right() <= group->rect().right());
 }
 
 void TestMainMenu::coatColourFollowsRadioButtons()
@@ -179,8 +220,8 @@ void TestMainMenu::keyMap_data()
     QTest::newRow("digit 0") << int(Qt::Key_0) << 0 << 0;
     QTest::newRow("plus") << int(Qt::Key_Plus) << int(Qt::ShiftModifier) << 187;
     QTest::newRow("equal key") << int(Qt::Key_Equal) << 0 << 187;
-    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 187;
-    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 189;
+    QTest::newRow("keypad plus") << int(Qt::Key_Plus) << int(Qt::KeypadModifier) << 0;
+    QTest::newRow("keypad minus") << int(Qt::Key_Minus) << int(Qt::KeypadModifier) << 0;
     QTest::newRow("minus") << int(Qt::Key_Minus) << 0 << 189;
     QTest::newRow("comma") << int(Qt::Key_Comma) << 0 << 188;
     QTest::newRow("period") << int(Qt::Key_Period) << 0 << 190;
@@ -190,7 +231,9 @@ void TestMainMenu::keyMap_data()
     QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
     QTest::newRow("space") << int(Qt::Key_Space) << 0 << 32;
     QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << 0;
-    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 0;
+    QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
+    QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 123;
+    QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << 8;
 }
 
 void TestMainMenu::keyMap()

@@ -172,8 +172,8 @@ void TestRepaint::damagedPartsMatchWholeRepaint()
             }
             break;
         }
-        case 10: { // a name: double-click opens the chooser, the wheel scrolls it,
-                   // a double-click in it chooses
+        case 10: { // a name: double-click opens the chooser, its scroll bar scrolls
+                   // it, a double-click in it chooses
             action = "names";
             TPlayer* p = aPlayer();
             if (p && p->Label_Prayer && p->Label_Prayer->Visible) {
@@ -185,7 +185,11 @@ void TestRepaint::damagedPartsMatchWholeRepaint()
             if (p && p->List_Player && p->List_Player->Visible) {
                 const ui::ListBox& list = *p->List_Player;
                 const QPoint in(list.Left + 5, list.Top + 3 + rng.bounded(std::max(1, list.Height - 6)));
-                b.Surface.Wheel(in.x(), in.y(), rng.bounded(2) ? 1 : -1);
+                if (const QRect bar = list.ScrollBarRect(); !bar.isEmpty()) {
+                    const QPoint on(list.Left + bar.center().x(), list.Top + bar.top() + rng.bounded(bar.height()));
+                    b.Surface.MouseDown(ui::MouseButton::Left, on.x(), on.y());
+                    b.Surface.MouseUp(ui::MouseButton::Left, on.x(), on.y());
+                }
                 if (rng.bounded(2)) {
                     b.Surface.MouseDown(ui::MouseButton::Left, in.x(), in.y());
                     b.Surface.MouseUp(ui::MouseButton::Left, in.x(), in.y());

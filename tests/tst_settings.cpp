@@ -309,8 +309,14 @@ void TestSettings::write_data()
 
     QTest::newRow("replace in place") << QByteArray("[S]\nA=1\nK=old\nB=2\n") << "S" << "K" << "new"
                                       << QByteArray("[S]\nA=1\nK=new\nB=2\n");
+    // A rewritten line is "Key=Value", the key spelled as the file had it.
     QTest::newRow("replace keeps the key as written") << QByteArray("[s]\n  k = old  \n") << "S" << "K" << "new"
-                                                      << QByteArray("[s]\n  k =new\n");
+                                                      << QByteArray("[s]\nk=new\n");
+    QTest::newRow("replace drops the blanks around the key")
+        << QByteArray("[TeamMember]\nmem1 = N1\n\tMem2\t=\tN2\n") << "TeamMember" << "MEM1" << "Rossi"
+        << QByteArray("[TeamMember]\nmem1=Rossi\n\tMem2\t=\tN2\n");
+    QTest::newRow("replace keeps a key with blanks inside") << QByteArray("[S]\n my key  =1\n") << "S" << "My Key"
+                                                            << "2" << QByteArray("[S]\nmy key=2\n");
     QTest::newRow("replace the first of duplicates") << QByteArray("[S]\nK=1\nK=2\n") << "S" << "K" << "x"
                                                      << QByteArray("[S]\nK=x\nK=2\n");
     QTest::newRow("replace in the first of duplicate sections")
@@ -336,7 +342,7 @@ void TestSettings::write_data()
                                                  << QByteArray("[S]\r\nA=1\nK=new\r");
     QTest::newRow("other lines untouched")
         << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK = \"old\"\n[T]\nK=t\n") << "S" << "K" << "new"
-        << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK =new\n[T]\nK=t\n");
+        << QByteArray("junk line\n\n;c=1\n[S]\n  not a key\nK=new\n[T]\nK=t\n");
     QTest::newRow("undecodable bytes survive")
         << raw("\xff\xfe\x00junk\x81\n[S]\nK=old\n") << "S" << "K" << "new"
         << raw("\xff\xfe\x00junk\x81\n[S]\nK=new\n");

@@ -1,5 +1,6 @@
 // The control layer and the virtual clock: stacking, hit order, mouse capture,
 // and the order in which timers fire.
+#include "app/Fonts.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
@@ -11,6 +12,26 @@
 using namespace kel::ui;
 
 namespace {
+// The board's name chooser: 100 x 100 with the name labels' font.
+std::unique_ptr<ListBox> chooser(Surface& s, int names)
+{
+    auto l = std::make_unique<ListBox>(&s);
+    l->Font = kel::GothicFont(8);
+    l->Left = 40;
+    l->Top = 30;
+    l->Width = 100;
+    l->Height = 100;
+    l->Items << QString();
+    for (int i = 1; i < names; ++i) l->Items << QStringLiteral("Name%1").arg(i);
+    return l;
+}
+
+void click(Surface& s, const ListBox& l, QPoint at)
+{
+    s.MouseDown(MouseButton::Left, l.Left + at.x(), l.Top + at.y());
+    s.MouseUp(MouseButton::Left, l.Left + at.x(), l.Top + at.y());
+}
+
 std::unique_ptr<Shape> box(Surface& s, int l, int t, int w, int h)
 {
     auto c = std::make_unique<Shape>(&s);
@@ -31,6 +52,11 @@ private Q_SLOTS:
     void pressCapturesUntilRelease();
     void destroyedControlLeavesSurface();
     void labelSizeFollowsText();
+    void listScrollBarShowsWhenNamesDoNotFit_data();
+    void listScrollBarShowsWhenNamesDoNotFit();
+    void listScrollBarArrowsAndTrack();
+    void listScrollBarThumbDrags();
+    void listScrollBarIsNoEntry();
 
     void timersFireInDueOrderTiesByCreation();
     void intervalsInterleave();
@@ -116,6 +142,126 @@ void TestUi::labelSizeFollowsText()
     QVERIFY(l.Width > w8);
     l.SetCaption("<b>x</b>"); // plain text, measured as typed
     QCOMPARE(l.Width, l.TextWidth("<b>x</b>"));
+}
+
+void TestUi::listScrollBarShowsWhenNamesDoNotFit_data()
+{
+    QTest::addColumn<int>("extra");  // names beyond those the box shows whole
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("fewer") << -2 << false;
+    QTest::newRow("exactly as many") << 0 << false;
+    QTest::newRow("one more") << 1 << true;
+    QTest::newRow("19 names") << 100 << true;
+}
+
+void TestUi::listScrollBarShowsWhenNamesDoNotFit()
+{
+    QFETCH(int, extra);
+    QFETCH(bool, bar);
+    Surface s;
+    const int rows = (100 - 4) / chooser(s, 1)->ItemHeight();
+    QVERIFY(rows >= 3 && rows < 19);
+    const int names = extra == 100 ? 19 : rows + extra;
+    auto l = chooser(s, names);
+    QCOMPARE(l->VisibleRows(), rows);
+    QCOMPARE(l->HasScrollBar(), bar);
+    if (!bar) {
+        QVERIFY(l->ScrollBarRect().isEmpty());
+        QVERIFY(l->ItemAt(96, 3) >= 0);  // the names reach the right edge
+        return;
+    }
+    // Inside the frame at the right, full height; arrows at both ends, the thumb between
+    // them, as long as the share of the names in view.
+    QCOMPARE(l->ScrollBarRect(), QRect(100 - 2 - ListBox::ScrollBarWidth, 2, ListBox::ScrollBarWidth, 96));
+    QCOMPARE(l->UpArrowRect().top(), 2);
+    QCOMPARE(l->DownArrowRect().bottom(), 97);
+    const QRect thumb = l->ThumbRect();
+    QCOMPARE(thumb.top(), l->UpArrowRect().bottom() + 1);
+    const int track = l->DownArrowRect().top() - l->UpArrowRect().bottom() - 1;
+    QVERIFY2(qAbs(thumb.height() - std::max(8, track * rows / names)) <= 1, qPrintable(QString::number(thumb.height())));
+    QCOMPARE(l->MaxTopIndex(), names - rows);
+}
+
+void TestUi::listScrollBarArrowsAndTrack()
+{
+    Surface s;
+    auto l = chooser(s, 19);
+    const int rows = l->VisibleRows(), last = 19 - rows;
+    const QPoint up = l->UpArrowRect().center(), down = l->DownArrowRect().center();
+    click(s, *l, up);
+    QCOMPARE(l->TopIndex, 0);  // already at the top
+    click(s, *l, down);
+    QCOMPARE(l->TopIndex, 1);
+    click(s, *l, down);
+    QCOMPARE(l->TopIndex, 2);
+    click(s, *l, up);
+    QCOMPARE(l->TopIndex, 1);
+    // A click on the track below the thumb pages down, above it pages up.
+    const int x = l->ScrollBarRect().center().x();
+    click(s, *l, QPoint(x, l->DownArrowRect().top() - 1));
+    QCOMPARE(l->TopIndex, std::min(last, 1 + rows));
+    for (int i = 0; i < 5; ++i) click(s, *l, QPoint(x, l->DownArrowRect().top() - 1));
+    QCOMPARE(l->TopIndex, last);
+    QCOMPARE(l->ThumbRect().bottom(), l->DownArrowRect().top() - 1);  // thumb at the end
+    for (int i = 0; i < 5; ++i) click(s, *l, down);
+    QCOMPARE(l->TopIndex, last);
+    click(s, *l, QPoint(x, l->UpArrowRect().bottom() + 1));
+    QCOMPARE(l->TopIndex, std::max(0, last - rows));
+    // The last name shows in the last whole row once scrolled to the end.
+    l->TopIndex = last;
+    QCOMPARE(l->ItemAt(20, 2 + (rows - 1) * l->ItemHeight() + 1), 18);
+    QCOMPARE(l->ItemIndex, -1);  // no click on the bar chose a name
+}
+
+void TestUi::listScrollBarThumbDrags()
+{
+    Surface s;
+    auto l = chooser(s, 19);
+    const int last = l->MaxTopIndex();
+    const QRect thumb = l->ThumbRect();
+    const int x = l->Left + thumb.center().x();
+    int y = l->Top + thumb.center().y();
+    s.MouseDown(MouseButton::Left, x, y);
+    // Step by step down to past the end: the names follow the thumb, never back.
+    int previous = 0;
+    for (; y < l->Top + 140; y += 3) {
+        s.MouseMove(x + 30, y);  // a pointer off the bar still drags
+        QVERIFY(l->TopIndex >= previous);
+        previous = l->TopIndex;
+        QVERIFY(l->ThumbRect().top() >= thumb.top());
+    }
+    QCOMPARE(l->TopIndex, last);
+    QCOMPARE(l->ThumbRect().bottom(), l->DownArrowRect().top() - 1);
+    s.MouseUp(MouseButton::Left, x, y);
+    s.MouseMove(x, l->Top + thumb.center().y());  // released: moving no longer drags
+    QCOMPARE(l->TopIndex, last);
+    // Dragged half-way: about the middle names.
+    const QRect now = l->ThumbRect();
+    s.MouseDown(MouseButton::Left, l->Left + now.center().x(), l->Top + now.center().y());
+    const int travel = l->DownArrowRect().top() - l->UpArrowRect().bottom() - 1 - now.height();
+    s.MouseMove(l->Left + now.center().x(), l->Top + now.center().y() - travel / 2);
+    s.MouseUp(MouseButton::Left, l->Left + now.center().x(), l->Top + now.center().y() - travel / 2);
+    QVERIFY2(qAbs(l->TopIndex - last / 2) <= 1, qPrintable(QString::number(l->TopIndex)));
+}
+
+void TestUi::listScrollBarIsNoEntry()
+{
+    Surface s;
+    auto l = chooser(s, 19);
+    int chosen = 0;
+    l->OnDblClick = [&chosen] { ++chosen; };
+    const QPoint onBar = QPoint(l->Left, l->Top) + l->ThumbRect().center();
+    QCOMPARE(l->ItemAt(onBar.x() - l->Left, onBar.y() - l->Top), -1);
+    s.MouseDown(MouseButton::Left, onBar.x(), onBar.y());
+    s.DblClick(onBar.x(), onBar.y());
+    s.MouseUp(MouseButton::Left, onBar.x(), onBar.y());
+    QCOMPARE(chosen, 0);
+    QCOMPARE(l->ItemIndex, -1);
+    // Beside the bar a double click still chooses.
+    s.MouseDown(MouseButton::Left, l->Left + 10, l->Top + 4);
+    s.DblClick(l->Left + 10, l->Top + 4);
+    QCOMPARE(chosen, 1);
+    QCOMPARE(l->ItemIndex, 0);
 }
 
 void TestUi::timersFireInDueOrderTiesByCreation()

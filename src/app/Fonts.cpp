@@ -19,6 +19,12 @@ QFont TahomaFont(int pointSize)
     return make({"Tahoma", "Liberation Sans", "DejaVu Sans", "IPAPGothic"}, pointSize);
 }
 
+QFont NarrowSansFont(int pointSize)
+{
+    return make({"Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow", "DejaVu Sans Condensed"},
+                pointSize);
+}
+
 QFont SansSerifFont(int pointSize)
 {
     return make({"Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans", "IPAPGothic"}, pointSize);

@@ -408,8 +408,12 @@ void ProfileFile::writeString(const QString& section, const QString& key, const 
     QString k = fold(key);
     const auto it = s->keys.find(k);
     if (it != s->keys.end()) {
+        // The line becomes "Key=Value": the key as the file spelled it, without the blanks
+        // around it (no byte of a CP932 character is a blank, so trimming bytes is safe).
         Line& line = it->added ? s->added[size_t(it->line)] : lines_[size_t(it->line)];
-        setBytes(line, bytesOf(line).first(line.valueStart) + encode(v));
+        const QByteArray name = bytesOf(line).first(line.valueStart - 1).trimmed() + '=';
+        line.valueStart = int(name.size());
+        setBytes(line, name + encode(v));
         it->value = valueOf(v);
         return;
     }

@@ -8,8 +8,8 @@
 //   MaxValueLength characters of it are read;
 // - integers are decimal with an optional sign, or hexadecimal after "0x", "0X" or "$";
 //   anything else (or a number that does not fit an int) reads as the default;
-// - writing replaces a key's value in place, appends a new key after the last key of
-//   its section and a new section at the end of the file; every other line keeps its
+// - writing rewrites a key's line in place as "Key=Value" (the key spelled as the file
+//   has it, no blanks around it), appends a new key after the last key of its section and a new section at the end of the file; every other line keeps its
 //   bytes and its line end.
 //
 // Edits are made in memory and reach the disk through SafeSave (commit): in one atomic

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -33,6 +34,23 @@ QPixmap PictureAtSize(const QString& path, const QSize& size)
         reader.setScaledSize(size);
     return QPixmap::fromImage(reader.read());
 }
+
+namespace {
+// The platform's radio indicator at the size of the classic one (13 pixels, 4 to the
+// caption), so that a caption fits the width it was laid out for.
+class CompactRadioStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight: return 13;
+        case PM_RadioButtonLabelSpacing: return 4;
+        default: return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+} // namespace
 
 void GuiReporter::AplStop(const QString& message, int kind)
 {
@@ -108,6 +126,21 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     RdBtn_White = new QRadioButton("White", GrpBx_CoatColor);
     RdBtn_White->setObjectName("RdBtn_White");
     RdBtn_White->setGeometry(16, 39, 60, 17);
+    // The captions show whole at their fixed widths: the indicator as small as the
+    // classic one, and the first font in which both fit, the dialog font first (Tahoma
+    // fits; a wider fall-back may not).
+    for (QRadioButton* b : {RdBtn_Green, RdBtn_White}) {
+        auto* compact = new CompactRadioStyle;
+        compact->setParent(b);  // gone with its button, after the button stops using it
+        b->setStyle(compact);
+    }
+    for (const QFont& f : {TahomaFont(8), NarrowSansFont(8), TahomaFont(7), NarrowSansFont(7)}) {
+        RdBtn_Green->setFont(f);
+        RdBtn_White->setFont(f);
+        if (RdBtn_Green->sizeHint().width() <= RdBtn_Green->width()
+            && RdBtn_White->sizeHint().width() <= RdBtn_White->width())
+            break;
+    }
     RdBtn_Green->setChecked(State.CoatGreen);
     RdBtn_White->setChecked(!State.CoatGreen);
     connect(RdBtn_Green, &QRadioButton::toggled, this, [this](bool on) { State.CoatGreen = on; });

@@ -2,7 +2,7 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
-#include "board/KeyMap.h"
+#include "board/KeyLayout.h"
 #include "board/Unit_PictureSave.h"
 
 #include <QCloseEvent>
@@ -12,15 +12,19 @@
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <optional>
+
 namespace kel {
 
 namespace {
-ui::MouseButton buttonOf(Qt::MouseButton b)
+// The board's buttons; the others (back, forward, ...) do nothing on the board.
+std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
+    case Qt::LeftButton: return ui::MouseButton::Left;
     case Qt::RightButton: return ui::MouseButton::Right;
     case Qt::MiddleButton: return ui::MouseButton::Middle;
-    default: return ui::MouseButton::Left;
+    default: return std::nullopt;
     }
 }
 } // namespace
@@ -92,7 +96,7 @@ void BoardWindow::paintEvent(QPaintEvent*)
 
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     driver_.Sync();
     board_.FormKeyDown(key);
@@ -103,7 +107,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
 {
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
-    const int key = VirtualKeyFor(e->key(), e->modifiers());
+    const int key = VirtualKeyForEvent(*e);
     if (key == 0) return;
     driver_.Sync();
     board_.FormKeyUp(key);
@@ -120,9 +124,11 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     driver_.Sync();
     const QPoint p = e->position().toPoint();
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     Refresh();
 }
 
@@ -137,19 +143,23 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     driver_.Sync();
     const QPoint p = e->position().toPoint();
-    board_.Surface.MouseUp(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseUp(*button, p.x(), p.y());
     updateCursor(p.x(), p.y());
     Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    const auto button = buttonOf(e->button());
+    if (!button) return;
     driver_.Sync();
     const QPoint p = e->position().toPoint();
     // The second press of a double click is a press too.
-    board_.Surface.MouseDown(buttonOf(e->button()), p.x(), p.y());
+    board_.Surface.MouseDown(*button, p.x(), p.y());
     if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
     Refresh();
 }
@@ -159,13 +169,9 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
     driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    const int steps = dy > 0 ? 1 : -1;
-    // An open name chooser under the pointer scrolls; anywhere else the wheel zooms.
-    if (!board_.Surface.Wheel(p.x(), p.y(), steps)) {
-        if (steps > 0) board_.FormMouseWheelUp();
-        else board_.FormMouseWheelDown();
-    }
+    // The wheel zooms wherever the pointer is, an open name chooser included.
+    if (dy > 0) board_.FormMouseWheelUp();
+    else board_.FormMouseWheelDown();
     Refresh();
 }
 

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 #include <QPalette>
 #include <QGuiApplication>
 
@@ -159,10 +160,23 @@ ListBox::ListBox(Surface* parent) : Control(nullptr)
 {
     // Parented here, not in the base constructor, so the surface sees a windowed control.
     SetParent(parent);
-    OnMouseDown = [this](MouseButton, int x, int y) {
+    OnMouseDown = [this](MouseButton b, int x, int y) {
+        if (ScrollBarRect().contains(x, y)) {
+            if (b == MouseButton::Left) scrollBarDown(x, y);
+            return;
+        }
         const int i = ItemAt(x, y);
         if (i >= 0) ItemIndex = i;
     };
+    OnMouseMove = [this](int, int y) {
+        if (dragOffset_ < 0) return;
+        const QRect track = trackRect();
+        const int travel = track.height() - ThumbRect().height();
+        if (travel <= 0) return;
+        const int along = std::clamp(y - dragOffset_ - track.top(), 0, travel);
+        scrollTo((along * MaxTopIndex() + travel / 2) / travel);
+    };
+    OnMouseUp = [this](MouseButton, int, int) { dragOffset_ = -1; };
 }
 
 int ListBox::ItemHeight() const
@@ -170,9 +184,14 @@ int ListBox::ItemHeight() const
     return QFontMetrics(Font).height() + 1;
 }
 
+int ListBox::VisibleRows() const
+{
+    return std::max(1, (Height - 4) / ItemHeight());
+}
+
 int ListBox::ItemAt(int x, int y) const
 {
-    if (x < 0 || y < 0 || x >= Width || y >= Height) return -1;
+    if (x < 0 || y < 0 || x >= Width || y >= Height || ScrollBarRect().contains(x, y)) return -1;
     const int i = TopIndex + (y - 2) / ItemHeight();
     return (i >= 0 && i < Items.size() && y >= 2) ? i : -1;
 }
@@ -185,13 +204,75 @@ std::uint64_t ListBox::Look() const
     return d.h;
 }
 
-bool ListBox::Wheel(int steps)
+QRect ListBox::ScrollBarRect() const
 {
-    const int visible = std::max(1, (Height - 4) / ItemHeight());
-    const int maxTop = std::max(0, int(Items.size()) - visible);
-    TopIndex = std::clamp(TopIndex - steps * 3, 0, maxTop);
-    return true;
+    if (!HasScrollBar() || Width < ScrollBarWidth + 4) return QRect();
+    return QRect(Width - 2 - ScrollBarWidth, 2, ScrollBarWidth, Height - 4);
 }
+
+QRect ListBox::UpArrowRect() const
+{
+    const QRect bar = ScrollBarRect();
+    if (bar.isEmpty()) return QRect();
+    return QRect(bar.left(), bar.top(), bar.width(), std::min(ScrollBarWidth, bar.height() / 2));
+}
+
+QRect ListBox::DownArrowRect() const
+{
+    const QRect up = UpArrowRect();
+    if (up.isEmpty()) return QRect();
+    const QRect bar = ScrollBarRect();
+    return QRect(bar.left(), bar.bottom() + 1 - up.height(), bar.width(), up.height());
+}
+
+QRect ListBox::trackRect() const
+{
+    const QRect up = UpArrowRect();
+    if (up.isEmpty()) return QRect();
+    const QRect down = DownArrowRect();
+    return QRect(up.left(), up.bottom() + 1, up.width(), down.top() - up.bottom() - 1);
+}
+
+QRect ListBox::ThumbRect() const
+{
+    // As long as the share of the entries in view, never too short to grab.
+    constexpr int minLength = 8;
+    const QRect track = trackRect();
+    if (track.height() < minLength) return QRect();
+    const int count = int(Items.size());
+    const int length = std::max(minLength, track.height() * VisibleRows() / count);
+    const int travel = track.height() - length;
+    const int maxTop = MaxTopIndex();
+    const int offset = maxTop > 0 ? (travel * std::clamp(TopIndex, 0, maxTop) + maxTop / 2) / maxTop : 0;
+    return QRect(track.left(), track.top() + offset, track.width(), length);
+}
+
+void ListBox::scrollBarDown(int x, int y)
+{
+    if (UpArrowRect().contains(x, y)) return scrollTo(TopIndex - 1);
+    if (DownArrowRect().contains(x, y)) return scrollTo(TopIndex + 1);
+    const QRect thumb = ThumbRect();
+    if (thumb.isEmpty()) return;
+    if (thumb.contains(x, y)) dragOffset_ = y - thumb.top();
+    else scrollTo(TopIndex + (y < thumb.top() ? -VisibleRows() : VisibleRows()));
+}
+
+namespace {
+
+// A small filled triangle pointing up or down, centred in r.
+void drawArrow(QPainter& p, const QRect& r, bool up, const QColor& colour)
+{
+    const QPointF c = QRectF(r).center();
+    const qreal w = 3.5, h = 2.0;
+    QPolygonF poly;
+    if (up) poly << QPointF(c.x() - w, c.y() + h) << QPointF(c.x() + w, c.y() + h) << QPointF(c.x(), c.y() - h);
+    else poly << QPointF(c.x() - w, c.y() - h) << QPointF(c.x() + w, c.y() - h) << QPointF(c.x(), c.y() + h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawPolygon(poly);
+}
+
+} // namespace
 
 void ListBox::Paint(QPainter& p) const
 {
@@ -201,15 +282,28 @@ void ListBox::Paint(QPainter& p) const
     p.fillRect(Left, Top, Width, Height, Qt::white);
     p.setPen(QColor(130, 135, 144));
     p.drawRect(Left, Top, Width - 1, Height - 1);
-    p.setClipRect(Left + 2, Top + 2, Width - 4, Height - 4);
+    const QRect bar = ScrollBarRect();
+    const int textWidth = Width - 4 - bar.width();
+    p.setClipRect(Left + 2, Top + 2, textWidth, Height - 4);
     p.setFont(Font);
     const QFontMetrics fm(Font);
     const int ih = ItemHeight();
     for (int i = TopIndex, y = Top + 2; i < Items.size() && y < Top + Height; ++i, y += ih) {
         const bool sel = (i == ItemIndex);
-        if (sel) p.fillRect(Left + 2, y, Width - 4, ih, pal.color(QPalette::Highlight));
+        if (sel) p.fillRect(Left + 2, y, textWidth, ih, pal.color(QPalette::Highlight));
         p.setPen(sel ? pal.color(QPalette::HighlightedText) : QColor(Qt::black));
         p.drawText(Left + 4, y + fm.ascent(), Items.at(i));
+    }
+    if (!bar.isEmpty()) {
+        p.setClipping(false);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QPoint at(Left, Top);
+        p.fillRect(bar.translated(at), QColor(240, 240, 240));
+        const QColor glyph(96, 96, 96);
+        drawArrow(p, UpArrowRect().translated(at), true, glyph);
+        drawArrow(p, DownArrowRect().translated(at), false, glyph);
+        const QRect thumb = ThumbRect();
+        if (!thumb.isEmpty()) p.fillRect(thumb.translated(at).adjusted(1, 0, -1, 0), QColor(205, 205, 205));
     }
     p.restore();
 }
@@ -268,13 +362,7 @@ void Surface::MouseUp(MouseButton b, int x, int y)
 void Surface::DblClick(int x, int y)
 {
     Control* c = ControlAt(x, y);
-    if (c && c->OnDblClick) c->OnDblClick();
-}
-
-bool Surface::Wheel(int x, int y, int steps)
-{
-    Control* c = ControlAt(x, y);
-    return c && c->Wheel(steps);
+    if (c && c->OnDblClick && c->TakesDblClickAt(x - c->Left, y - c->Top)) c->OnDblClick();
 }
 
 void Surface::Paint(QPainter& p) const

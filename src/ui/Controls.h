@@ -7,10 +7,12 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QRegion>
 #include <QStringList>
 #include <Qt>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -61,8 +63,8 @@ public:
     // The part of PaintedRect that may differ from how the control looked at `before`
     // (a Look it had) at the same place; all of it unless the control knows better.
     virtual QRegion ChangedSince(std::uint64_t /*before*/) const { return PaintedRect(); }
-    // A wheel step over the control; true when it used it.
-    virtual bool Wheel(int /*steps*/) { return false; }
+    // Whether a double click at this point (control coordinates) goes to OnDblClick.
+    virtual bool TakesDblClickAt(int /*x*/, int /*y*/) const { return true; }
 
 private:
     Surface* parent_ = nullptr;
@@ -123,7 +125,9 @@ private:
     mutable bool drawnHalo_ = false;
 };
 
-// A list of text entries with a current index; double-click answers the chooser.
+// A list of text entries with a current index; double-click answers the chooser. When
+// the entries do not fit, a vertical scroll bar shows at the right: its arrows scroll
+// by one entry, clicks on its track by a page, and its thumb can be dragged.
 class ListBox : public Control {
 public:
     explicit ListBox(Surface* parent);
@@ -132,15 +136,33 @@ public:
     int TopIndex = 0;
     QFont Font;
 
+    static constexpr int ScrollBarWidth = 17;
+
     void Clear() { Items.clear(); ItemIndex = -1; TopIndex = 0; }
     int ItemHeight() const;
-    // The entry at a point inside the control, or -1.
+    // The entry at a point inside the control, or -1 (also on the scroll bar).
     int ItemAt(int x, int y) const;
+    // Entries shown whole at once.
+    int VisibleRows() const;
+    bool HasScrollBar() const { return int(Items.size()) > VisibleRows(); }
+    int MaxTopIndex() const { return std::max(0, int(Items.size()) - VisibleRows()); }
+    // The scroll bar's parts in control coordinates; empty without a scroll bar (the
+    // thumb also when the bar is too short to hold one).
+    QRect ScrollBarRect() const;
+    QRect UpArrowRect() const;
+    QRect DownArrowRect() const;
+    QRect ThumbRect() const;
 
     bool Windowed() const override { return true; }
     void Paint(QPainter& p) const override;
     std::uint64_t Look() const override;
-    bool Wheel(int steps) override;
+    bool TakesDblClickAt(int x, int y) const override { return !ScrollBarRect().contains(x, y); }
+
+private:
+    QRect trackRect() const;
+    void scrollBarDown(int x, int y);
+    void scrollTo(int top) { TopIndex = std::clamp(top, 0, MaxTopIndex()); }
+    int dragOffset_ = -1;  // pointer to thumb top while the thumb is dragged
 };
 
 // The controls of one window client area, and the mouse routing among them.
@@ -164,8 +186,6 @@ public:
     void MouseMove(int x, int y);
     void MouseUp(MouseButton b, int x, int y);
     void DblClick(int x, int y);
-    // True when a control under the point used the wheel.
-    bool Wheel(int x, int y, int steps);
 
     // Paints the controls; those wholly outside the painter's clip are skipped.
     void Paint(QPainter& p) const;

@@ -290,14 +290,13 @@ private:
         s.MouseUp(b, at.x(), at.y());
     }
 
-    // What the window does with a wheel step: a chooser under the pointer scrolls,
-    // anywhere else the board zooms. Deep zoom is visited, but the walk is kept within
-    // reach of the start so all sizes get played.
-    void wheel(QPoint at)
+    // What the window does with a wheel step: the board zooms wherever the pointer is.
+    // Deep zoom is visited, but the walk is kept within reach of the start so all sizes
+    // get played.
+    void wheel()
     {
         const bool deep = board_->Img_Brd->Height > 677 + 10 * 80;
         const int steps = deep || chance(50) ? -1 : 1;
-        if (board_->Surface.Wheel(at.x(), at.y(), steps)) return;
         if (steps > 0) board_->FormMouseWheelUp();
         else board_->FormMouseWheelDown();
     }
@@ -339,7 +338,7 @@ private:
             } else if (r < 640) {
                 drag(randomButton(), randomPoint(), 1 + int(pick(12)));
             } else if (r < 760) {
-                wheel(randomPoint());
+                wheel();
             } else if (r < 820) {
                 // A pen stroke: pen on, a drag with the left button, sometimes pen off again.
                 if (board_->PenMode == 0) board_->FormKeyDown('P');
