@@ -13,17 +13,25 @@ namespace {
 const QColor kBackground(240, 240, 240);
 
 // A window's picture kept between paints, repainted only inside the damage, as
-// BoardWindow's paint event does under a clipped update.
+// BoardWindow's paint event does under a clipped update. The paint runs clipped to the
+// damage (so controls outside it are skipped), and, as a window's backing store does,
+// only pixels inside the damage reach the picture, whatever clip a control sets.
 struct Screen {
     QImage picture{TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32};
     Screen() { picture.fill(Qt::black); }
     void repaint(const TFrm_Kelvaro& board, const QRegion& damage)
     {
         if (damage.isEmpty()) return;
+        QImage painted = picture;
+        {
+            QPainter p(&painted);
+            p.setClipRegion(damage);
+            p.fillRect(painted.rect(), kBackground);
+            board.PaintClient(p);
+        }
         QPainter p(&picture);
         p.setClipRegion(damage);
-        p.fillRect(picture.rect(), kBackground);
-        board.PaintClient(p);
+        p.drawImage(0, 0, painted);
     }
 };
 
