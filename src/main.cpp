@@ -26,15 +26,23 @@ int main(int argc, char** argv)
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
 
+    // The one argument the program reads: a saved board to open (as a double click on
+    // the file gives it). Anything else on the command line is ignored.
+    QString storyPath;
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 2 && args.at(1).endsWith(QStringLiteral(".kelvaro"), Qt::CaseInsensitive)) storyPath = args.at(1);
+
     // The pictures load right after the menu is on screen, so start-up stays quick.
-    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter] {
-        QTimer::singleShot(0, [&state, &reporter] {
-            if (state.Anim) return;
-            QString why;
-            state.Anim = kel::ProgramFrameStore(&why);
-            if (!state.Anim) reporter.AplStop(why, 2);
-            // Load the name labels' font now, not when the first tactics board opens.
-            QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter, &menu, storyPath] {
+        QTimer::singleShot(0, &menu, [&state, &reporter, &menu, storyPath] {
+            if (!state.Anim) {
+                QString why;
+                state.Anim = kel::ProgramFrameStore(&why);
+                if (!state.Anim) reporter.AplStop(why, 2);
+                // Load the name labels' font now, not when the first tactics board opens.
+                QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
+            }
+            if (!storyPath.isEmpty() && state.Anim && !reporter.Terminating()) menu.OpenStory(storyPath);
         });
     });
     menu.show();

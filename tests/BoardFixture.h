@@ -64,3 +64,13 @@ struct BoardFixture {
     }
     void advance(int ms) { scheduler.AdvanceBy(ms); }
 };
+
+// A player facing up with the ball against its front edge, where a kick finds it.
+inline void ballAtFeet(kel::TFrm_Kelvaro& b, kel::TPlayer* p, int left, int top)
+{
+    p->Left = left;
+    p->Top = top;
+    p->Direction = 90;
+    b.Ball->Left = left + p->Width / 2 - b.Ball->Width / 2;
+    b.Ball->Top = top - b.Ball->Height;
+}

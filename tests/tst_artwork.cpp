@@ -92,6 +92,8 @@ private Q_SLOTS:
     void repeatedFrames();
     void facings_data();
     void facings();
+    void standingFiguresFillTheirSquare_data();
+    void standingFiguresFillTheirSquare();
     void ballGlintRollsAlongItsAxis_data();
     void ballGlintRollsAlongItsAxis();
     void coneSeeThrough();
@@ -233,6 +235,33 @@ void TestArtwork::facings()
     for (int a = 0; a < 8; ++a)
         for (int b = a + 1; b < 8; ++b)
             QVERIFY2(visiblyDifferent(blocks[a], blocks[b]), qPrintable(QStringLiteral("blocks %1 and %2").arg(a).arg(b)));
+}
+
+void TestArtwork::standingFiguresFillTheirSquare_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const Family& f : kRunners)
+        for (int b = 0; b < 8; ++b) {
+            const QString name = f.prefix + QString::number(b * f.perBlock + 1);
+            QTest::newRow(qPrintable(name)) << name;
+        }
+}
+
+// On the second tactics board a figure is 15 to 17 pixels square. There it must
+// be a body, not a thin band: scaled as the board scales sprites, a standing
+// figure in every facing covers well over a third of its square (opacity
+// weighted, so a faint fringe counts for little).
+void TestArtwork::standingFiguresFillTheirSquare()
+{
+    QFETCH(QString, name);
+    const QImage img = loadPng(name);
+    QVERIFY(!img.isNull());
+    const QImage small = img.scaled(17, 17, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double cover = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) cover += qAlpha(small.pixel(x, y)) / 255.0;
+    cover /= 17 * 17;
+    QVERIFY2(cover >= 0.42, qPrintable(QStringLiteral("covers %1 of its 17 x 17 square").arg(cover, 0, 'f', 3)));
 }
 
 void TestArtwork::ballGlintRollsAlongItsAxis_data()

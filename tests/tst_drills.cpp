@@ -60,16 +60,6 @@ bool runUntil(BoardFixture& f, int ms, const std::function<bool()>& done)
     return done();
 }
 
-// A player facing up with the ball against its front edge, where a kick finds it.
-void ballAtFeet(TFrm_Kelvaro& b, TPlayer* p, int left, int top)
-{
-    p->Left = left;
-    p->Top = top;
-    p->Direction = 90;
-    b.Ball->Left = left + p->Width / 2 - b.Ball->Width / 2;
-    b.Ball->Top = top - b.Ball->Height;
-}
-
 // The keeper taken out of play, for the rules of the ball alone.
 void keeperAside(TFrm_Kelvaro& b)
 {
@@ -228,6 +218,7 @@ private Q_SLOTS:
     void driverRefusesSpecialFile_data();
     void driverRefusesSpecialFile();
     void driverPitchPixelShowsStroke();
+    void driverPenKeys();
 };
 
 // ---- "DribbleShoot" ----
@@ -1395,6 +1386,36 @@ void TestDrills::driverPitchPixelShowsStroke()
     QVERIFY(lines[0] != lines[1]);
     QCOMPARE(lines[1], QString("{\"pitchpixel\":[600,260],\"rgb\":\"#800080\"}"));
     QCOMPARE(lines[2], lines[0]);
+}
+
+void TestDrills::driverPenKeys()
+{
+    // A red arrow across the line where the first test drew: F5 and F6 only with the pen
+    // on, Backspace takes the arrow back.
+    const ScriptResult r = runInProcess("open 0\n"
+                                        "key 116\nkey 117\ndump\n"
+                                        "key 80\nkey 116\nkey 117\n"
+                                        "pitchpixel 600 260\n"
+                                        "down left 150 150\nmove 200 170\nup left 250 150\n"
+                                        "pitchpixel 600 260\ndump\n"
+                                        "key 8\n"
+                                        "pitchpixel 600 260\ndump\n"
+                                        "key 117\nkey 117\nkey 67\ndump\n");
+    QCOMPARE(r.exit, 0);
+    const QStringList lines = outputLines(r.out);
+    QCOMPARE(lines.size(), 7);
+    auto pen = [&](int i) {
+        const QJsonObject d = json(lines[i]);
+        return QString("%1 %2 %3").arg(d["PenStrokes"].toInt()).arg(d["PenColor"].toString(), d["PenKind"].toString());
+    };
+    QCOMPARE(pen(0), QString("0 #800080 freehand"));
+    QCOMPARE(lines[2], QString("{\"pitchpixel\":[600,260],\"rgb\":\"#ff0000\"}"));
+    QCOMPARE(pen(3), QString("1 #ff0000 arrow"));
+    QCOMPARE(lines[4], lines[1]);
+    QCOMPARE(pen(5), QString("0 #ff0000 arrow"));
+    QCOMPARE(pen(6), QString("0 #800080 freehand"));
+    // The new fields come after everything the dump had.
+    QVERIFY(lines[0].indexOf("\"PenStrokes\"") > lines[0].indexOf("\"actors\""));
 }
 
 QTEST_MAIN(TestDrills)

@@ -232,6 +232,8 @@ void TestMainMenu::keyMap_data()
     QTest::newRow("space") << int(Qt::Key_Space) << 0 << 32;
     QTest::newRow("escape") << int(Qt::Key_Escape) << 0 << 0;
     QTest::newRow("F1") << int(Qt::Key_F1) << 0 << 112;
+    QTest::newRow("F5") << int(Qt::Key_F5) << 0 << 116;
+    QTest::newRow("F6") << int(Qt::Key_F6) << 0 << 117;
     QTest::newRow("F12") << int(Qt::Key_F12) << 0 << 123;
     QTest::newRow("backspace") << int(Qt::Key_Backspace) << 0 << 8;
 }

@@ -149,8 +149,12 @@ void TestRepaint::damagedPartsMatchWholeRepaint()
             b.FormKeyDown(sizes[rng.bounded(4)]);
             break;
         }
-        case 7: { // a letter or digit key: pen, clear, labels, team moves, speed
-            const char key = keys[rng.bounded(int(qstrlen(keys)))];
+        case 7: { // a key: pen (on, its colour, its kind, undo), clear, labels, team
+                  // moves, speed
+            const int penKeys[] = {vk::F5, vk::F6, vk::Back};
+            const int letters = int(qstrlen(keys));
+            const int i = rng.bounded(letters + 3);
+            const int key = i < letters ? keys[i] : penKeys[i - letters];
             action = QStringLiteral("key %1").arg(key);
             b.FormKeyDown(key);
             b.FormKeyUp(key);

@@ -32,6 +32,13 @@ public:
         const long long total = count_ + n;
         count_ = total > INT_MAX ? INT_MAX : int(total);
     }
+    // The list of `count` entries whose first ones are `names` (the rest empty).
+    void Assign(const QStringList& names, long long count)
+    {
+        Clear();
+        for (const QString& n : names) Add(n);
+        AddEmpty(count - names.size());
+    }
     // The names actually held (a prefix of the list); what follows is empty.
     const QStringList& Stored() const { return stored_; }
 

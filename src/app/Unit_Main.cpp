@@ -3,13 +3,23 @@
 #include "actors/Unit_Anim.h"
 #include "app/Assets.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/BoardWindow.h"
 #include "manual/Unit_Manual.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
+#include "story/Story.h"
+#include "story/StoryFile.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImageReader>
 #include <QLabel>
@@ -160,8 +170,32 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
     connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
 
+    // A saved board dropped on the menu opens.
+    setAcceptDrops(true);
+    help_ = new HelpOverlay(this);
+
     // Centred on the screen when created.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+void TFrm_Main::keyPressEvent(QKeyEvent* e)
+{
+    // The buttons pass on keys they do not answer; F1 and F3 are the menu's.
+    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+        ShowKeyHelp();
+        return;
+    }
+    if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
+        const QString path = story::AskOpenName(this);
+        if (!path.isEmpty()) OpenStory(path);
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void TFrm_Main::ShowKeyHelp()
+{
+    help_->Open(tr("Main menu"), MainMenuRows());
 }
 
 void TFrm_Main::paintEvent(QPaintEvent* e)
@@ -180,20 +214,71 @@ void TFrm_Main::closeEvent(QCloseEvent* e)
     QCoreApplication::quit();
 }
 
-void TFrm_Main::OpenBoard(int mode)
+bool TFrm_Main::framesReady()
 {
     if (!State.Anim) {
         QString why;
         State.Anim = ProgramFrameStore(&why);
         if (!State.Anim) {
             State.AplStop(why, 2);
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+void TFrm_Main::OpenBoard(int mode)
+{
+    if (!framesReady()) return;
     auto* board = new BoardWindow(State, scheduler_, driver_, this);
     board->setAttribute(Qt::WA_DeleteOnClose);
     State.GameMode = mode;
     board->exec();
+}
+
+void TFrm_Main::OpenStory(const QString& path)
+{
+    QString text, error;
+    auto story = std::make_unique<story::Story>();
+    if (!story::ReadFile(path, text, &error) || !story::Parse(text, *story, &error)) {
+        if (!error.startsWith(QLatin1String("Cannot open")))
+            error = tr("\"%1\" is not a board Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
+        QMessageBox::warning(this, windowTitle(), error);
+        return;
+    }
+    if (!framesReady()) return;
+    // The board runs on what the file was opened with, in a state of its own: the
+    // settings file and the program-wide choices stay as they are.
+    MainState own = State;
+    story->Open.ApplyTo(own);
+    // Gone before `own` is.
+    auto board = std::make_unique<BoardWindow>(own, scheduler_, driver_, this);
+    board->Play(std::move(story));
+    board->exec();
+}
+
+namespace {
+// The one local file a drag carries, or an empty string.
+QString droppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().at(0);
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+} // namespace
+
+void TFrm_Main::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!droppedFile(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TFrm_Main::dropEvent(QDropEvent* e)
+{
+    const QString path = droppedFile(e->mimeData());
+    if (path.isEmpty()) return;
+    e->acceptProposedAction();
+    // Opened once the drop has finished, so the dragging program is not kept waiting.
+    QTimer::singleShot(0, this, [this, path] { OpenStory(path); });
 }
 
 void TFrm_Main::Btn_MemberClick()

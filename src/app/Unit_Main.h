@@ -16,6 +16,8 @@ class QSize;
 
 namespace kel {
 
+class HelpOverlay;
+
 // A picture file as a pixmap of at most the given size in device pixels.
 QPixmap PictureAtSize(const QString& path, const QSize& size);
 
@@ -54,9 +56,15 @@ public:
 
     // Opens a board window of a mode, modally (0, 1, 2, 3, 5 or 6).
     void OpenBoard(int mode);
+    // Opens a saved board and plays it (F3, a dropped file, the command line). A file
+    // that cannot be read or is no saved board is reported and nothing else happens.
+    void OpenStory(const QString& path);
     void Btn_MemberClick();
     void Btn_SystemClick();
     void Btn_ManualClick();
+    // F1: what the buttons open, over the menu.
+    void ShowKeyHelp();
+    HelpOverlay* KeyHelpPanel() const { return help_; }
 
 Q_SIGNALS:
     // The first paint of the menu has happened (start-up is complete).
@@ -64,12 +72,17 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    bool framesReady();
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     bool painted_ = false;
+    HelpOverlay* help_ = nullptr;
 };
 
 } // namespace kel

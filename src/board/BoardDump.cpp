@@ -241,6 +241,9 @@ QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
     for (int i = 1; i <= 6; ++i) seg(QStringLiteral("Net_L%1").arg(i), b.Net_L[size_t(i)]);
     for (int i = 1; i <= 2; ++i) seg(QStringLiteral("Net_Bar%1").arg(i), b.Net_Bar[size_t(i)]);
     j.close();
+    j.num("PenStrokes", qsizetype(b.Img_Brd->Strokes.size()));
+    j.str("PenColor", b.PenColour().name());
+    j.str("PenKind", PenKindName(b.PenStrokeKind()));
     j.close();
     return j.out;
 }

@@ -2,53 +2,160 @@
 
 #include "app/FileDialogs.h"
 #include "app/Fonts.h"
+#include "app/HelpOverlay.h"
+#include "app/KeyHelp.h"
 #include "board/KeyLayout.h"
+#include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
+#include "video/VideoMaker.h"
+#include "story/StoryFile.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QWheelEvent>
 
+#include <cmath>
 #include <optional>
 
 namespace kel {
 
 namespace {
-// The board's buttons; the others (back, forward, ...) do nothing on the board.
-std::optional<ui::MouseButton> buttonOf(Qt::MouseButton b)
+// The board's buttons (0 left, 1 right, 2 middle); the others (back, forward, ...)
+// do nothing on the board.
+std::optional<int> buttonOf(Qt::MouseButton b)
 {
     switch (b) {
-    case Qt::LeftButton: return ui::MouseButton::Left;
-    case Qt::RightButton: return ui::MouseButton::Right;
-    case Qt::MiddleButton: return ui::MouseButton::Middle;
+    case Qt::LeftButton: return 0;
+    case Qt::RightButton: return 1;
+    case Qt::MiddleButton: return 2;
     default: return std::nullopt;
     }
 }
+
+// Keys of the window, not of the board (help, save, jump, video, full screen): they
+// never reach the board and are not in its story.
+bool windowCode(int key)
+{
+    return key == 112 || key == 113 || key == 115 || key == 118 || key == 122;
+}
+
+// The virtual clock stands still while a modal dialog is over the board.
+class Paused {
+public:
+    explicit Paused(ui::LiveDriver& d) : d_(d) { d_.Pause(); }
+    ~Paused() { d_.Resume(); }
+    Paused(const Paused&) = delete;
+    Paused& operator=(const Paused&) = delete;
+
+private:
+    ui::LiveDriver& d_;
+};
 } // namespace
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       driver_(driver), board_(main, scheduler, this)
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    setFixedSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    // Opens at the board's size; dragging the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
+    setSizeGripEnabled(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     // The window paints every pixel itself.
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
+    help_ = new HelpOverlay(this);
 }
 
 BoardWindow::~BoardWindow()
 {
+    // A video still rendering is cancelled; its thread ends before the window goes.
+    delete video_;
     disconnect(batch_);
+    driver_.NextInput = nullptr;
+    driver_.RunInputs = nullptr;
     board_.FormClose();
+}
+
+void BoardWindow::Play(std::unique_ptr<story::Story> story)
+{
+    playing_ = std::move(story);
+    next_ = 0;
+}
+
+std::int64_t BoardWindow::nextPlayed() const
+{
+    if (!playing_ || !board_.IsOpen()) return -1;
+    const auto& events = playing_->Events();
+    const std::int64_t t = next_ < events.size() ? events[next_].t : playing_->End;
+    return board_.OpenedAt + t;
+}
+
+void BoardWindow::playDue()
+{
+    if (!playing_) return;
+    const auto& events = playing_->Events();
+    const std::int64_t now = board_.StoryTime();
+    board_.Replaying = true;
+    while (playing_ && next_ < events.size() && events[next_].t <= now) board_.Input(events[next_++]);
+    board_.Replaying = false;
+    if (playing_ && next_ >= events.size() && now >= playing_->End) stopPlaying();
+}
+
+void BoardWindow::stopPlaying()
+{
+    playing_.reset();
+    next_ = 0;
+    update();
+}
+
+void BoardWindow::JumpToEnd()
+{
+    if (!playing_) return;
+    driver_.Jump([this] {
+        ui::Scheduler& clock = board_.Scheduler;
+        while (playing_) {
+            clock.AdvanceBy(nextPlayed() - clock.Now());
+            playDue();
+        }
+    });
+    Refresh();
+}
+
+bool BoardWindow::SaveStory()
+{
+    driver_.Sync();
+    // The story up to this moment; one still playing is saved whole.
+    const QString text = playing_ ? playing_->Text(playing_->End) : board_.StoryText();
+    Paused paused(driver_);
+    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
+    const QString path = story::AskSaveName(this, proposed);
+    if (path.isEmpty()) return false;
+    QString error;
+    if (!story::WriteFile(path, text.toUtf8(), &error)) {
+        QMessageBox::warning(this, windowTitle(), error);
+        return false;
+    }
+    return true;
+}
+
+void BoardWindow::live(story::Kind kind, int a, int b, int button)
+{
+    driver_.Handle([&] {
+        if (playing_) stopPlaying();
+        board_.Input(kind, a, b, button);
+    });
+    Refresh();
 }
 
 void BoardWindow::showEvent(QShowEvent* e)
@@ -58,6 +165,11 @@ void BoardWindow::showEvent(QShowEvent* e)
     shown_ = true;
     driver_.Sync();
     board_.FormShow();
+    if (playing_) {
+        driver_.NextInput = [this] { return nextPlayed(); };
+        driver_.RunInputs = [this] { playDue(); };
+        driver_.Sync();
+    }
     setWindowTitle(board_.Caption);
     Refresh();
 }
@@ -72,13 +184,44 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 void BoardWindow::Refresh()
 {
     const QRegion damage = board_.TakeDamage();
+    // What the window draws over the board is not in the board's damage: while it is
+    // open or may have changed, the whole window.
+    const std::uint64_t overlay = overlayLook();
+    const bool arrow = board_.ArrowInHand() != nullptr;
+    if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
+        overlay_ = overlay;
+        arrowShown_ = arrow;
+        update();
+        return;
+    }
     if (!damage.isEmpty()) update(toWindow(damage));
+}
+
+std::uint64_t BoardWindow::overlayLook() const
+{
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(playing_ != nullptr);
+    mix(help_->IsOpen());
+    mix(std::uint64_t(board_.PenMode));
+    mix(board_.PenColour().rgba());
+    mix(std::uint64_t(board_.PenStrokeKind()));
+    return h;
 }
 
 QRegion BoardWindow::toWindow(const QRegion& board) const
 {
-    // The board is shown at its own size in the window's top-left corner.
-    return board;
+    // Each changed board rectangle as the window pixels it touches; at a fractional
+    // scale or device-pixel ratio one more pixel round it for antialiased edges.
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool fractional = !whole(view_.Scale()) || !whole(devicePixelRatioF()) || !whole(view_.Offset().x()) ||
+                            !whole(view_.Offset().y());
+    QRegion window;
+    for (const QRect& r : board) {
+        const QRect w = view_.ToWindow(r);
+        window += fractional ? w.adjusted(-1, -1, 1, 1) : w;
+    }
+    return window;
 }
 
 void BoardWindow::Repaint()
@@ -86,21 +229,84 @@ void BoardWindow::Repaint()
     Refresh();
 }
 
+void BoardWindow::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    update();
+}
+
 void BoardWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(240, 240, 240));
-    board_.PaintClient(p);
+    PaintBoardView(p, board_, view_, rect());
+    p.save();
+    p.setTransform(view_.ToWindow(), true);
+    PaintPenOverlay(p, board_);
+    p.restore();
     painted_ = board_.RenderSignature();
+    if (playing_) {
+        // The window's own mark, never part of an exported picture.
+        const QString mark = tr("\u25B6 Playing   F4: to the end");
+        QFont f = font();
+        f.setPointSize(9);
+        p.setFont(f);
+        const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
+        const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 0, 0, 150));
+        p.drawRoundedRect(box, 6, 6);
+        p.setPen(Qt::white);
+        p.drawText(box, Qt::AlignCenter, mark);
+    }
+}
+
+bool BoardWindow::windowKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_F11:
+        if (!e->isAutoRepeat()) ToggleFullScreen();
+        return true;
+    case Qt::Key_F1:
+        if (!e->isAutoRepeat()) ShowKeyHelp();
+        return true;
+    case Qt::Key_F7:
+        if (!e->isAutoRepeat()) makeVideo();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BoardWindow::ToggleFullScreen()
+{
+    if (isFullScreen()) showNormal();
+    else showFullScreen();
+}
+
+void BoardWindow::ShowKeyHelp()
+{
+    const QString name = BoardName(board_.GameMode());
+    help_->Open(name.isEmpty() ? tr("Keys and mouse") : tr("%1: keys and mouse").arg(name),
+                BoardKeyRows(board_.GameMode()));
 }
 
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
+    if (windowKey(e)) return;
+    // The window's own keys are no input to the board and are not in its story.
+    if (e->key() == Qt::Key_F2) {
+        if (!e->isAutoRepeat()) SaveStory();
+        return;
+    }
+    if (e->key() == Qt::Key_F4) {
+        JumpToEnd();
+        return;
+    }
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0) return;
-    driver_.Sync();
-    board_.FormKeyDown(key);
-    Refresh();
+    if (key == 0 || windowCode(key)) return;
+    live(story::Kind::KeyDown, key);
 }
 
 void BoardWindow::keyReleaseEvent(QKeyEvent* e)
@@ -108,10 +314,8 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0) return;
-    driver_.Sync();
-    board_.FormKeyUp(key);
-    Refresh();
+    if (key == 0 || windowCode(key) || playing_) return;
+    live(story::Kind::KeyUp, key);
 }
 
 void BoardWindow::updateCursor(int x, int y)
@@ -125,58 +329,64 @@ void BoardWindow::updateCursor(int x, int y)
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
-    driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    board_.Surface.MouseDown(*button, p.x(), p.y());
-    Refresh();
+    // The bars beside an enlarged board are not the board.
+    if (!button || !view_.Contains(e->position())) return;
+    const QPoint p = toBoard(e->position());
+    live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
-    driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    board_.Surface.MouseMove(p.x(), p.y());
+    const QPoint p = toBoard(e->position());
+    // Only a move with a button held (or a control still holding the mouse) can change
+    // the board; the others just set the pointer and stay out of the story.
+    if (!playing_ && (e->buttons() != Qt::NoButton || board_.Surface.Captured()))
+        live(story::Kind::MouseMove, p.x(), p.y());
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
     if (!button) return;
-    driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    board_.Surface.MouseUp(*button, p.x(), p.y());
+    const QPoint p = toBoard(e->position());
+    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
-    Refresh();
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
     const auto button = buttonOf(e->button());
-    if (!button) return;
-    driver_.Sync();
-    const QPoint p = e->position().toPoint();
-    // The second press of a double click is a press too.
-    board_.Surface.MouseDown(*button, p.x(), p.y());
-    if (e->button() == Qt::LeftButton) board_.Surface.DblClick(p.x(), p.y());
-    Refresh();
+    if (!button || !view_.Contains(e->position())) return;
+    const QPoint p = toBoard(e->position());
+    // The second press of a double click is a press too; only the left button's
+    // double click is one to the board.
+    if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());
+    else live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
-    driver_.Sync();
     // The wheel zooms wherever the pointer is, an open name chooser included.
-    if (dy > 0) board_.FormMouseWheelUp();
-    else board_.FormMouseWheelDown();
-    Refresh();
+    live(story::Kind::Wheel, dy > 0 ? 0 : 1);
+}
+
+void BoardWindow::makeVideo()
+{
+    if (!board_.IsOpen()) return;
+    driver_.Sync();
+    // The board's own story is what the video plays, up to this moment.
+    const std::int64_t now = board_.Scheduler.Now() - board_.OpenedAt;
+    const std::int64_t lastEnter = board_.Story.LastEnter();
+    if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
+    video_->Start(board_.Story.Text(now), std::nullopt, now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)
 {
+    Paused paused(driver_);
     auto* chooser = new TFrm_PictureSave(tag, this);
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->exec();
@@ -184,11 +394,13 @@ void BoardWindow::ChoosePictureFormat(int& tag)
 
 QString BoardWindow::AskSaveFileName(const QString& proposed)
 {
+    Paused paused(driver_);
     return kel::AskSaveFileName(this, proposed, tr("Pictures (*.bmp *.jpg *.jpeg);;All files (*)"));
 }
 
 void BoardWindow::ShowError(const QString& message)
 {
+    Paused paused(driver_);
     QMessageBox::warning(this, windowTitle(), message);
 }
 

@@ -1,13 +1,23 @@
 #pragma once
 // The board on screen: hosts TFrm_Kelvaro, maps keys to virtual-key codes, forwards
 // the mouse and the wheel, paints the surface, and repaints only after a batch of
-// timer ticks or input that changed something.
+// timer ticks or input that changed something. The window opens at the board's
+// 719 x 640 and may be made any size (F11: full screen); the board is drawn through
+// one view that scales it uniformly, and every mouse point comes back through it.
+#include "board/BoardView.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
 
 #include <QDialog>
 
+#include <memory>
+
 namespace kel {
+
+namespace video {
+class VideoMaker;
+}
+class HelpOverlay;
 
 class BoardWindow : public QDialog, public BoardHost {
     Q_OBJECT
@@ -16,6 +26,16 @@ public:
     ~BoardWindow() override;
 
     TFrm_Kelvaro& Board() { return board_; }
+
+    // Plays a saved board on this window once it shows (its opening must already be
+    // in the state the window was made with): in real time, F4 jumps to the end, and
+    // the story's end or the coach's first key or click leaves the board live.
+    void Play(std::unique_ptr<story::Story> story);
+    bool Playing() const { return playing_ != nullptr; }
+    // Plays the rest of the story at once (F4).
+    void JumpToEnd();
+    // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
+    bool SaveStory();
 
     // BoardHost
     void ChoosePictureFormat(int& tag) override;
@@ -26,10 +46,17 @@ public:
     // Repaints when what the board shows has changed since the last paint.
     void Refresh();
 
+    // Where the board sits in the window now, and the window's keys of its own.
+    const BoardView& View() const { return view_; }
+    void ToggleFullScreen();
+    void ShowKeyHelp();
+    HelpOverlay* KeyHelpPanel() const { return help_; }
+
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -41,14 +68,35 @@ protected:
 
 private:
     void updateCursor(int x, int y);
-    // Board units to window pixels.
+    // Board units to window pixels, rounded outward.
     QRegion toWindow(const QRegion& board) const;
+    // What the window draws over the board (playback mark, key panel, pen chip).
+    std::uint64_t overlayLook() const;
+    // F7: a video of what the board has done since it opened.
+    void makeVideo();
+    // The coach's own input; it ends a playback first.
+    void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
+    std::int64_t nextPlayed() const;
+    void playDue();
+    void stopPlaying();
+
+    std::unique_ptr<story::Story> playing_;
+    std::size_t next_ = 0;
+    // Keys the window answers itself (F1, F11); true when the key was one.
+    bool windowKey(QKeyEvent* e);
+    // A window point in board units.
+    QPoint toBoard(const QPointF& window) const { return view_.ToBoardPoint(window); }
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;
     bool shown_ = false;
     std::uint64_t painted_ = 0;
+    std::uint64_t overlay_ = 0;
+    bool arrowShown_ = false;
     QMetaObject::Connection batch_;
+    video::VideoMaker* video_ = nullptr;
+    BoardView view_;
+    HelpOverlay* help_ = nullptr;
 };
 
 } // namespace kel

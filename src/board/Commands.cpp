@@ -5,9 +5,8 @@
 #include "board/Unit_Kelvaro.h"
 
 #include <QDateTime>
+#include <QLineF>
 #include <QPainter>
-
-#include <algorithm>
 
 #include <cmath>
 
@@ -237,6 +236,18 @@ void TFrm_Kelvaro::FormKeyDown(int key)
             loadPitch();
             pitchDrawingSetup();
             break;
+        // The pen's colour and kind change only while the pen is on, where the
+        // coach sees them.
+        case vk::F5:
+            if (PenMode == 1) penColour_ = NextPenColour(penColour_);
+            break;
+        case vk::F6:
+            if (PenMode == 1) penKind_ = NextPenKind(penKind_);
+            break;
+        case vk::Back:
+            // The pen on or off: what is on the pitch can always be taken back.
+            if (Img_Brd->Undo()) freehandOpen_ = false;
+            break;
         case 'M': if (tactics) labelSize(-1); break;
         case 'N': if (tactics) labelSize(+1); break;
         default:
@@ -340,6 +351,9 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
     const int wx = x + Img_Brd->Left;
     const int wy = y + Img_Brd->Top;
     MouseIsDown = 1;
+    // A press ends any stroke in hand; the next one starts from this press.
+    freehandOpen_ = false;
+    arrow_.reset();
     ClickRatioX = Dec4((long double)x / Img_Brd->Width);
     ClickRatioY = Dec4((long double)y / Img_Brd->Height);
     ClickX = wx;
@@ -393,6 +407,8 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         if (PenMode == 1) {
             PenX = penX(x);
             PenY = penY(y);
+            if (penKind_ != PenKind::Freehand)
+                arrow_ = PenStroke{penKind_, penColour_, penWidth_, {QPoint(PenX, PenY), QPoint(PenX, PenY)}};
         }
         if (CurPlayer) {
             CurPlayer->CatchPlayerSlow(2);
@@ -406,25 +422,35 @@ void TFrm_Kelvaro::Img_BrdMouseMove(int x, int y)
     if (!open_ || PenMode != 1 || MouseIsDown != 1) return;
     const int px = penX(x);
     const int py = penY(y);
-    if (!Img_Brd->Bitmap.isNull()) {
-        QPainter p(&Img_Brd->Bitmap);
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.setPen(QPen(penColour_, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawLine(PenX, PenY, px, py);
-        p.end();
-        // The stroke's reach: half the pen's width and a pixel of rounding around the line.
-        Img_Brd->Drawn(QRect(QPoint(std::min(PenX, px), std::min(PenY, py)),
-                             QPoint(std::max(PenX, px), std::max(PenY, py)))
-                           .adjusted(-4, -4, 4, 4));
+    if (arrow_) {
+        arrow_->Points.back() = QPoint(px, py);
+    } else if (freehandOpen_ || penKind_ == PenKind::Freehand) {
+        // Segment by segment, from the last pen point, as the mouse goes.
+        if (!freehandOpen_) Img_Brd->Begin(PenStroke{PenKind::Freehand, penColour_, penWidth_, {QPoint(PenX, PenY)}});
+        freehandOpen_ = true;
+        Img_Brd->Extend(QPoint(px, py));
     }
     if (Host) Host->Repaint();
     PenX = px;
     PenY = py;
 }
 
-void TFrm_Kelvaro::Img_BrdMouseUp(ui::MouseButton, int, int)
+void TFrm_Kelvaro::Img_BrdMouseUp(ui::MouseButton, int x, int y)
 {
     MouseIsDown = 0;
+    freehandOpen_ = false;
+    if (!arrow_) return;
+    PenStroke arrow = std::move(*arrow_);
+    arrow_.reset();
+    Guard([&] {
+        // Drawn on release, its head at the release point, if the pen is still on. A
+        // click without a drag draws nothing.
+        if (open_ && PenMode == 1) {
+            arrow.Points.back() = QPoint(penX(x), penY(y));
+            if (QLineF(arrow.Points.front(), arrow.Points.back()).length() >= arrow.Width) Img_Brd->Begin(arrow);
+        }
+        if (Host) Host->Repaint();
+    });
 }
 
 void TFrm_Kelvaro::SelPlayerFree()
@@ -525,8 +551,12 @@ void TFrm_Kelvaro::FormMouseWheelDown()
 void TFrm_Kelvaro::SavePicture()
 {
     Guard([this] {
+        // Played back, the export is only its effect on Tag, which the story's
+        // `picture` line that follows gives.
+        if (Replaying) return;
         const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
         if (Host) Host->ChoosePictureFormat(Tag);
+        if (open_) Story.Add({StoryTime(), Tag, 0, story::Kind::Picture, 0});
         QString name = proposed;
         if (Tag == 1) name += ".bmp";
         else if (Tag == 2) name += ".jpg";

@@ -4,6 +4,10 @@
 #include "app/MainStart.h"
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
+#include "app/SafeSave.h"
+#include "story/Story.h"
+#include "story/StoryFile.h"
+#include "story/StoryText.h"
 
 #include <QRegularExpression>
 
@@ -53,6 +57,42 @@ struct ScriptFailure {
     QString what;
 };
 
+// Copies the name slots marked in `slot` (3 team my .. 7 seed) from `from` into `to`.
+void mergeNames(story::Opening& to, const story::Opening& from, int slot)
+{
+    switch (slot) {
+    case 3: to.TeamName = from.TeamName; break;
+    case 4: to.EneTeamName = from.EneTeamName; break;
+    case 5:
+        to.MemCount = from.MemCount;
+        to.MemberListCount = from.MemberListCount;
+        to.Members = from.Members;
+        break;
+    case 6:
+        to.EneCount = from.EneCount;
+        to.EnemyListCount = from.EnemyListCount;
+        to.Enemies = from.Enemies;
+        break;
+    case 7: to.Seed = from.Seed; break;
+    default: break;
+    }
+}
+
+void applyNames(MainState& m, const story::Opening& o, const bool* slot)
+{
+    if (slot[3]) m.TeamName = o.TeamName;
+    if (slot[4]) m.EneTeamName = o.EneTeamName;
+    if (slot[5]) {
+        m.MemCount = o.MemCount;
+        m.MemberNames.Assign(o.Members, o.MemberListCount);
+    }
+    if (slot[6]) {
+        m.EneCount = o.EneCount;
+        m.EnemyNames.Assign(o.Enemies, o.EnemyListCount);
+    }
+    if (slot[7]) m.Rand.Seed = o.Seed;
+}
+
 } // namespace
 
 struct ScriptRunner::Impl {
@@ -68,7 +108,129 @@ struct ScriptRunner::Impl {
     std::optional<std::pair<int, int>> pendingFlags;
     std::optional<std::pair<int, int>> pendingSystem;
     std::optional<bool> pendingCoat;
+    std::optional<MainState> opening;
+
+    // The video being taken: by the clip command (into clipFile) or for RenderClip.
+    std::unique_ptr<video::BoardClip> clip;
+    std::unique_ptr<SafeSave> clipFile;
+    struct Render {
+        video::ClipOptions options;
+        QIODevice* out = nullptr;
+        std::int64_t from = 0, to = 0;
+        std::function<bool(int)> onFrame;
+        bool started = false, done = false, ok = false;
+        QString error;
+    };
+    std::optional<Render> render;
+
+    bool clipRunning() const { return clip && clip->Active(); }
+    void advance(std::int64_t ms, QTextStream& out);
+    void startRender();
+    void endClip(QTextStream& out);
+    void clipFailed(const QString& error, QTextStream& out);
+    // `nosettings`: the first open reads no settings file; the names come from the script.
+    bool noSettings = false;
+    // team / members / seed lines given before the first open, by slot (3..7).
+    story::Opening pendingNames;
+    bool pendingSlot[8] = {};
 };
+
+void ScriptRunner::Impl::startRender()
+{
+    render->started = true;
+    if (!board || !board->IsOpen()) {
+        render->done = true;
+        render->error = QStringLiteral("no board is open at the start of the video");
+        return;
+    }
+    clip = std::make_unique<video::BoardClip>(*board, scheduler);
+    clip->OnFrame = render->onFrame;
+    QString error;
+    if (!clip->Start(render->options, render->out, &error)) clipFailed(error, *reporter.out);
+}
+
+// Moves the clock, taking the video's frames on the way.
+void ScriptRunner::Impl::advance(std::int64_t ms, QTextStream& out)
+{
+    const auto stop = [this] { return reporter.ending; };
+    const std::int64_t end = scheduler.Now() + ms;
+    if (render && !render->started && board) {
+        const std::int64_t at = epoch + render->from;
+        if (at > end) {
+            scheduler.AdvanceBy(ms, stop);
+            return;
+        }
+        scheduler.AdvanceBy(at - scheduler.Now(), stop);
+        if (reporter.ending) return;
+        startRender();
+    }
+    if (clipRunning()) {
+        const std::int64_t until = render ? std::min(end, epoch + render->to) : end;
+        QString error;
+        if (!clip->AdvanceBy(until - scheduler.Now(), stop, &error)) clipFailed(error, out);
+        else if (render && scheduler.Now() >= epoch + render->to) endClip(out);
+        if (render && render->done) return;
+    }
+    if (!reporter.ending && scheduler.Now() < end) scheduler.AdvanceBy(end - scheduler.Now(), stop);
+}
+
+// Finishes the video taken so far.
+void ScriptRunner::Impl::endClip(QTextStream& out)
+{
+    if (!clipRunning()) return;
+    QString error;
+    bool ok = clip->Finish(&error);
+    if (render) {
+        render->done = true;
+        render->ok = ok;
+        render->error = error;
+    } else if (ok && !clipFile->commit(&error)) {
+        out << "{\"MessageBox\":" << JsonString(error) << "}\n";
+    } else if (!ok) {
+        clipFailed(error, out);
+    }
+    clip.reset();
+}
+
+// A video that cannot be made leaves no file; the script, like the board, goes on.
+void ScriptRunner::Impl::clipFailed(const QString& error, QTextStream& out)
+{
+    if (clip) clip->Abandon();
+    if (render) {
+        render->done = true;
+        render->ok = false;
+        render->error = error;
+    } else {
+        if (clipFile) clipFile->cancel();
+        out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
+    }
+    clip.reset();
+}
+
+void ScriptRunner::RenderClip(const video::ClipOptions& options, QIODevice* out, std::int64_t from, std::int64_t to,
+                              std::function<bool(int)> onFrame)
+{
+    Impl::Render r;
+    r.options = options;
+    r.out = out;
+    r.from = from;
+    r.to = std::max(from, to);
+    r.onFrame = std::move(onFrame);
+    d->render = std::move(r);
+}
+
+bool ScriptRunner::ClipResult(QString* error) const
+{
+    if (!d->render) return false;
+    if (!d->render->started && error) *error = QStringLiteral("the story ends before the video's start");
+    else if (!d->render->ok && error) *error = d->render->error;
+    return d->render->ok;
+}
+
+void ScriptRunner::SetOpening(const MainState& state)
+{
+    d->opening = state;
+}
 
 ScriptRunner::ScriptRunner(QString defaultSettings) : d(new Impl)
 {
@@ -78,6 +240,7 @@ ScriptRunner::ScriptRunner(QString defaultSettings) : d(new Impl)
 
 ScriptRunner::~ScriptRunner()
 {
+    d->clip.reset();
     d->board.reset();
     delete d;
 }
@@ -95,12 +258,6 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
     auto needBoard = [this]() -> TFrm_Kelvaro& {
         if (!d->board || !d->board->IsOpen()) throw ScriptFailure{"no board is open"};
         return *d->board;
-    };
-    auto button = [](const QString& w) -> ui::MouseButton {
-        if (w == "left") return ui::MouseButton::Left;
-        if (w == "right") return ui::MouseButton::Right;
-        if (w == "middle") return ui::MouseButton::Middle;
-        throw ScriptFailure{QStringLiteral("unknown mouse button \"%1\"").arg(w)};
     };
 
     for (const QString& rawLine : lines) {
@@ -166,9 +323,26 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     QString why;
                     d->main.Anim = ProgramFrameStore(&why);
                     if (!d->main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
-                    if (!MainMenuShow(d->main, d->settingsPath) || d->reporter.ending) {
+                    bool menuShown = true;
+                    if (d->opening) {
+                        const TFrm_Anim* anim = d->main.Anim;
+                        d->main = *d->opening;
+                        d->main.Anim = anim;
+                        d->main.Report = &d->reporter;
+                    } else if (d->noSettings) {
+                        // As the menu's show handler, without a file to read.
+                        d->main.MemberNames.Clear();
+                        d->main.EnemyNames.Clear();
+                        d->main.PlyLblFlg = 1;
+                        d->main.EneLblFlg = 1;
+                        d->main.CoatGreen = true;
+                    } else {
+                        menuShown = MainMenuShow(d->main, d->settingsPath);
+                    }
+                    if (!menuShown || d->reporter.ending) {
                         // The program ends before its menu is usable.
                     } else {
+                        applyNames(d->main, d->pendingNames, d->pendingSlot);
                         if (d->pendingFlags) {
                             d->main.PlyLblFlg = std::uint8_t(d->pendingFlags->first);
                             d->main.EneLblFlg = std::uint8_t(d->pendingFlags->second);
@@ -181,8 +355,12 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     }
                 }
                 if (!d->reporter.ending) {
+                    d->endClip(out);
                     d->board.reset();
                     d->board = std::make_unique<TFrm_Kelvaro>(d->main, d->scheduler, &d->host);
+                    // A script's S key answers nothing and writes nothing; `savepicture`
+                    // and `picture` are the exports.
+                    d->board->Replaying = true;
                     d->main.GameMode = mode;
                     d->board->FormShow();
                 }
@@ -190,46 +368,50 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 expectArgs(1);
                 const long long ms = intArg(1);
                 if (ms < 0) throw ScriptFailure{"advance takes a positive number of ms"};
-                d->scheduler.AdvanceBy(ms, [this] { return d->reporter.ending; });
-            } else if (cmd == "key" || cmd == "keyup") {
-                expectArgs(1);
-                const long long key = intArg(1);
-                if (key < 0 || key > 65535) throw ScriptFailure{"a virtual-key code is 0..65535"};
-                TFrm_Kelvaro& b = needBoard();
-                if (cmd == "key") b.FormKeyDown(int(key));
-                else b.FormKeyUp(int(key));
-            } else if (cmd == "down" || cmd == "up") {
-                expectArgs(3);
-                const ui::MouseButton btn = button(w.at(1));
-                int x, y;
-                xy(2, x, y);
-                TFrm_Kelvaro& b = needBoard();
-                if (cmd == "down") b.Surface.MouseDown(btn, x, y);
-                else b.Surface.MouseUp(btn, x, y);
-            } else if (cmd == "move") {
-                expectArgs(2);
-                int x, y;
-                xy(1, x, y);
-                needBoard().Surface.MouseMove(x, y);
+                d->advance(ms, out);
+            } else if (cmd == "nosettings") {
+                expectArgs(0);
+                if (d->started) throw ScriptFailure{"nosettings belongs before the first open"};
+                d->noSettings = true;
+            } else if (cmd == "team" || cmd == "members" || cmd == "seed") {
+                QStringList q;
+                QString why;
+                if (!story::Tokenize(line, q, &why)) throw ScriptFailure{why};
+                story::Opening o;
+                const int slot = story::ParseNames(q, o, &why);
+                if (slot < 0) throw ScriptFailure{why};
+                if (d->started) {
+                    bool one[8] = {};
+                    one[slot] = true;
+                    applyNames(d->main, o, one);
+                } else {
+                    d->pendingSlot[slot] = true;
+                    mergeNames(d->pendingNames, o, slot);
+                }
             } else if (cmd == "dblclick") {
                 expectArgs(2);
                 int x, y;
                 xy(1, x, y);
                 TFrm_Kelvaro& b = needBoard();
                 // As a real double click arrives: press, release, second press, release.
-                b.Surface.MouseDown(ui::MouseButton::Left, x, y);
-                b.Surface.MouseUp(ui::MouseButton::Left, x, y);
+                b.Input(story::Kind::MouseDown, x, y, 0);
+                b.Input(story::Kind::MouseUp, x, y, 0);
                 if (!d->reporter.ending) {
-                    b.Surface.MouseDown(ui::MouseButton::Left, x, y);
-                    b.Surface.DblClick(x, y);
-                    b.Surface.MouseUp(ui::MouseButton::Left, x, y);
+                    b.Input(story::Kind::DblDown, x, y);
+                    b.Input(story::Kind::MouseUp, x, y, 0);
                 }
-            } else if (cmd == "wheel") {
-                expectArgs(1);
-                TFrm_Kelvaro& b = needBoard();
-                if (w.at(1) == "up") b.FormMouseWheelUp();
-                else if (w.at(1) == "down") b.FormMouseWheelDown();
-                else throw ScriptFailure{"wheel up or wheel down"};
+            } else if (cmd == "key" || cmd == "keyup" || cmd == "down" || cmd == "up" || cmd == "move" ||
+                       cmd == "dbldown" || cmd == "wheel" || cmd == "picture") {
+                story::Event e;
+                QString why;
+                if (!story::ParseInput(w, e, &why)) throw ScriptFailure{why};
+                needBoard().Input(e);
+            } else if (cmd == "story") {
+                if (w.size() < 2) throw ScriptFailure{"story takes a path"};
+                const QByteArray text = needBoard().StoryText().toUtf8();
+                const QString path = line.mid(cmd.size()).trimmed();
+                QString why;
+                if (!story::WriteFile(path, text, &why)) throw ScriptFailure{why};
             } else if (cmd == "savepicture") {
                 if (w.size() < 3) throw ScriptFailure{"savepicture takes bmp|jpg and a path"};
                 if (w.at(1) != "bmp" && w.at(1) != "jpg") throw ScriptFailure{"savepicture takes bmp or jpg"};
@@ -237,10 +419,51 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 d->host.answerTag = w.at(1) == "bmp" ? 1 : 2;
                 const int at = line.indexOf(w.at(1), cmd.size()) + w.at(1).size();
                 d->host.answerPath = line.mid(at).trimmed();
+                b.Replaying = false;
                 b.SavePicture();
+                b.Replaying = true;
                 d->host.answerTag = 0;
+            } else if (cmd == "clip") {
+                if (d->render) throw ScriptFailure{"clip is not available while a video is rendered"};
+                if (w.size() == 2 && w.at(1) == "end") {
+                    if (!d->clipRunning()) throw ScriptFailure{"no clip is being taken"};
+                    d->endClip(out);
+                    continue;
+                }
+                if (w.size() < 4) throw ScriptFailure{"clip takes mp4 or gif, a path, frames per second and a scale (1 or 2)"};
+                const auto format = video::FormatNamed(w.at(1));
+                if (!format) throw ScriptFailure{"clip takes mp4 or gif"};
+                // FPS [SCALE] are the last words; the path is what lies between.
+                bool twoNumbers = false;
+                if (w.size() >= 5) {
+                    bool a = false, b = false;
+                    w.last().toInt(&a);
+                    w.at(w.size() - 2).toInt(&b);
+                    twoNumbers = a && b;
+                }
+                const int fpsAt = int(w.size()) - (twoNumbers ? 2 : 1);
+                const long long fps = intArg(fpsAt);
+                const long long scale = twoNumbers ? intArg(fpsAt + 1) : 1;
+                if (fps < 1 || fps > 100) throw ScriptFailure{"clip takes 1 to 100 frames per second"};
+                if (scale != 1 && scale != 2) throw ScriptFailure{"clip takes a scale of 1 or 2"};
+                QString path = line.mid(line.indexOf(w.at(1), cmd.size()) + w.at(1).size()).trimmed();
+                for (int i = fpsAt; i < w.size(); ++i)
+                    path = path.left(path.lastIndexOf(QRegularExpression("\\s"))).trimmed();
+                if (path.isEmpty()) throw ScriptFailure{"clip takes a path"};
+                if (d->clipRunning()) throw ScriptFailure{"a clip is being taken already (clip end first)"};
+                TFrm_Kelvaro& b = needBoard();
+                QString error;
+                d->clipFile = std::make_unique<SafeSave>(path);
+                if (!d->clipFile->open(&error)) {
+                    out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
+                    continue;
+                }
+                d->clip = std::make_unique<video::BoardClip>(b, d->scheduler);
+                if (!d->clip->Start({*format, int(fps), int(scale)}, d->clipFile->device(), &error))
+                    d->clipFailed(error, out);
             } else if (cmd == "close") {
                 expectArgs(0);
+                d->endClip(out);
                 needBoard().FormClose();
                 d->board.reset();
             } else if (cmd == "dump") {
@@ -258,17 +481,28 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 throw ScriptFailure{QStringLiteral("unknown command \"%1\"").arg(cmd)};
             }
         } catch (const ScriptFailure& f) {
+            // A wrong script makes no video.
+            d->clip.reset();
+            if (d->clipFile) d->clipFile->cancel();
+            if (d->render && !d->render->done) {
+                d->render->done = true;
+                d->render->error = f.what;
+            }
             out.flush();
             err << "line " << lineNo << ": " << f.what << "\n";
             err.flush();
             return ScriptError;
         }
+        if (d->render && d->render->done) break;
         if (d->reporter.ending) {
+            d->endClip(out);
             out << "{\"AplStop\":{\"message\":" << JsonString(d->reporter.endMessage) << ",\"kind\":2}}\n";
             out.flush();
             return ProgramEnded;
         }
     }
+    // The end of the script finishes the video.
+    d->endClip(out);
     out.flush();
     return Ok;
 }

@@ -3,6 +3,7 @@
 
 #include "actors/Unit_Anim.h"
 #include "app/Numbers.h"
+#include "ui/Device.h"
 
 #include <QPainter>
 
@@ -12,30 +13,91 @@ namespace kel {
 
 // ---- the pitch ----
 
-const QImage& PitchImage::VisiblePart(QRect* where) const
+const QImage& PitchImage::VisiblePart(const QRect& pitch, const QRect& client, QRect* where) const
 {
-    const QRect target = QRect(Left, Top, Width, Height).intersected(Client);
+    const QRect target = pitch.intersected(client);
     if (where) *where = target;
-    const std::array<std::int64_t, 6> key{Left, Top, Width, Height, std::int64_t(Version),
-                                          (std::int64_t(Client.width()) << 20) | Client.height()};
+    const std::array<std::int64_t, 7> key{pitch.left(), pitch.top(), pitch.width(), pitch.height(),
+                                          std::int64_t(Version), (std::int64_t(client.left()) << 32) | std::uint32_t(client.top()),
+                                          (std::int64_t(client.width()) << 32) | std::uint32_t(client.height())};
     if (key == cacheKey_ && !cache_.isNull()) return cache_;
     cacheKey_ = key;
-    cacheRect_ = target;
-    if (target.isEmpty() || Bitmap.isNull() || Width <= 0 || Height <= 0) {
+    if (target.isEmpty() || Bitmap.isNull() || pitch.width() <= 0 || pitch.height() <= 0) {
         cache_ = QImage();
         return cache_;
     }
-    // Only the part of the stretched pitch inside the window is scaled: memory and
-    // time stay those of one window-sized image at any zoom.
-    const double sx = double(Bitmap.width()) / Width;
-    const double sy = double(Bitmap.height()) / Height;
-    const QRectF source((target.left() - Left) * sx, (target.top() - Top) * sy, target.width() * sx,
+    // Only the part of the stretched pitch inside the window is scaled, at the
+    // device's size from the full-resolution pitch: memory and time stay those of
+    // one window-sized image at any zoom.
+    const double sx = double(Bitmap.width()) / pitch.width();
+    const double sy = double(Bitmap.height()) / pitch.height();
+    const QRectF source((target.left() - pitch.left()) * sx, (target.top() - pitch.top()) * sy, target.width() * sx,
                         target.height() * sy);
     if (cache_.size() != target.size()) cache_ = QImage(target.size(), QImage::Format_RGB32);
     QPainter p(&cache_);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.drawImage(QRectF(0, 0, target.width(), target.height()), Bitmap, source);
     return cache_;
+}
+
+const QImage& PitchImage::VisiblePart(QRect* where) const
+{
+    return VisiblePart(QRect(Left, Top, Width, Height), Client, where);
+}
+
+void PitchImage::LoadClean(const QImage& clean)
+{
+    Clean = clean;
+    Bitmap = clean;
+    Strokes.clear();
+    ++Version;
+}
+
+void PitchImage::Begin(const PenStroke& s)
+{
+    Strokes.push_back(s);
+    if (Bitmap.isNull() || s.Points.size() < 2) return;
+    QPainter p(&Bitmap);
+    DrawPenStroke(p, s);
+    p.end();
+    Drawn(PenStrokeBounds(s));
+}
+
+void PitchImage::Extend(QPoint to)
+{
+    if (Strokes.empty()) return;
+    PenStroke& s = Strokes.back();
+    const QPoint from = s.Points.empty() ? to : s.Points.back();
+    s.Points.push_back(to);
+    if (Bitmap.isNull()) return;
+    QPainter p(&Bitmap);
+    DrawPenSegment(p, s.Colour, s.Width, from, to);
+    p.end();
+    Drawn(PenStrokeBounds(PenStroke{s.Kind, s.Colour, s.Width, {from, to}}));
+}
+
+bool PitchImage::Undo()
+{
+    if (Strokes.empty()) return false;
+    const QRect area = PenStrokeBounds(Strokes.back()).intersected(Bitmap.rect());
+    Strokes.pop_back();
+    // Only the undone stroke's pixels change.
+    Drawn(area);
+    if (Strokes.empty()) {
+        // Back to the shared pixels: the private copy goes.
+        Bitmap = Clean;
+        return true;
+    }
+    if (area.isEmpty()) return true;
+    // Only where the stroke lay: the clean pitch there, then every stroke that reaches
+    // into it, in order, clipped to it. The rest of the picture is already right.
+    QPainter p(&Bitmap);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(area.topLeft(), Clean, area);
+    p.setClipRect(area);
+    for (const PenStroke& s : Strokes)
+        if (PenStrokeBounds(s).intersects(area)) DrawPenStroke(p, s);
+    return true;
 }
 
 void PitchImage::Drawn(const QRect& rect)
@@ -70,9 +132,13 @@ QRegion PitchImage::ChangedSince(std::uint64_t before) const
 
 void PitchImage::Paint(QPainter& p) const
 {
+    const QRect pitch = ui::DeviceRect(p, QRectF(Left, Top, Width, Height));
+    const QRect client = ui::DeviceRect(p, QRectF(Client)).intersected(ui::DeviceBounds(p));
     QRect where;
-    const QImage& part = VisiblePart(&where);
-    if (!part.isNull()) p.drawImage(where.topLeft(), part);
+    const QImage& part = VisiblePart(pitch, client, &where);
+    if (part.isNull()) return;
+    ui::DevicePixels px(p);
+    p.drawImage(where.topLeft(), part);
 }
 
 // ---- the board ----
@@ -111,18 +177,25 @@ void TFrm_Kelvaro::loadPitch()
     const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
     // A private copy: the pen draws into it, never into the stored pitch. The pixels
     // are shared until the first stroke, which makes the copy.
-    Img_Brd->Bitmap = src ? src->Image() : QImage();
-    ++Img_Brd->Version;
+    Img_Brd->LoadClean(src ? src->Image() : QImage());
 }
 
 void TFrm_Kelvaro::pitchDrawingSetup()
 {
-    // Purple (128, 0, 128), width 6, solid, replacing the pixels; used by the pen.
-    penColour_ = QColor(128, 0, 128);
+    // Purple (128, 0, 128), width 6, solid, replacing the pixels, freehand.
+    penColour_ = PenColours().front();
+    penKind_ = PenKind::Freehand;
+    penWidth_ = PenWidth;
+    freehandOpen_ = false;
+    arrow_.reset();
 }
 
 void TFrm_Kelvaro::FormShow()
 {
+    // Taken before anything of the opening draws from the random generator.
+    Story = story::Story();
+    Story.Open = story::Opening::Of(Main, GameMode());
+    OpenedAt = Scheduler.Now();
     Guard([this] {
         loadPitch();
         Img_Brd->Top = 0;
@@ -271,6 +344,8 @@ std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 
 void TFrm_Kelvaro::PaintClient(QPainter& p) const
 {
+    // One painter at a time: the controls keep what they drew for the next paint.
+    const std::lock_guard<std::mutex> hold(paintLock_);
     Surface.Paint(p);
 }
 
@@ -279,13 +354,20 @@ QRegion TFrm_Kelvaro::TakeDamage()
     return Surface.TakeDamage(QRect(0, 0, ClientWidth, ClientHeight));
 }
 
-QImage TFrm_Kelvaro::GrabClient() const
+QImage TFrm_Kelvaro::Render(double scale) const
 {
-    QImage img(ClientWidth, ClientHeight, QImage::Format_RGB32);
+    if (!(scale > 0)) scale = 1;
+    QImage img(int(std::lround(ClientWidth * scale)), int(std::lround(ClientHeight * scale)), QImage::Format_RGB32);
     img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
     QPainter p(&img);
+    p.scale(scale, scale);
     PaintClient(p);
     return img;
+}
+
+QImage TFrm_Kelvaro::GrabClient() const
+{
+    return Render(1.0);
 }
 
 std::uint64_t TFrm_Kelvaro::RenderSignature() const
@@ -296,6 +378,12 @@ std::uint64_t TFrm_Kelvaro::RenderSignature() const
         h *= 1099511628211ull;
     };
     mix(Img_Brd->Version);
+    // The window shows the pen's state and the arrow in hand.
+    mix(std::uint32_t(PenMode));
+    mix(penColour_.rgba());
+    mix(std::uint32_t(penKind_));
+    if (arrow_)
+        for (const QPoint& q : arrow_->Points) mix((std::uint64_t(std::uint32_t(q.x())) << 32) | std::uint32_t(q.y()));
     for (const ui::Control* c : Surface.Controls()) {
         mix(std::uint64_t(std::uintptr_t(c)));
         mix(c->Visible);

@@ -5,6 +5,8 @@
 #include "actors/Unit_SoccerClass.h"
 #include "app/MainState.h"
 #include "app/Numbers.h"
+#include "board/PenStrokes.h"
+#include "story/Story.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
@@ -14,6 +16,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace kel {
@@ -22,6 +26,8 @@ namespace kel {
 namespace vk {
 constexpr int Return = 13, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40;
 constexpr int Plus = 187, Comma = 188, Minus = 189, Period = 190;
+// The pen's keys: colour, stroke kind, take back the last stroke.
+constexpr int F5 = 116, F6 = 117, Back = 8;
 } // namespace vk
 
 // What the board needs from whoever shows it: the picture-format chooser, the save
@@ -45,8 +51,18 @@ public:
 class PitchImage : public ui::Image {
 public:
     using ui::Image::Image;
-    QImage Bitmap;           // the private copy (pen strokes land here)
+    QImage Bitmap;           // the private copy: Clean with the Strokes drawn on it
+    QImage Clean;            // the pitch as loaded (pixels shared with the frame store)
+    std::vector<PenStroke> Strokes; // in the order drawn
     std::uint64_t Version = 0; // bumped by every change of Bitmap
+
+    // A new clean pitch, without any stroke.
+    void LoadClean(const QImage& clean);
+    // Starts a stroke; a freehand one grows by Extend, segment by segment.
+    void Begin(const PenStroke& s);
+    void Extend(QPoint to);
+    // Takes the last stroke off the picture; false when there is none.
+    bool Undo();
     QRect Client{0, 0, 719, 640};
     void Paint(QPainter& p) const override;
     std::uint64_t Look() const override { return Version; }
@@ -69,13 +85,14 @@ public:
         c.Height = ScaledHeight(refHeight);
         Place(c, rx, ry);
     }
-    // The visible part as displayed (for tests and benchmarks).
+    // The visible part of the pitch at 1:1 (for tests and benchmarks).
     const QImage& VisiblePart(QRect* where) const;
+    // The visible part for the pitch's and the client's rectangles in device pixels.
+    const QImage& VisiblePart(const QRect& pitch, const QRect& client, QRect* where) const;
 
 private:
     mutable QImage cache_;
-    mutable QRect cacheRect_;
-    mutable std::array<std::int64_t, 6> cacheKey_{};
+    mutable std::array<std::int64_t, 7> cacheKey_{};
     // The latest versions made by Drawn, with where they drew.
     std::vector<std::pair<std::uint64_t, QRect>> drawn_;
 };
@@ -122,6 +139,14 @@ public:
     int CornOffset = 0;
     int Tag = 0; // picture format of the last save: 1 BMP, 2 JPEG
 
+    // What the board was opened with and every input since, at its clock time.
+    story::Story Story;
+    // The clock's reading when the board opened: story times count from here.
+    std::int64_t OpenedAt = 0;
+    // Set while a kept story is played into the board: a picture export then opens
+    // no dialog and writes nothing (the story's own `picture` line sets Tag).
+    bool Replaying = false;
+
     // Actor registry (index 0 unused where numbered from 1).
     TBigMsg* BigMsg = nullptr;
     std::array<TPlayer*, 11> Player{};
@@ -146,6 +171,16 @@ public:
     // Placement.
     void SetDefault();
     void SetPosition();
+
+    // Every input from outside comes through here, from the window, the script
+    // driver and story playback alike: it is kept in the story at the clock's
+    // time, then handled. `a`, `b` are the point, or the key code, or the tag.
+    void Input(story::Kind kind, int a = 0, int b = 0, int button = 0);
+    void Input(const story::Event& e) { Input(e.kind, e.a, e.b, e.button); }
+    // Time on the board's clock (ms since it opened).
+    std::int64_t StoryTime() const { return Scheduler.Now() - OpenedAt; }
+    // The board's story as a saved board's text, up to now.
+    QString StoryText() const { return Story.Text(StoryTime()); }
 
     // Keys.
     void FormKeyDown(int key);
@@ -173,8 +208,14 @@ public:
 
     // Picture export.
     void SavePicture();
-    // The client area as the window shows it: background, pitch, actors, labels.
+    // The client area as the window shows it: background, pitch, actors, labels;
+    // 719 x 640, the exported picture.
     QImage GrabClient() const;
+    // The same at a scale (2: 1438 x 1280), every picture drawn at that size from
+    // its full-resolution pixels. Needs no window: a worker thread may render a
+    // board that it alone runs.
+    QImage Render(double scale) const;
+    // Paints the client area in board units; the painter's transform may scale it.
     void PaintClient(QPainter& p) const;
 
     // Runs a handler body; a failure goes to AplStop with the terminate kind.
@@ -187,6 +228,13 @@ public:
             Main.AplStop(QString::fromUtf8(e.what()), 2);
         }
     }
+
+    // The pen as the coach set it (F5, F6; C and a new board give purple freehand).
+    const QColor& PenColour() const { return penColour_; }
+    PenKind PenStrokeKind() const { return penKind_; }
+    // A straight or dashed arrow being dragged (tail and the pointer, in picture
+    // pixels), or null: the window shows it until the release draws it.
+    const PenStroke* ArrowInHand() const { return arrow_ ? &*arrow_ : nullptr; }
 
     // Every player-like actor the board holds, in registry order (Player1..10,
     // Keeper, Keeper2, Enemy1..10, Corn1..5), for iteration by tools.
@@ -223,7 +271,12 @@ private:
 
     std::vector<std::unique_ptr<ui::Control>> owned_;
     bool open_ = false;
-    QColor penColour_{128, 0, 128};
+    mutable std::mutex paintLock_;
+    QColor penColour_{PenColours().front()};
+    PenKind penKind_ = PenKind::Freehand;
+    int penWidth_ = PenWidth;
+    bool freehandOpen_ = false; // the last stroke grows with the mouse
+    std::optional<PenStroke> arrow_;
 };
 
 } // namespace kel

@@ -1,5 +1,7 @@
 #include "ui/Controls.h"
 
+#include "ui/Device.h"
+
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 namespace kel::ui {
@@ -48,7 +51,12 @@ void Control::SetParent(Surface* parent)
 void Image::Paint(QPainter& p) const
 {
     if (!Picture || Picture->IsNull() || Width <= 0 || Height <= 0) return;
-    p.drawImage(Left, Top, Picture->Scaled(Width, Height));
+    // At the device's size, from the full-resolution picture; one off the device is
+    // not scaled at all.
+    const QRect dev = DeviceRect(p, QRectF(Left, Top, Width, Height));
+    if (dev.isEmpty() || !dev.intersects(DeviceBounds(p))) return;
+    DevicePixels px(p);
+    p.drawImage(dev.topLeft(), Picture->Scaled(dev.width(), dev.height()));
 }
 
 std::uint64_t Image::Look() const
@@ -116,39 +124,94 @@ void Label::autoSize()
     Height = fm.height();
 }
 
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor OutlineFor(const QColor& text)
+{
+    return ContrastRatio(text, Qt::white) >= ContrastRatio(text, Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+int Label::OutlineRadius(double scale) const
+{
+    // Two units at the smallest size, growing with the letters, so the outline reads
+    // as one at every size and every pixel density.
+    const double units = std::max(2.0, QFontMetricsF(font_).height() / 7.0);
+    return int(std::max(1L, std::lround(units * scale)));
+}
+
 void Label::Paint(QPainter& p) const
 {
     if (caption_.isEmpty()) return;
+    const double scale = DeviceScale(p);
+    const int r = Halo ? OutlineRadius(scale) : 0;
+    // The margin round the text, in units: room for the outline.
+    const int pad = 1 + int(std::ceil(r / scale));
     if (drawn_.isNull() || drawnText_ != caption_ || !(drawnFont_ == font_) || drawnColour_ != FontColor.rgba() ||
-        drawnHalo_ != Halo) {
+        drawnHalo_ != Halo || drawnScale_ != scale) {
         const QFontMetrics fm(font_);
-        const int w = fm.horizontalAdvance(caption_) + 4;
-        const int h = fm.height() + 2;
-        drawn_ = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
+        const int w = fm.horizontalAdvance(caption_) + 2 * pad + 2;
+        const int h = fm.height() + 2 * pad;
+        drawn_ = QImage(int(std::ceil(w * scale)), int(std::ceil(h * scale)), QImage::Format_ARGB32_Premultiplied);
         drawn_.fill(Qt::transparent);
+        const QPointF base(pad, pad + fm.ascent());
+        // The text in device pixels shifted by (dx, dy).
+        auto text = [&](QPainter& q, int dx, int dy) {
+            q.setTransform(QTransform(scale, 0, 0, scale, dx, dy));
+            q.drawText(base, caption_);
+        };
+        if (Halo) {
+            // The outline: the text in the contrasting colour at every offset of a
+            // disc, so it surrounds each letter evenly whatever lies beneath; made
+            // opaque where it is faint, so thin strokes get as solid a rim as thick ones.
+            const QColor outline = OutlineFor(FontColor);
+            QPainter o(&drawn_);
+            o.setFont(font_);
+            o.setPen(outline);
+            for (int dy = -r; dy <= r; ++dy)
+                for (int dx = -r; dx <= r; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= r * r + r) text(o, dx, dy);
+            o.end();
+            for (int y = 0; y < drawn_.height(); ++y) {
+                QRgb* line = reinterpret_cast<QRgb*>(drawn_.scanLine(y));
+                for (int x = 0; x < drawn_.width(); ++x) {
+                    const int a = std::min(255, qAlpha(line[x]) * 3);
+                    line[x] = qPremultiply(qRgba(outline.red(), outline.green(), outline.blue(), a));
+                }
+            }
+        }
         QPainter q(&drawn_);
         q.setFont(font_);
-        const int base = 1 + fm.ascent();
-        if (Halo) {
-            q.setPen(QColor(255, 255, 255, 110));
-            for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1)})
-                q.drawText(1 + d.x(), base + d.y(), caption_);
-        }
         q.setPen(FontColor);
-        q.drawText(1, base, caption_);
+        text(q, 0, 0);
         drawnText_ = caption_;
         drawnFont_ = font_;
         drawnColour_ = FontColor.rgba();
         drawnHalo_ = Halo;
+        drawnScale_ = scale;
     }
-    p.drawImage(Left - 1, Top - 1, drawn_);
+    const QRect dev = DeviceRect(p, QRectF(Left - pad, Top - pad, drawn_.width() / scale, drawn_.height() / scale));
+    if (!dev.intersects(DeviceBounds(p))) return;
+    DevicePixels px(p);
+    p.drawImage(dev.topLeft(), drawn_);
 }
 
 QRect Label::PaintedRect() const
 {
-    // The drawn caption: one pixel of rim on every side, two more on the right for
-    // glyphs that reach past their advance; Width is at least the advance.
-    return {Left - 1, Top - 1, Width + 4, Height + 2};
+    // The drawn caption with Paint's margin for the outline, taken at its largest for
+    // any device scale from one half up (the radius rounds to at most half a device
+    // pixel, or one, more than its size in units), and a unit more for the picture's
+    // rounding to device pixels; Width is at least the advance.
+    const double units = Halo ? std::max(2.0, QFontMetricsF(font_).height() / 7.0) : 0.0;
+    const int pad = 2 + int(std::ceil(units + 2));
+    return {Left - pad, Top - pad, Width + 2 * pad + 4, std::max(Height, QFontMetrics(font_).height()) + 2 * pad + 2};
 }
 
 std::uint64_t Label::Look() const

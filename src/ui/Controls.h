@@ -93,8 +93,11 @@ class Label : public Control {
 public:
     explicit Label(Surface* parent);
     QColor FontColor = Qt::black;
-    // A soft light rim around the letters, so dark text stays readable on grass.
+    // An outline round the letters in black or white, whichever contrasts more with
+    // the text, so the name reads on any pitch.
     bool Halo = false;
+    // The outline's width in device pixels at a scale of device pixels per unit.
+    int OutlineRadius(double scale) const;
     // The label never shrinks below this width, so an empty one can still be clicked.
     void SetMinWidth(int w);
 
@@ -123,7 +126,13 @@ private:
     mutable QFont drawnFont_;
     mutable QRgb drawnColour_ = 0;
     mutable bool drawnHalo_ = false;
+    mutable double drawnScale_ = 0;
 };
+
+// The WCAG contrast ratio of two colours (1 to 21).
+double ContrastRatio(const QColor& a, const QColor& b);
+// The outline colour for text of a colour: white or black, whichever contrasts more.
+QColor OutlineFor(const QColor& text);
 
 // A list of text entries with a current index; double-click answers the chooser. When
 // the entries do not fit, a vertical scroll bar shows at the right: its arrows scroll

@@ -10,12 +10,12 @@ LiveDriver::LiveDriver(Scheduler& scheduler, QObject* parent) : QObject(parent),
     timer_.setSingleShot(true);
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LiveDriver::fire);
-    scheduler_.Sync(clock_.elapsed());
-    scheduler_.OnTimersChanged = [this] {
-        if (inBatch_) rearm_ = true;
-        else arm();
-    };
+    // Virtual time is the real time since the start; a clock already further on
+    // waits until the real one has caught up.
     arm();
+    scheduler_.OnTimersChanged = [this] {
+        if (!inBatch_) arm();
+    };
 }
 
 LiveDriver::~LiveDriver()
@@ -23,30 +23,100 @@ LiveDriver::~LiveDriver()
     scheduler_.OnTimersChanged = nullptr;
 }
 
+std::int64_t LiveDriver::nextWork() const
+{
+    std::int64_t next = scheduler_.NextDue();
+    const std::int64_t input = NextInput ? NextInput() : -1;
+    if (input >= 0 && (next < 0 || input < next)) next = input;
+    return next;
+}
+
 void LiveDriver::Sync()
 {
-    scheduler_.Sync(clock_.elapsed());
+    if (paused_ > 0 || inBatch_) return;
+    inBatch_ = true;
+    std::int64_t target = Target();
+    // Far behind: the time beyond the first piece of work due is a pause.
+    const std::int64_t first = nextWork();
+    if (first >= 0 && target - first > StallMs) {
+        offset_ += target - first;
+        target = first;
+    }
+    for (;;) {
+        const std::int64_t input = NextInput ? NextInput() : -1;
+        if (input < 0 || input > target) break;
+        scheduler_.AdvanceBy(input - scheduler_.Now());
+        if (RunInputs) RunInputs();
+    }
+    scheduler_.AdvanceBy(target - scheduler_.Now());
+    inBatch_ = false;
+    arm();
+}
+
+void LiveDriver::Pause()
+{
+    // No catching up here: a pause may begin inside an input's handler.
+    if (paused_++ == 0) {
+        pausedAt_ = clock_.elapsed();
+        timer_.stop();
+    }
+}
+
+void LiveDriver::Resume()
+{
+    if (paused_ == 0) return;
+    if (--paused_ == 0) {
+        offset_ += clock_.elapsed() - pausedAt_;
+        arm();
+    }
+}
+
+void LiveDriver::Handle(const std::function<void()>& input)
+{
+    Sync();
+    const bool outer = !inBatch_;
+    inBatch_ = true;
+    input();
+    if (outer) {
+        inBatch_ = false;
+        arm();
+    }
+}
+
+void LiveDriver::Jump(const std::function<void()>& work)
+{
+    Handle(work);
+    rebase();
+}
+
+void LiveDriver::rebase()
+{
+    offset_ = clock_.elapsed() - scheduler_.Now();
+    if (paused_ > 0) pausedAt_ = clock_.elapsed();
+    arm();
 }
 
 void LiveDriver::arm()
 {
-    const std::int64_t due = scheduler_.NextDue();
+    if (paused_ > 0) {
+        timer_.stop();
+        return;
+    }
+    const std::int64_t due = nextWork();
     if (due < 0) {
         timer_.stop();
         return;
     }
-    const std::int64_t wait = std::max<std::int64_t>(0, due - clock_.elapsed());
+    const std::int64_t wait = std::max<std::int64_t>(0, due - Target());
     timer_.start(int(std::min<std::int64_t>(wait, 1 << 30)));
 }
 
 void LiveDriver::fire()
 {
-    inBatch_ = true;
-    rearm_ = false;
-    const int ran = scheduler_.RunDue(clock_.elapsed());
-    inBatch_ = false;
-    arm();
-    if (ran > 0) Q_EMIT BatchDone();
+    const std::uint64_t before = scheduler_.Fired();
+    const bool inputs = NextInput && NextInput() >= 0;
+    Sync();
+    if (scheduler_.Fired() != before || inputs) Q_EMIT BatchDone();
 }
 
 } // namespace kel::ui

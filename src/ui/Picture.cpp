@@ -17,25 +17,59 @@ const QImage& Picture::Image() const
     return data_ ? data_->image : none;
 }
 
-const QImage& Picture::Scaled(int w, int h) const
+QImage Picture::Scaled(int w, int h) const
 {
     const QImage& image = Image();
     if (!data_ || (w == image.width() && h == image.height())) return image;
+    if (w <= 0 || h <= 0) return QImage();
     Data& d = *data_;
+    {
+        const std::lock_guard<std::mutex> hold(d.lock);
+        for (Entry& e : d.cache) {
+            if (e.w == w && e.h == h && !e.img.isNull()) {
+                e.stamp = ++d.clock;
+                return e.img;
+            }
+        }
+    }
+    // Scaled outside the lock: another thread may show the same picture meanwhile.
+    QImage scaled = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const std::lock_guard<std::mutex> hold(d.lock);
     Entry* slot = &d.cache[0];
     for (Entry& e : d.cache) {
-        if (e.w == w && e.h == h && !e.img.isNull()) {
-            e.stamp = ++d.clock;
-            return e.img;
+        if (e.w == w && e.h == h && !e.img.isNull()) return e.img; // made meanwhile
+        if (e.img.isNull()) {
+            slot = &e;
+            break;
         }
         if (e.stamp < slot->stamp) slot = &e;
     }
     slot->w = w;
     slot->h = h;
     slot->stamp = ++d.clock;
-    slot->img = image.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return slot->img;
+    slot->img = scaled;
+    // Over the byte budget: the least recently used others go.
+    for (;;) {
+        qint64 bytes = 0;
+        Entry* oldest = nullptr;
+        for (Entry& e : d.cache) {
+            bytes += e.img.sizeInBytes();
+            if (&e != slot && !e.img.isNull() && (!oldest || e.stamp < oldest->stamp)) oldest = &e;
+        }
+        if (bytes <= CacheBytes || !oldest) break;
+        *oldest = Entry();
+    }
+    return scaled;
+}
+
+qint64 Picture::ScaledBytes() const
+{
+    if (!data_) return 0;
+    const std::lock_guard<std::mutex> hold(data_->lock);
+    qint64 bytes = 0;
+    for (const Entry& e : data_->cache) bytes += e.img.sizeInBytes();
+    return bytes;
 }
 
 QImage KeyOutBottomLeft(const QImage& source)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <mutex>
 
 namespace kel::ui {
 
@@ -25,8 +26,18 @@ public:
     int Height() const { return Image().height(); }
     bool SharesPixelsWith(const Picture& o) const { return data_ && data_ == o.data_; }
 
-    // The picture scaled to w x h (smoothly), from a small cache.
-    const QImage& Scaled(int w, int h) const;
+    // The picture scaled to w x h device pixels (smoothly, from the full-resolution
+    // pixels), from a small cache. Safe to call from several threads at once: the
+    // pictures are shared by every board, a renderer on a worker thread included.
+    QImage Scaled(int w, int h) const;
+    // Bytes held by the scaled versions (for tests and benchmarks).
+    qint64 ScaledBytes() const;
+
+    // The cache keeps at most this many sizes, and drops the least recently used
+    // ones beyond this many bytes (the newest is always kept): zooming in on a big
+    // screen makes large versions that must not pile up.
+    static constexpr int CacheSlots = 4;
+    static constexpr qint64 CacheBytes = 512 * 1024;
 
 private:
     struct Entry {
@@ -36,7 +47,8 @@ private:
     };
     struct Data {
         QImage image;
-        std::array<Entry, 4> cache{};
+        std::mutex lock; // guards cache and clock
+        std::array<Entry, CacheSlots> cache{};
         unsigned clock = 0;
     };
     QString name_;

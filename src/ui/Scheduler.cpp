@@ -76,11 +76,6 @@ int Scheduler::RunDue(std::int64_t now)
     return count;
 }
 
-void Scheduler::Sync(std::int64_t now)
-{
-    now_ = std::max(now_, now);
-}
-
 std::int64_t Scheduler::NextDue() const
 {
     std::int64_t best = -1;

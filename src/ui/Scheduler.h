@@ -26,14 +26,10 @@ public:
     // (the program is ending), with the clock left at that handler's time.
     void AdvanceBy(std::int64_t ms, const std::function<bool()>& stop = {});
 
-    // Live use: moves the clock to `now` and fires each due timer once; a timer that
-    // missed several periods (a stall) fires once and is re-timed from `now`.
-    // Returns the number of handlers run.
+    // Moves the clock to `now` and fires each due timer once; a timer that missed
+    // several periods fires once and is re-timed from `now`. Returns the number of
+    // handlers run. (The live program uses AdvanceBy, so that it can be replayed.)
     int RunDue(std::int64_t now);
-
-    // Live use: brings the clock up to `now` before input is handled, so a timer
-    // started by a key or click counts its period from the real moment.
-    void Sync(std::int64_t now);
 
     // Due time of the earliest enabled timer, or -1 when none is running.
     std::int64_t NextDue() const;

@@ -28,8 +28,9 @@ QPainterPath sparkle(qreal r)
 QImage ballFrame(QPointF axis, qreal phaseDeg)
 {
     constexpr int size = 64;
+    // As big as the shadow leaves room for: the board shows the ball at 7 to 20 px.
     const QPointF c(31.0, 31.0);
-    constexpr qreal r = 27.0;
+    constexpr qreal r = 28.0;
 
     QImage layer = transparentCanvas(size, size);
     {
@@ -40,7 +41,9 @@ QImage ballFrame(QPointF axis, qreal phaseDeg)
         body.setColorAt(0.35, QColor(255, 224, 40));
         body.setColorAt(0.85, QColor(238, 180, 0));
         body.setColorAt(1.0, QColor(196, 138, 0));
-        p.setPen(QPen(QColor(150, 96, 0), 2.6));
+        // A dark rim of about half a pixel at 7 px keeps the ball apart from
+        // white lines and the white pitch.
+        p.setPen(QPen(QColor(118, 70, 0), 4.4));
         p.setBrush(body);
         p.drawEllipse(c, r, r);
 
@@ -61,7 +64,7 @@ QImage ballFrame(QPointF axis, qreal phaseDeg)
         p.scale(0.55 + 0.45 * std::cos(ph), 1.0);
         p.rotate(-angle);
         p.setBrush(Qt::white);
-        p.drawPath(sparkle(11.5 * scale));
+        p.drawPath(sparkle(12.5 * scale));
     }
     QImage out = softShadow(layer, QColor(0, 24, 0, 90), 1.6, 2.2, 1);
     QPainter p(&out);
@@ -98,28 +101,30 @@ void drawCone(const QString& outDir)
         QPainter p(&img);
         smooth(p);
         // Square base tile with rounded corners; the corners stay see-through.
-        const QRectF tile(7, 7, size - 14, size - 14);
+        // The board shows the cone at 7 to 20 px: a strong red, a thick dark
+        // edge and a wide white band keep tile, ring and centre apart there.
+        const QRectF tile(6, 6, size - 12, size - 12);
         QLinearGradient base(tile.topLeft(), tile.bottomRight());
-        base.setColorAt(0.0, QColor(240, 78, 60));
-        base.setColorAt(1.0, QColor(176, 24, 18));
-        p.setPen(QPen(QColor(96, 10, 6), 3.2));
+        base.setColorAt(0.0, QColor(246, 70, 50));
+        base.setColorAt(1.0, QColor(190, 22, 14));
+        p.setPen(QPen(QColor(84, 8, 4), 5.5));
         p.setBrush(base);
-        p.drawRoundedRect(tile, 16, 16);
+        p.drawRoundedRect(tile, 15, 15);
 
         // The cone body seen from above: a raised ring, lit from the upper left.
         QRadialGradient ring(c, 36, c + QPointF(-12, -14));
         ring.setColorAt(0.0, QColor(255, 150, 120));
         ring.setColorAt(0.55, QColor(226, 44, 30));
         ring.setColorAt(1.0, QColor(150, 14, 10));
-        p.setPen(QPen(QColor(96, 10, 6), 2.6));
+        p.setPen(QPen(QColor(84, 8, 4), 4.0));
         p.setBrush(ring);
-        p.drawEllipse(c, 35, 35);
+        p.drawEllipse(c, 36, 36);
 
         // A white reflective band round the top.
-        p.setPen(QPen(QColor(250, 250, 250), 6.5));
+        p.setPen(QPen(QColor(252, 252, 252), 10.0));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(c, 22, 22);
-        p.setPen(QPen(QColor(96, 10, 6), 2.0));
+        p.drawEllipse(c, 23, 23);
+        p.setPen(QPen(QColor(84, 8, 4), 3.0));
         p.drawEllipse(c, 15.5, 15.5);
 
         // The open tip: the ground shows through the centre.

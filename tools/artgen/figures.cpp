@@ -1,7 +1,14 @@
 // Running figures seen from straight above: own players, enemies and both keepers.
 //
+// The board shows these pictures at 15 to 45 pixels, so the drawing is made for
+// that size first: a compact figure that fills most of its square, one thick dark
+// rim round the whole silhouette that still shows after down-scaling, flat strong
+// team colours, a big head set forward with a clear nose, and shoes and hands that
+// swing far enough to read as running.
+//
 // Each figure is drawn facing the top of the picture in a 100 x 100 design space
 // centred on the origin, then turned clockwise by 45 degrees per direction block.
+// Everything stays inside the octagon that fits the square at every such turn.
 // A running stride is a pose (legs, arms) in -1..1; frames that repeat a drawing
 // use exactly the same pose, so their pictures come out identical.
 #include "art_parts.h"
@@ -11,6 +18,7 @@
 #include <QtMath>
 
 #include <array>
+#include <vector>
 
 namespace artgen {
 
@@ -24,9 +32,9 @@ struct Kit {
     QColor outline;
     QColor skin;
     QColor legs;
-    QColor shoe;
+    QColor shoe, shoeStripe;
     bool keeper = false;
-    QColor glove = QColor(250, 250, 250), gloveShade = QColor(196, 204, 214), gloveEdge = QColor(62, 70, 84);
+    QColor glove = QColor(255, 255, 255), gloveShade = QColor(200, 208, 220);
 };
 
 // Poses are stored as integer steps so equal frames share one exact drawing.
@@ -36,50 +44,53 @@ struct Pose {
     int steps;  // the full swing
 };
 
-const QColor kSkin(241, 196, 156);
+const QColor kSkin(244, 198, 156);
 
 Kit playerKit()
 {
     Kit k;
-    k.shirt = QColor(92, 178, 245);
-    k.shirtLight = QColor(176, 222, 255);
-    k.shirtShade = QColor(44, 120, 200);
-    k.head = QColor(24, 40, 128);
-    k.headLight = QColor(70, 96, 196);
-    k.outline = QColor(10, 22, 62);
+    k.shirt = QColor(64, 164, 250);
+    k.shirtLight = QColor(156, 212, 255);
+    k.shirtShade = QColor(28, 112, 210);
+    k.head = QColor(22, 38, 150);
+    k.headLight = QColor(80, 110, 220);
+    k.outline = QColor(8, 16, 52);
     k.skin = kSkin;
-    k.legs = QColor(240, 244, 250);
-    k.shoe = QColor(28, 30, 36);
+    k.legs = QColor(236, 242, 250);
+    k.shoe = QColor(246, 248, 252);
+    k.shoeStripe = QColor(22, 38, 150);
     return k;
 }
 
 Kit enemyKit()
 {
     Kit k;
-    k.shirt = QColor(255, 146, 30);
-    k.shirtLight = QColor(255, 204, 120);
-    k.shirtShade = QColor(212, 96, 10);
-    k.head = QColor(206, 30, 28);
-    k.headLight = QColor(250, 92, 80);
-    k.outline = QColor(70, 18, 6);
+    k.shirt = QColor(255, 138, 18);
+    k.shirtLight = QColor(255, 196, 110);
+    k.shirtShade = QColor(214, 88, 4);
+    k.head = QColor(214, 26, 24);
+    k.headLight = QColor(255, 96, 82);
+    k.outline = QColor(58, 12, 4);
     k.skin = kSkin;
-    k.legs = QColor(150, 20, 20);
-    k.shoe = QColor(28, 24, 22);
+    k.legs = QColor(160, 18, 18);
+    k.shoe = QColor(246, 248, 252);
+    k.shoeStripe = QColor(214, 26, 24);
     return k;
 }
 
 Kit keeperKit()
 {
     Kit k;
-    k.shirt = QColor(178, 194, 212);
-    k.shirtLight = QColor(226, 234, 244);
-    k.shirtShade = QColor(120, 140, 164);
-    k.head = QColor(22, 22, 26);
-    k.headLight = QColor(80, 82, 92);
-    k.outline = QColor(26, 32, 44);
+    k.shirt = QColor(184, 196, 212);
+    k.shirtLight = QColor(228, 234, 242);
+    k.shirtShade = QColor(126, 142, 164);
+    k.head = QColor(20, 20, 24);
+    k.headLight = QColor(92, 94, 104);
+    k.outline = QColor(18, 22, 32);
     k.skin = kSkin;
-    k.legs = QColor(96, 112, 134);
-    k.shoe = QColor(28, 30, 36);
+    k.legs = QColor(88, 102, 124);
+    k.shoe = QColor(246, 248, 252);
+    k.shoeStripe = QColor(20, 20, 24);
     k.keeper = true;
     return k;
 }
@@ -87,71 +98,127 @@ Kit keeperKit()
 Kit enemyKeeperKit()
 {
     Kit k;
-    k.shirt = QColor(48, 54, 68);
-    k.shirtLight = QColor(104, 112, 132);
+    k.shirt = QColor(50, 56, 72);
+    k.shirtLight = QColor(112, 120, 142);
     k.shirtShade = QColor(26, 30, 40);
-    k.head = QColor(236, 184, 140);
-    k.headLight = QColor(252, 222, 192);
-    k.outline = QColor(12, 12, 16);
-    k.skin = QColor(236, 184, 140);
+    k.head = QColor(238, 186, 140);
+    k.headLight = QColor(255, 226, 196);
+    k.outline = QColor(8, 8, 12);
+    k.skin = QColor(238, 186, 140);
     k.legs = QColor(30, 34, 44);
-    k.shoe = QColor(20, 20, 24);
+    k.shoe = QColor(246, 248, 252);
+    k.shoeStripe = QColor(50, 56, 72);
     k.keeper = true;
     return k;
 }
 
-// Outline width in design units: about 3 px at 128 px, still a dark rim at 17 px.
-constexpr qreal kLine = 2.6;
+// The rim round the whole silhouette, in design units on each side: about 5 px
+// at 128 px, so a figure scaled to 17 px keeps a dark edge of most of a pixel.
+constexpr qreal kRim = 4.5;
+// The thin lines between parts inside the silhouette.
+constexpr qreal kInner = 1.7;
 
-QPen outlinePen(const Kit& k, qreal w = kLine)
-{
-    return QPen(k.outline, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+// One filled shape of the figure.
+struct Part {
+    QPainterPath path;
+    QBrush fill;
+    qreal line = kInner;
+    QPainterPath detail;  // drawn over the part, hidden with it by later parts
+    QPen detailPen;
+    QBrush detailFill;
+};
 
-// A limb segment: a thick round-capped line with an outline around it.
-void limb(QPainter& p, const Kit& k, QPointF a, QPointF b, qreal width, const QColor& fill)
-{
-    p.setPen(QPen(k.outline, width + 2 * kLine, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-    p.setPen(QPen(fill, width, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(a, b);
-}
+// A figure is a list of parts painted in order. The silhouette is painted first,
+// every part widened by the rim in the outline colour, so the rim surrounds the
+// union of the parts and never cuts across the figure.
+class Figure {
+public:
+    explicit Figure(const QColor& outline) : outline_(outline) {}
+
+    void add(const QPainterPath& path, const QBrush& fill, qreal line = kInner) { parts_.push_back({path, fill, line, {}, {}}); }
+
+    // A mark drawn on the part added last.
+    void detail(const QPainterPath& path, const QPen& pen, const QBrush& fill = Qt::NoBrush)
+    {
+        parts_.back().detail = path;
+        parts_.back().detailPen = pen;
+        parts_.back().detailFill = fill;
+    }
+
+    void ellipse(QPointF c, qreal rx, qreal ry, const QBrush& fill, qreal line = kInner)
+    {
+        QPainterPath path;
+        path.addEllipse(c, rx, ry);
+        add(path, fill, line);
+    }
+
+    // A limb: a round-capped band from a to b.
+    void limb(QPointF a, QPointF b, qreal width, const QBrush& fill)
+    {
+        QPainterPath line;
+        line.moveTo(a);
+        line.lineTo(b);
+        QPainterPathStroker stroker;
+        stroker.setWidth(width);
+        stroker.setCapStyle(Qt::RoundCap);
+        stroker.setJoinStyle(Qt::RoundJoin);
+        add(stroker.createStroke(line).simplified(), fill);
+    }
+
+    void paint(QPainter& p) const
+    {
+        p.setPen(QPen(outline_, 2 * kRim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(outline_);
+        for (const Part& part : parts_) p.drawPath(part.path);
+        for (const Part& part : parts_) {
+            p.setPen(part.line > 0 ? QPen(outline_, part.line, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin) : QPen(Qt::NoPen));
+            p.setBrush(part.fill);
+            p.drawPath(part.path);
+            if (!part.detail.isEmpty()) {
+                p.setPen(part.detailPen);
+                p.setBrush(part.detailFill);
+                p.drawPath(part.detail);
+            }
+        }
+    }
+
+private:
+    QColor outline_;
+    std::vector<Part> parts_;
+};
 
 // Gradient for a rounded part lit from the screen's upper left, whatever the
-// figure's facing: `light` is that direction in the figure's own frame.
-QRadialGradient litGradient(QPointF centre, qreal radius, QPointF light, const QColor& hi, const QColor& mid,
-                            const QColor& lo)
+// figure's facing: `light` is that direction in the figure's own frame. The
+// middle tone covers most of the part, so at small sizes it reads as one flat
+// strong colour.
+QBrush litGradient(QPointF centre, qreal radius, QPointF light, const QColor& hi, const QColor& mid, const QColor& lo)
 {
-    QRadialGradient g(centre, radius * 1.35, centre + light * radius * 0.55);
+    QRadialGradient g(centre, radius * 1.3, centre + light * radius * 0.5);
     g.setColorAt(0.0, hi);
-    g.setColorAt(0.45, mid);
+    g.setColorAt(0.4, mid);
+    g.setColorAt(0.8, mid);
     g.setColorAt(1.0, lo);
     return g;
 }
 
-void shoe(QPainter& p, const Kit& k, QPointF c)
+QPointF lerp(QPointF a, QPointF b, qreal t) { return a + (b - a) * t; }
+
+// A point of a swing: `back` at -1, `mid` at 0, `front` at +1.
+QPointF swingPoint(QPointF back, QPointF mid, QPointF front, qreal t)
 {
-    p.setPen(outlinePen(k, kLine * 0.8));
-    p.setBrush(k.shoe);
-    p.drawEllipse(c, 5.2, 8.2);
-    // A light stripe along the boot: it tells shoe from outline at mid sizes.
-    p.setPen(QPen(QColor(235, 238, 242), 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(c + QPointF(0, -4.5), c + QPointF(0, 3.5));
+    return t >= 0 ? lerp(mid, front, t) : lerp(mid, back, -t);
 }
 
-void glove(QPainter& p, const Kit& k, QPointF c, QPointF along, QPointF light)
+// A light boot with a toe cap in the team's colour: light, so that it stands
+// out from the dark rim; the cap shows which end is the toe.
+void addShoe(Figure& fig, const Kit& k, QPointF c)
 {
-    // Cuff in the kit's colour, then a big padded palm with a thumb.
-    const QPointF side(-along.y(), along.x());
-    p.setPen(QPen(k.gloveEdge, kLine * 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(litGradient(c, 8, light, Qt::white, k.glove, k.gloveShade));
-    p.drawEllipse(c + side * 5.6 - along * 1.5, 3.2, 3.2);   // thumb
-    p.drawEllipse(c, 8.0, 8.0);
-    p.setPen(QPen(k.gloveShade.darker(120), 1.2, Qt::SolidLine, Qt::RoundCap));
-    for (int i = -1; i <= 1; ++i) {
-        const QPointF f = c + side * (i * 3.0) + along * 2.2;
-        p.drawLine(f, f + along * 4.2);
-    }
+    QPainterPath boot;
+    boot.addEllipse(c, 6.8, 10.0);
+    fig.add(boot, k.shoe);
+    QPainterPath front;
+    front.addRect(QRectF(c.x() - 8, c.y() - 11, 16, 8.5));
+    fig.detail(boot.intersected(front), Qt::NoPen, k.shoeStripe);
 }
 
 void drawFigure(QPainter& p, const Kit& k, const Pose& pose, qreal facingDeg)
@@ -165,75 +232,82 @@ void drawFigure(QPainter& p, const Kit& k, const Pose& pose, qreal facingDeg)
     const QPointF light(lightScreen.x() * std::cos(th) + lightScreen.y() * std::sin(th),
                         -lightScreen.x() * std::sin(th) + lightScreen.y() * std::cos(th));
 
-    // Legs and shoes: the forward shoe shows in front of the body, the other behind.
-    const qreal stride = k.keeper ? 20.0 : 25.0;
+    Figure fig(k.outline);
+
+    // Legs and shoes: the forward shoe shows in front of the chest beside the
+    // head, the back one behind the shoulders. The forward foot reaches further
+    // than the back one, which keeps the picture compact.
+    const qreal reachFront = k.keeper ? 32.0 : 38.0, reachBack = k.keeper ? 20.0 : 23.0;
+    const qreal footX = k.keeper ? 16.0 : 15.0;
     for (int side : {-1, 1}) {
-        const qreal fwd = (side < 0 ? s : -s) * stride;
-        const QPointF hip(side * 8.0, 4.0);
-        const QPointF foot(side * 9.5, 3.0 - fwd);
-        limb(p, k, hip, foot, 8.0, k.legs);
-        shoe(p, k, foot);
+        const qreal fwd = side < 0 ? s : -s;
+        const QPointF hip(side * 10.0, 14.0);
+        const QPointF foot(side * footX, 8.0 - fwd * (fwd > 0 ? reachFront : reachBack));
+        fig.limb(hip, foot, 10.0, k.legs);
+        addShoe(fig, k, foot);
     }
 
-    // Shoulders turn against the hips.
-    const qreal twist = -a * (k.keeper ? 6.0 : 9.0);
-    p.save();
-    p.rotate(twist);
+    // Shoulders turn against the hips: the upper body is drawn turned.
+    const qreal twist = -a * (k.keeper ? 5.0 : 11.0);
+    QTransform upper;
+    upper.rotate(twist);
+
+    const QPointF chest(0, 7.0);
+    const qreal rx = 33.0, ry = 22.0;
 
     if (!k.keeper) {
         // Arms bent at the elbow, hands carried in front, swinging opposite to the legs.
-        for (int side : {-1, 1}) {
-            const qreal fwd = (side > 0 ? a : -a);
-            const QPointF shoulder(side * 20.0, 1.5);
-            const QPointF elbow(side * 26.5, 5.5 - fwd * 6.0);
-            const QPointF hand(side * (21.5 + qMax<qreal>(0, -fwd) * 4.0), -4.0 - fwd * (fwd > 0 ? 13.0 : 16.0));
-            limb(p, k, elbow, hand, 6.4, k.skin);
-            limb(p, k, shoulder, elbow, 8.6, k.shirt);
-            p.setPen(outlinePen(k, kLine * 0.8));
-            p.setBrush(k.skin);
-            p.drawEllipse(hand, 4.3, 4.3);
+        for (int i = 0; i < 2; ++i) {
+            const int side = i == 0 ? -1 : 1;
+            const qreal fwd = side > 0 ? a : -a;
+            const QPointF shoulder(side * 28.0, 4.0);
+            const QPointF elbow = swingPoint({side * 33.0, 13.0}, {side * 35.0, 10.0}, {side * 33.0, -2.0}, fwd);
+            const QPointF hand = swingPoint({side * 28.0, 18.0}, {side * 34.0, -6.0}, {side * 25.0, -24.0}, fwd);
+            fig.limb(upper.map(elbow), upper.map(hand), 9.0, k.skin);
+            fig.limb(upper.map(shoulder), upper.map(elbow), 12.0, k.shirt);
+            fig.ellipse(upper.map(hand), 6.0, 6.0, k.skin);
         }
     } else {
-        // Arms stretched out sideways and a little forward (ready to catch, and
-        // it shows the facing), gloves open, swinging forward and back.
-        for (int side : {-1, 1}) {
-            const qreal tilt = qDegreesToRadians(26.0 + (side > 0 ? a : -a) * 20.0);
+        // Arms stretched out sideways and forward, ready to catch (it also shows
+        // the facing), gloves open, swinging forward and back.
+        for (int i = 0; i < 2; ++i) {
+            const int side = i == 0 ? -1 : 1;
+            const qreal tilt = qDegreesToRadians(58.0 + (side > 0 ? a : -a) * 10.0);
             const QPointF dir(side * std::cos(tilt), -std::sin(tilt));
-            const QPointF shoulder(side * 16.0, 1.5);
-            const QPointF elbow = shoulder + dir * 9.0 + QPointF(0, 1.0);
-            const QPointF wrist = shoulder + dir * 17.0;
-            limb(p, k, elbow, wrist, 6.6, k.shirt);
-            limb(p, k, shoulder, elbow, 8.6, k.shirt);
-            glove(p, k, wrist + dir * 4.5, dir, light);
+            const QPointF shoulder(side * 19.5, 2.0);
+            const QPointF wrist = shoulder + dir * 12.0;
+            fig.limb(upper.map(shoulder), upper.map(wrist), 11.0, k.shirt);
+            const QPointF hand = upper.map(wrist + dir * 5.0);
+            const QPointF along = upper.map(dir) - upper.map(QPointF(0, 0));
+            const QPointF across(-along.y(), along.x());
+            QPainterPath palm, thumb, fingers;
+            palm.addEllipse(hand, 9.5, 9.5);
+            thumb.addEllipse(hand - across * side * 8.5 - along * 2.0, 3.8, 3.8);
+            for (int f = -1; f <= 1; ++f) {
+                const QPointF at = hand + across * (f * 3.2) + along * 2.0;
+                fingers.moveTo(at);
+                fingers.lineTo(at + along * 4.5);
+            }
+            fig.add(palm.united(thumb), litGradient(hand, 9.5, light, Qt::white, k.glove, k.gloveShade));
+            fig.detail(fingers, QPen(k.gloveShade.darker(125), 1.4, Qt::SolidLine, Qt::RoundCap));
         }
     }
 
-    // Torso: a wide oval for the shoulders.
-    const QPointF chest(0, 2.5);
-    const qreal rx = k.keeper ? 19.5 : 22.0, ry = 11.5;
-    p.setPen(outlinePen(k));
-    p.setBrush(litGradient(chest, rx, light, k.shirtLight, k.shirt, k.shirtShade));
-    p.drawEllipse(chest, rx, ry);
-    // Collar at the front of the neck.
-    p.setPen(QPen(k.shirtShade, 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(-9, -11.5, 18, 14), 200 * 16, 140 * 16);
-    p.restore();
+    // Torso: a full oval for the shoulders and back.
+    QPainterPath torso;
+    torso.addEllipse(chest, rx, ry);
+    fig.add(upper.map(torso), litGradient(upper.map(chest), rx, light, k.shirtLight, k.shirt, k.shirtShade));
 
-    // Head, set forward of the shoulders so the facing reads even at small sizes.
-    // Ears and nose first, so only their outer part shows beside the head.
-    const QPointF head(0, -2.5);
-    const qreal hr = 10.5;
-    p.setPen(outlinePen(k, kLine * 0.8));
-    p.setBrush(k.skin);
-    p.drawEllipse(head + QPointF(-hr + 0.6, 1.0), 2.8, 3.2);
-    p.drawEllipse(head + QPointF(hr - 0.6, 1.0), 2.8, 3.2);
-    p.setPen(outlinePen(k, kLine * 0.9));
-    p.setBrush(k.skin.darker(k.skin == k.head ? 112 : 100));
-    p.drawEllipse(head + QPointF(0, -hr - 1.6), 4.4, 5.0);
-    p.setPen(outlinePen(k));
-    p.setBrush(litGradient(head, hr, light, k.headLight, k.head, k.head.darker(150)));
-    p.drawEllipse(head, hr, hr);
+    // Head, set forward of the shoulders so the facing reads even at small
+    // sizes; the nose in front, the ears beside it.
+    const QPointF head(0, -8.0);
+    const qreal hr = k.keeper ? 17.0 : 18.0;
+    fig.ellipse(head + QPointF(-hr + 0.5, 2.0), 3.4, 4.2, k.skin);
+    fig.ellipse(head + QPointF(hr - 0.5, 2.0), 3.4, 4.2, k.skin);
+    fig.ellipse(head + QPointF(0, -hr - 1.5), 6.5, 8.0, k.skin.darker(k.skin == k.head ? 115 : 100));
+    fig.ellipse(head, hr, hr, litGradient(head, hr, light, k.headLight, k.head, k.head.darker(140)), kInner);
+
+    fig.paint(p);
 }
 
 QImage renderFigure(const Kit& k, const Pose& pose, int block)
@@ -243,13 +317,13 @@ QImage renderFigure(const Kit& k, const Pose& pose, int block)
         QPainter p(&layer);
         smooth(p);
         p.translate(kFigureSize / 2.0, kFigureSize / 2.0);
-        const qreal scale = kFigureSize / 100.0 * (k.keeper ? 1.1 : 1.22);
+        const qreal scale = kFigureSize / 100.0;
         p.scale(scale, scale);
         p.rotate(45.0 * block);
         drawFigure(p, k, pose, 45.0 * block);
     }
-    // A soft shadow towards the lower right gives the figure some lift off the grass.
-    QImage out = softShadow(layer, QColor(0, 24, 0, 96), kFigureSize * 0.022, kFigureSize * 0.032, 2);
+    // A soft shadow towards the lower right lifts the figure off the grass.
+    QImage out = softShadow(layer, QColor(0, 24, 0, 90), kFigureSize * 0.016, kFigureSize * 0.024, 2);
     QPainter p(&out);
     p.drawImage(0, 0, layer);
     return out;
@@ -283,7 +357,7 @@ void writeFamily(const QString& outDir, const QString& prefix, const Kit& kit, i
             const quint64 key = (quint64(block) << 32) | (quint64(quint16(pose.legs)) << 16) | quint16(pose.arms);
             if (!drawn.contains(key)) drawn.insert(key, renderFigure(kit, pose, block));
             const QString name = prefix + QString::number(block * perBlock + f + 1);
-            requireClearCorner(drawn[key], name);
+            requireClearEdges(drawn[key], name);
             savePng(drawn[key], outDir, name);
         }
     }

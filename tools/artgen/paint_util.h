@@ -66,6 +66,20 @@ inline void requireClearCorner(const QImage& img, const QString& name)
     }
 }
 
+// A sprite whose drawing reaches the edge of its square would show cut off;
+// only the faint end of a soft shadow may touch the border.
+inline void requireClearEdges(const QImage& img, const QString& name)
+{
+    requireClearCorner(img, name);
+    const int w = img.width(), h = img.height();
+    for (int i = 0; i < w; ++i)
+        for (int j = 0; j < h; ++j)
+            if ((i == 0 || j == 0 || i == w - 1 || j == h - 1) && qAlpha(img.pixel(i, j)) > 24) {
+                std::fprintf(stderr, "kelvaro-artgen: %s reaches its edge at %d,%d\n", qPrintable(name), i, j);
+                std::exit(1);
+            }
+}
+
 inline QPainter& smooth(QPainter& p)
 {
     p.setRenderHint(QPainter::Antialiasing, true);

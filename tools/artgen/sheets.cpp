@@ -31,6 +31,13 @@ QImage load(const QString& dir, const QString& file)
     return img;
 }
 
+// Scaled as the board scales a sprite (area-averaged), so the sheets show the
+// pixels a coach will see, not those of a cheaper scaler.
+QImage boardScaled(const QImage& img, int w, int h)
+{
+    return img.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 void grassBackground(QPainter& p, const QRect& r, int band)
 {
     p.fillRect(r, QColor(74, 160, 68));
@@ -54,7 +61,7 @@ void familySheet(const QString& assetDir, const QString& sheetDir, const Family&
         const int col = i % fam.perRow, row = i / fam.perRow;
         const QRect r(gap + col * (cell + gap), gap + row * (cell + gap + label) + label, cell, cell);
         const QImage img = load(assetDir, QString::fromLatin1(fam.name) + QString::number(i + 1) + ".png");
-        p.drawImage(r, img);
+        p.drawImage(r.topLeft(), boardScaled(img, cell, cell));
         if (label) {
             p.setPen(Qt::white);
             p.drawText(QRect(r.left(), r.top() - label, cell, label), Qt::AlignCenter, QString::number(i + 1));
@@ -64,39 +71,65 @@ void familySheet(const QString& assetDir, const QString& sheetDir, const Family&
     savePng(sheet, sheetDir, QStringLiteral("sheet_%1_%2").arg(QLatin1String(fam.sheet)).arg(cell));
 }
 
-// The small pictures at the sizes the board shows them, on a piece of the pitch.
-void boardSheet(const QString& assetDir, const QString& sheetDir)
+struct Runner {
+    const char* prefix;
+    int perBlock;
+};
+
+const Runner kRunners[] = {{"Img_Player_", 12}, {"Img_Enemy_", 12}, {"Img_Keeper_", 10}, {"Img_EKeeper_", 10}};
+
+// Every runner at one sprite size on one pitch: per family the eight facings
+// standing, then the whole stride facing right; below them the ball rolling and
+// the cone, at the size they have beside a figure of that size on a drill board.
+// The pitch is scaled as on a drill board whose figures have that size.
+void boardSheet(const QString& assetDir, const QString& sheetDir, const QString& pitchName, const char* pitchLabel,
+                int size)
 {
-    const QImage pitch = load(assetDir, QStringLiteral("Img_Brd1.png"));
-    QImage sheet = pitch.copy(QRect(180, 60, 900, 520)).convertToFormat(QImage::Format_RGB32);
+    constexpr int kDrillPitchWidth = 1359, kDrillPitchHeight = 1221, kDrillFigure = 31, kDrillBall = 12;
+    const int gap = qMax(3, size / 4);
+    const int columns = 8 + 1 + 12;
+    const int small = qMax(3, qRound(double(size) * kDrillBall / kDrillFigure));
+    const int w = gap + columns * (size + gap);
+    const int h = gap + 4 * (size + gap) + small + gap;
+
+    const QImage pitch = load(assetDir, pitchName + ".png");
+    const QImage ground = pitch.scaled(qMax(w, size * kDrillPitchWidth / kDrillFigure),
+                                       qMax(h, size * kDrillPitchHeight / kDrillFigure), Qt::IgnoreAspectRatio,
+                                       Qt::SmoothTransformation);
+    // The middle of the pitch, where the halfway line and the centre circle cross the rows.
+    QImage sheet = ground.copy(QRect((ground.width() - w) / 2, (ground.height() - h) / 2, w, h))
+                       .convertToFormat(QImage::Format_RGB32);
     QPainter p(&sheet);
-    smooth(p);
-    const int sizes[] = {17, 24, 32, 45};
-    const char* fams[] = {"Img_Player_", "Img_Enemy_", "Img_Keeper_", "Img_EKeeper_"};
-    const int per[] = {12, 12, 10, 10};
-    int y = 20;
-    for (int s : sizes) {
-        int x = 20;
-        for (int f = 0; f < 4; ++f) {
-            for (int b = 0; b < 8; ++b) {
-                const QImage img = load(assetDir, QString::fromLatin1(fams[f]) + QString::number(b * per[f] + 1 + (b % 3)) + ".png");
-                p.drawImage(QRect(x, y, s, s), img);
-                x += s + 3;
-            }
-            x += 10;
-        }
-        y += s + 14;
+    int y = gap;
+    for (const Runner& r : kRunners) {
+        auto sprite = [&](int n) { return boardScaled(load(assetDir, QString::fromLatin1(r.prefix) + QString::number(n) + ".png"), size, size); };
+        for (int b = 0; b < 8; ++b) p.drawImage(gap + b * (size + gap), y, sprite(b * r.perBlock + 1));
+        for (int f = 0; f < r.perBlock; ++f) p.drawImage(gap + (9 + f) * (size + gap), y, sprite(2 * r.perBlock + f + 1));
+        y += size + gap;
     }
-    int x = 20;
-    for (int s : {7, 10, 14, 20}) {
-        p.drawImage(QRect(x, y, s, s), load(assetDir, QStringLiteral("Img_Ball_1.png")));
-        p.drawImage(QRect(x + 30, y, s, s), load(assetDir, QStringLiteral("Img_Corn.png")));
-        x += 70;
-    }
-    p.drawImage(QRect(320, y, 240, 64), load(assetDir, QStringLiteral("Img_Msg_Goal.png")));
-    p.drawImage(QRect(580, y, 240, 63), load(assetDir, QStringLiteral("Img_Msg_NoGood.png")));
+    for (int g = 0; g < 8; ++g)
+        p.drawImage(gap + g * (small + gap), y, boardScaled(load(assetDir, QStringLiteral("Img_Ball_%1.png").arg(17 + g)), small, small));
+    for (int c = 0; c < 3; ++c)
+        p.drawImage(gap + 9 * (size + gap) + c * (small + gap), y, boardScaled(load(assetDir, QStringLiteral("Img_Corn.png")), small, small));
     p.end();
-    savePng(sheet, sheetDir, QStringLiteral("sheet_board"));
+    savePng(sheet, sheetDir, QStringLiteral("sheet_board_%1_%2").arg(QLatin1String(pitchLabel)).arg(size));
+}
+
+// The ball and the cone at the sizes the boards give them.
+void smallThingsSheet(const QString& assetDir, const QString& sheetDir, const QString& pitchName, const char* pitchLabel)
+{
+    const int sizes[] = {7, 9, 10, 12, 16, 20, 24};
+    const QImage pitch = load(assetDir, pitchName + ".png");
+    QImage sheet = pitch.copy(QRect(pitch.width() / 2 - 160, pitch.height() / 2 - 40, 320, 80)).convertToFormat(QImage::Format_RGB32);
+    QPainter p(&sheet);
+    int x = 6;
+    for (int s : sizes) {
+        p.drawImage(x, 10, boardScaled(load(assetDir, QStringLiteral("Img_Ball_1.png")), s, s));
+        p.drawImage(x, 44, boardScaled(load(assetDir, QStringLiteral("Img_Corn.png")), s, s));
+        x += s + 14;
+    }
+    p.end();
+    savePng(sheet, sheetDir, QStringLiteral("sheet_small_%1").arg(QLatin1String(pitchLabel)));
 }
 
 // The menu's photograph with the title where the menu puts it.
@@ -119,7 +152,15 @@ void writeSheets(const QString& assetDir, const QString& sheetDir)
         familySheet(assetDir, sheetDir, fam, 32);
         familySheet(assetDir, sheetDir, fam, 200);
     }
-    boardSheet(assetDir, sheetDir);
+    const struct {
+        const char* picture;
+        const char* label;
+    } pitches[] = {{"Img_Brd1", "green"}, {"Img_Brd2", "white"}};
+    for (const auto& pitch : pitches) {
+        for (int size : {15, 17, 24, 31, 96})
+            boardSheet(assetDir, sheetDir, QString::fromLatin1(pitch.picture), pitch.label, size);
+        smallThingsSheet(assetDir, sheetDir, QString::fromLatin1(pitch.picture), pitch.label);
+    }
     menuSheet(assetDir, sheetDir);
 }
 

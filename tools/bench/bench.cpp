@@ -6,8 +6,13 @@
 
 #include "actors/Unit_Anim.h"
 #include "app/MainStart.h"
+#include "board/BoardView.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
+#include "video/BoardClip.h"
+#include "video/StoryVideo.h"
+#include "app/SafeSave.h"
+#include "story/StoryPlayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +24,9 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+
+#include <atomic>
+#include <thread>
 
 #include <algorithm>
 #include <cmath>
@@ -336,6 +344,171 @@ void benchRepaint(Program& prog)
     add({"repaint goal drill (DribbleShoot) at start", drillMs, "ms", f8, "<= 2.00", 2.0, ""});
 }
 
+// ---------------------------------------------------------------- 1b. big screens
+
+// A HiDPI screen (device-pixel ratio 2) and a 3840 x 2160 full screen: the board's
+// repaint beside the blit of a ready image of the same device size, a wheel step
+// with its repaint, and the memory 300 wheel steps leave behind.
+void benchBigScreens(Program& prog)
+{
+    auto board = prog.open(gmTactics2);
+    prog.scheduler.AdvanceBy(500);
+    auto blitFloor = [](QSize device) {
+        auto ready = std::make_shared<QImage>(device, QImage::Format_RGB32);
+        ready->fill(Qt::darkGreen);
+        auto target = std::make_shared<QImage>(device, QImage::Format_RGB32);
+        return std::function<void()>([ready, target] {
+            QPainter p(target.get());
+            p.drawImage(0, 0, *ready);
+        });
+    };
+
+    // The window at its opening size on a ratio-2 screen: the backing store is
+    // 1438 x 1280 device pixels, the painter scales by two.
+    {
+        QImage hidpi(2 * TFrm_Kelvaro::ClientWidth, 2 * TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        hidpi.setDevicePixelRatio(2);
+        const QRect logical(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+        const BoardView view = BoardView::Fit(logical.size(), 2);
+        auto [floor, ms] = sideBySide(blitFloor(hidpi.size()), [&] {
+            QPainter p(&hidpi);
+            PaintBoardView(p, *board, view, logical);
+        });
+        add({"repaint floor: blit of a ready 1438x1280 image", floor, "ms", floor, "", {}, ""});
+        add({"repaint Kelvaro2 at device-pixel ratio 2", ms, "ms", floor, "<= 2.00", 2.0, ""});
+    }
+
+    // Full screen on a 3840 x 2160 screen at ratio 1.
+    const QSize screen(3840, 2160);
+    QImage full(screen, QImage::Format_RGB32);
+    const BoardView view = BoardView::Fit(screen, 1);
+    const auto repaint = [&] {
+        QPainter p(&full);
+        PaintBoardView(p, *board, view, full.rect());
+    };
+    auto [floor, ms] = sideBySide(blitFloor(screen), repaint, 20, 5);
+    add({"repaint floor: blit of a ready 3840x2160 image", floor, "ms", floor, "", {}, ""});
+    add({"repaint Kelvaro2 full screen 3840x2160", ms, "ms", floor, "<= 2.00", 2.0,
+         QString("(scale %1)").arg(view.Scale(), 0, 'f', 3)});
+
+    // Wheel steps about the middle of the pitch, each with its repaint.
+    board->Surface.MouseDown(ui::MouseButton::Right, 360, 330);
+    board->Surface.MouseUp(ui::MouseButton::Right, 360, 330);
+    prog.scheduler.AdvanceBy(2000);
+    repaint();
+    bool in = true;
+    const double step = medianOf([&] {
+        if (in) board->FormMouseWheelUp();
+        else board->FormMouseWheelDown();
+        in = !in;
+        repaint();
+    }, 40);
+    add({"wheel step + repaint, full screen 3840x2160", step, "ms", 8.0, "< 1.00", 1.0, "(budget 8 ms)"});
+
+    const long rssStart = statusKb("VmRSS");
+    std::vector<double> steps;
+    QElapsedTimer t;
+    for (int i = 0; i < 300; ++i) {
+        t.start();
+        board->FormMouseWheelUp();
+        repaint();
+        steps.push_back(t.nsecsElapsed() / 1e6);
+    }
+    const long rss300 = statusKb("VmRSS");
+    add({"  wheel step + repaint over 300 steps in (median)", median(steps), "ms", 8.0, "< 1.00", 1.0, ""});
+    add({"RSS growth, full screen, start -> 300 wheel steps in", (rss300 - rssStart) / 1024.0, "MB", 4.0, "<= 1.00",
+         1.0, QString("(RSS %1 -> %2 MB, budget 4 MB)").arg(rssStart / 1024.0, 0, 'f', 1).arg(rss300 / 1024.0, 0, 'f', 1)});
+}
+
+// ---------------------------------------------------------------- 1c. the pen
+
+// A busy session's drawing on a board: `n` strokes of every kind and colour, freehand
+// ones of 24 segments, spread over the visible pitch. Drawn through the pitch's own
+// mouse handlers, so that no press lands on a player.
+void drawStrokes(TFrm_Kelvaro& b, int n)
+{
+    if (b.PenMode == 0) b.FormKeyDown('P');
+    const PitchImage& pitch = *b.Img_Brd;
+    for (int i = 0; i < n; ++i) {
+        const QPoint a(40 + (i * 97) % 640, 40 + (i * 61) % 560);
+        const QPoint c = a + QPoint((i * 37) % 161 - 80, (i * 53) % 161 - 80);
+        auto at = [&](QPoint w) { return QPoint(w.x() - pitch.Left, w.y() - pitch.Top); };
+        b.Img_BrdMouseDown(ui::MouseButton::Left, at(a).x(), at(a).y());
+        for (int k = 1; k <= 24; ++k) {
+            const QPoint m = at(a + (c - a) * k / 24 + QPoint(0, (k % 4) * 5));
+            b.Img_BrdMouseMove(m.x(), m.y());
+        }
+        b.Img_BrdMouseUp(ui::MouseButton::Left, at(c).x(), at(c).y());
+        if (i % 3 == 2) b.FormKeyDown(vk::F5);
+        if (i % 5 == 4) b.FormKeyDown(vk::F6);
+    }
+}
+
+void benchPen(Program& prog)
+{
+    QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+    QImage ready(target.size(), QImage::Format_RGB32);
+    const auto blit = [&] {
+        QPainter p(&target);
+        p.drawImage(0, 0, ready);
+    };
+    auto board = prog.open(gmTactics2);
+    prog.scheduler.AdvanceBy(500);
+    paintBoard(*board, ready);
+    drawStrokes(*board, 200);
+    const size_t strokes = board->Img_Brd->Strokes.size();
+    const auto repaint = [&] { paintBoard(*board, target); };
+    repaint();
+
+    // Backspace on the last of 200 strokes and the repaint that shows it; the stroke
+    // is put back between the timed runs (untimed), so each run takes back a stroke.
+    const auto undoRow = [&](const QString& what) {
+        const PenStroke last = board->Img_Brd->Strokes.back();
+        std::vector<double> ms;
+        QElapsedTimer t;
+        for (int i = 0; i < 41; ++i) {
+            t.start();
+            board->FormKeyDown(vk::Back);
+            paintBoard(*board, target);
+            if (i) ms.push_back(t.nsecsElapsed() / 1e6);
+            board->Img_Brd->Begin(last);
+            paintBoard(*board, target);
+        }
+        add({what, median(ms), "ms", 16.0, "< 1.00", 1.0,
+             QString("(slowest %1 ms; budget one 60 Hz frame)").arg(*std::max_element(ms.begin(), ms.end()), 0, 'f', 2)});
+    };
+    undoRow(QString("undo 1 of %1 strokes + repaint, Kelvaro2").arg(strokes));
+    // The worst case: a stroke across the whole pitch, so every other stroke is redrawn.
+    {
+        const QImage& pic = board->Img_Brd->Bitmap;
+        board->Img_Brd->Begin(PenStroke{PenKind::Freehand, QColor(Qt::red), PenWidth,
+                                        {QPoint(0, 0), QPoint(pic.width() - 1, pic.height() - 1)}});
+        undoRow(QString("undo of a stroke across the pitch, %1 more + repaint").arg(strokes));
+        board->FormKeyDown(vk::Back);
+    }
+
+    auto [f1, withStrokes] = sideBySide(blit, repaint);
+    add({QString("repaint Kelvaro2 at start, %1 strokes drawn").arg(strokes), withStrokes, "ms", f1, "<= 2.00", 2.0,
+         ""});
+    board->FormMouseWheelUp();
+    board->FormMouseWheelDown();
+    for (int i = 0; i < 300; ++i) {
+        board->FormMouseWheelUp();
+        paintBoard(*board, target);
+    }
+    auto [f2, deep] = sideBySide(blit, repaint);
+    add({QString("repaint Kelvaro2 after 300 wheel steps in, %1 strokes").arg(strokes), deep, "ms", f2, "<= 3.00", 3.0,
+         ""});
+    bool in = true;
+    auto [f3, zoomDeep] = sideBySide(blit, [&] {
+        if (in) board->FormMouseWheelUp();
+        else board->FormMouseWheelDown();
+        in = !in;
+        paintBoard(*board, target);
+    });
+    add({"wheel step + repaint, 300 steps in, with the strokes", zoomDeep, "ms", f3, "", {}, "(info)"});
+}
+
 // ---------------------------------------------------------------- 2. simulation
 
 void benchSimulation(Program& prog)
@@ -372,6 +545,96 @@ void benchSimulation(Program& prog)
     }
 }
 
+// ---------------------------------------------------------------- 5b. the story
+
+// Dense play on Kelvaro2 for `seconds`: a pass every second, a run, a lob, and a pen
+// stroke every 10 s. With `kept`, through the board's input entry (kept in its story);
+// without, straight to the handlers as before the story existed.
+void densePlay(Program& prog, TFrm_Kelvaro& b, int seconds, bool kept)
+{
+    using story::Kind;
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    auto press = [&](int button, int x, int y) {
+        if (kept) {
+            b.Input(Kind::MouseDown, x, y, button);
+            b.Input(Kind::MouseUp, x, y, button);
+        } else {
+            click(b, button == 1 ? ui::MouseButton::Right : ui::MouseButton::Left, x, y);
+        }
+    };
+    auto key = [&](int vk) {
+        if (kept) b.Input(Kind::KeyDown, vk);
+        else b.FormKeyDown(vk);
+    };
+    for (int s = 0; s < seconds; ++s) {
+        const QPoint a = aims[size_t(s) % std::size(aims)];
+        if (s % 10 == 9) {
+            key('P');
+            if (kept) b.Input(Kind::MouseDown, 150, 400, 0);
+            else b.Surface.MouseDown(ui::MouseButton::Left, 150, 400);
+            for (int i = 1; i <= 30; ++i) {
+                prog.scheduler.AdvanceBy(16);
+                if (kept) b.Input(Kind::MouseMove, 150 + 5 * i, 400 - 3 * i);
+                else b.Surface.MouseMove(150 + 5 * i, 400 - 3 * i);
+            }
+            if (kept) b.Input(Kind::MouseUp, 300, 310, 0);
+            else b.Surface.MouseUp(ui::MouseButton::Left, 300, 310);
+            key('P');
+            prog.scheduler.AdvanceBy(1000 - 30 * 16);
+            continue;
+        }
+        switch (s % 4) {
+        case 0: key(vk::Return); break;
+        case 1: press(0, a.x(), a.y()); break;
+        case 2: press(1, a.x(), a.y()); break;
+        case 3: key(vk::Space); break;
+        }
+        prog.scheduler.AdvanceBy(1000);
+    }
+}
+
+void benchStory(Program& prog)
+{
+    constexpr int kSeconds = 600;
+    auto b = prog.open(gmTactics2);
+    densePlay(prog, *b, kSeconds, true);
+    const QString text = b->StoryText();
+    const double bytesPerMinute = double(text.toUtf8().size()) / (kSeconds / 60.0);
+    const double keptPerHour = double(b->Story.Bytes()) * (3600.0 / kSeconds) / (1024.0 * 1024.0);
+    add({"saved board, dense play: bytes per minute", bytesPerMinute, "B", {}, "", {},
+         QString("(%1 inputs in 10 min)").arg(b->Story.Events().size())});
+    add({"kept story, dense play: memory per hour", keptPerHour, "MB", 1.0, "< 1.00", 1.0, ""});
+    b.reset();
+    std::vector<double> open, openCpu;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = threadCpuMs();
+        StoryPlayer player(prog.main.Anim);
+        if (!player.Load(text, nullptr)) qFatal("the dense story does not read back");
+        player.AdvanceTo(player.Duration());
+        openCpu.push_back(threadCpuMs() - cpu0);
+        open.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    // CPU time is what the machine's load does not change; the wall time beside it.
+    add({"open a saved board + jump to the end, dense 10 min (CPU)", median(openCpu), "ms", 500.0, "< 1.00", 1.0,
+         "(median of 3)"});
+    add({"  the same, wall time", median(open), "ms", {}, "", {}, "(info: grows with the machine's load)"});
+    // Simulation CPU with the story kept and without, alternated to share the machine's drift.
+    std::vector<double> with, without;
+    constexpr int kSimSeconds = 120;
+    for (int i = 0; i < 5; ++i) {
+        for (bool kept : {false, true}) {
+            auto board = prog.open(gmTactics2);
+            const double cpu0 = threadCpuMs();
+            densePlay(prog, *board, kSimSeconds, kept);
+            (kept ? with : without).push_back((threadCpuMs() - cpu0) / kSimSeconds);
+        }
+    }
+    add({"simulation CPU per board-second, Kelvaro2 dense, story kept", median(with), "ms", median(without),
+         "<= 1.05", 1.05, "(floor: the same play, not kept; median of 5)"});
+}
+
 // ---------------------------------------------------------------- 6. export
 
 void benchExport(Program& prog)
@@ -390,6 +653,142 @@ void benchExport(Program& prog)
     add({"export BMP (grab + write, in memory fs)", bmp, "ms", 5.0, "< 1.00", 1.0, ""});
     add({"  of which grabbing the client area", grab, "ms", {}, "", {}, "(info)"});
     if (!error.isEmpty()) add({"export error: " + error, 0, "", {}, "", {}, ""});
+}
+
+// ---------------------------------------------------------------- 7. video
+
+// The drill the video figures film: "3 : 3" with an input every second.
+void drillSecond(TFrm_Kelvaro& b, int s)
+{
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    const QPoint a = aims[size_t(s) % std::size(aims)];
+    switch (s % 5) {
+    case 0: b.FormKeyDown(vk::Return); break;
+    case 1: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
+    case 2: click(b, ui::MouseButton::Right, a.x(), a.y()); break;
+    case 3: b.FormKeyDown(vk::Space); break;
+    case 4: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
+    }
+}
+
+// The same drill as a story, for a render beside a live board.
+QString drillStory(int seconds)
+{
+    QString s = "open 3\nkey 57\n";
+    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+    for (int i = 0; i < seconds; ++i) {
+        const QPoint a = aims[size_t(i) % std::size(aims)];
+        switch (i % 5) {
+        case 0: s += "key 13\n"; break;
+        case 2: s += QString("down right %1 %2\nup right %1 %2\n").arg(a.x()).arg(a.y()); break;
+        case 3: s += "key 32\n"; break;
+        default: s += QString("down left %1 %2\nup left %1 %2\n").arg(a.x()).arg(a.y()); break;
+        }
+        s += "advance 1000\n";
+    }
+    return s;
+}
+
+void benchVideo(Program& prog)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kelvaro-bench-XXXXXX"));
+    QTemporaryDir tmp;
+    const QString dir = shm.isValid() ? shm.path() : tmp.path();
+    constexpr int kSeconds = 60;
+    struct Case {
+        video::Format format;
+        const char* name;
+        double budgetMs;
+    };
+    for (const Case& c : {Case{video::Format::Mp4, "MP4", 6000}, Case{video::Format::Gif, "GIF", 15000}}) {
+        auto b = prog.open(gmThreeOnThree);
+        b->FormKeyDown('9');
+        const QString path = dir + "/drill" + video::Extension(c.format);
+        SafeSave file(path);
+        QString error;
+        file.open(&error);
+        video::BoardClip clip(*b, prog.scheduler);
+        {
+            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
+            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        }
+        const long rss0 = statusKb("VmRSS");
+        QElapsedTimer t;
+        t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        bool ok = clip.Start({c.format, 25, 1}, file.device(), &error);
+        long hwm10 = 0;
+        for (int s = 0; ok && s < kSeconds; ++s) {
+            drillSecond(*b, s);
+            ok = clip.AdvanceBy(1000, {}, &error);
+            if (s == 9) hwm10 = statusKb("VmHWM");
+        }
+        ok = ok && clip.Finish(&error) && file.commit(&error);
+        const double ms = t.nsecsElapsed() / 1e6;
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+        const long hwm = statusKb("VmHWM");
+        if (!ok) {
+            add({QString("video %1: %2").arg(c.name, error), 0, "", {}, "", {}, "NOT MEASURED"});
+            ++g_missed;
+            continue;
+        }
+        add({QString("video: 60 s of 3 : 3 at 25/s, 719x640, %1 (%2 frames)").arg(c.name).arg(clip.Frames()), ms, "ms",
+             c.budgetMs, "< 1.00", 1.0,
+             QString("(%1x real time; CPU of all threads %2 ms)").arg(kSeconds * 1000.0 / ms, 0, 'f', 1).arg(cpuMs, 0, 'f', 0)});
+        add({QString("  %1 file size per minute").arg(c.name), QFileInfo(path).size() / 1048576.0, "MB", {}, "", {},
+             "(info)"});
+        add({QString("  %1 peak resident growth while encoding").arg(c.name), (hwm - rss0) / 1024.0, "MB", {}, "", {},
+             "(info)"});
+        // Holding the frames would grow by 1.8 MB a frame (2.2 GB over those 50 s).
+        add({QString("  %1 peak growth from the 10th to the 60th second").arg(c.name), (hwm - hwm10) / 1024.0, "MB",
+             8.0, "<= 1.00", 1.0, "(frames streamed, none held)"});
+    }
+
+    // A live board's figures with a video rendering in a worker thread beside it
+    // (thread CPU time of the board's own thread, so the worker's core is not counted).
+    auto liveFigures = [&prog] {
+        auto b = prog.open(gmThreeOnThree);
+        QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+        std::vector<double> paints;
+        double sim = 0;
+        for (int s = 0; s < 20; ++s) {
+            drillSecond(*b, s);
+            const double c0 = threadCpuMs();
+            prog.scheduler.AdvanceBy(1000);
+            sim += threadCpuMs() - c0;
+            for (int i = 0; i < 10; ++i) {
+                const double p0 = threadCpuMs();
+                paintBoard(*b, target);
+                paints.push_back(threadCpuMs() - p0);
+            }
+        }
+        return std::make_pair(median(paints), sim / 20);
+    };
+    const auto alone = liveFigures();
+    video::StoryVideo job;
+    job.story = drillStory(kSeconds);
+    job.to = kSeconds * 1000;
+    job.options = {video::Format::Mp4, 25, 2};
+    job.path = dir + "/beside.mp4";
+    std::atomic<bool> rendering{true};
+    std::atomic<int> frames{0};
+    std::thread worker([&] {
+        QString error;
+        video::RenderStoryVideo(job, [&](int n) {
+            frames = n;
+            return rendering.load();
+        }, &error);
+    });
+    while (frames.load() < 5) QThread::msleep(5);
+    const auto beside = liveFigures();
+    rendering = false;
+    worker.join();
+    add({"repaint 3 : 3 with a video rendering beside it (thread CPU)", beside.first, "ms", alone.first, "<= 1.25",
+         1.25, ""});
+    add({"simulation CPU per board-second, 3 : 3, video rendering beside it", beside.second, "ms", alone.second,
+         "<= 1.25", 1.25, ""});
 }
 
 // ---------------------------------------------------------------- 3-5. the live program
@@ -537,6 +936,13 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const bool live = !args.contains("--no-live");
+    // Only the big-screen rows (for working on them).
+    if (args.contains("--big-screens")) {
+        Program prog;
+        benchBigScreens(prog);
+        printTable(out);
+        return 0;
+    }
     const QString dir = QCoreApplication::applicationDirPath();
 
     Program prog;
@@ -576,16 +982,33 @@ int main(int argc, char** argv)
         for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*board, target);
         return 0;
     }
+    if (args.contains("--video-only")) {
+        benchVideo(prog);
+        printTable(out);
+        return 0;
+    }
+    if (args.contains("--story")) {
+        // Only the saved-board figures.
+        benchStory(prog);
+        printTable(out);
+        return 0;
+    }
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
-    // "--only a,b" runs just those parts: repaint, simulation, export, startup, live.
+    // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story,
+    // export, video, startup, live. "--pen" is "--only pen".
     QStringList only;
     if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
+    if (args.contains("--pen")) only = QStringList{"pen"};
     const auto part = [&only](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
     if (part("repaint")) benchRepaint(prog);
+    if (part("screens")) benchBigScreens(prog);
+    if (part("pen")) benchPen(prog);
     if (part("simulation")) benchSimulation(prog);
+    if (part("story")) benchStory(prog);
     if (part("export")) benchExport(prog);
+    if (part("video") && !args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
                          callerPlatform == "offscreen";
     if (live && display) {

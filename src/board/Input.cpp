@@ -1,0 +1,33 @@
+// The one way in for outside input: kept in the board's story, then handled.
+#include "board/Unit_Kelvaro.h"
+
+namespace kel {
+
+void TFrm_Kelvaro::Input(story::Kind kind, int a, int b, int button)
+{
+    using story::Kind;
+    if (open_) Story.Add({StoryTime(), a, b, kind, std::uint8_t(button)});
+    const ui::MouseButton btn = button == 1 ? ui::MouseButton::Right
+                                : button == 2 ? ui::MouseButton::Middle
+                                              : ui::MouseButton::Left;
+    switch (kind) {
+    case Kind::KeyDown: FormKeyDown(a); break;
+    case Kind::KeyUp: FormKeyUp(a); break;
+    case Kind::MouseDown: Surface.MouseDown(btn, a, b); break;
+    case Kind::MouseMove: Surface.MouseMove(a, b); break;
+    case Kind::MouseUp: Surface.MouseUp(btn, a, b); break;
+    case Kind::DblDown:
+        // The second press of a double click is a press too.
+        Surface.MouseDown(ui::MouseButton::Left, a, b);
+        Surface.DblClick(a, b);
+        break;
+    case Kind::Wheel:
+        // a: 0 up, 1 down; the board zooms wherever the pointer is.
+        if (a == 0) FormMouseWheelUp();
+        else FormMouseWheelDown();
+        break;
+    case Kind::Picture: Tag = a; break;
+    }
+}
+
+} // namespace kel

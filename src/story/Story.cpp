@@ -1,0 +1,364 @@
+#include "story/Story.h"
+
+#include "story/StoryText.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <climits>
+
+namespace kel::story {
+
+namespace {
+
+// Longest story the reader takes: a day of play. Playing more would keep the
+// program busy for minutes on a jump to the end.
+constexpr std::int64_t kMaxStoryMs = 24LL * 3600 * 1000;
+// No team has more members than the settings reader ever stores.
+constexpr int kMaxNames = 100000;
+constexpr int kMaxCoordinate = 1000000;
+
+const char* buttonWord(int b) { return b == 1 ? "right" : b == 2 ? "middle" : "left"; }
+
+struct Failure {
+    QString what;
+};
+
+long long number(const QString& w, long long lo, long long hi, const char* what)
+{
+    bool ok = false;
+    const long long v = w.toLongLong(&ok);
+    if (!ok) throw Failure{QStringLiteral("\"%1\" is not a number").arg(w.left(40))};
+    if (v < lo || v > hi) throw Failure{QStringLiteral("%1 must be %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi)};
+    return v;
+}
+
+void expectWords(const QStringList& w, int n)
+{
+    if (w.size() != n + 1) throw Failure{QStringLiteral("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};
+}
+
+int buttonOf(const QString& w)
+{
+    if (w == QLatin1String("left")) return 0;
+    if (w == QLatin1String("right")) return 1;
+    if (w == QLatin1String("middle")) return 2;
+    throw Failure{QStringLiteral("unknown mouse button \"%1\"").arg(w.left(40))};
+}
+
+void point(const QStringList& w, int i, Event& e)
+{
+    e.a = std::int32_t(number(w.at(i), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
+    e.b = std::int32_t(number(w.at(i + 1), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
+}
+
+void input(const QStringList& w, Event& e)
+{
+    const QString& cmd = w.at(0);
+    if (cmd == QLatin1String("key") || cmd == QLatin1String("keyup")) {
+        expectWords(w, 1);
+        e.kind = cmd == QLatin1String("key") ? Kind::KeyDown : Kind::KeyUp;
+        e.a = std::int32_t(number(w.at(1), 0, 65535, "a virtual-key code"));
+    } else if (cmd == QLatin1String("down") || cmd == QLatin1String("up")) {
+        expectWords(w, 3);
+        e.kind = cmd == QLatin1String("down") ? Kind::MouseDown : Kind::MouseUp;
+        e.button = std::uint8_t(buttonOf(w.at(1)));
+        point(w, 2, e);
+    } else if (cmd == QLatin1String("move") || cmd == QLatin1String("dbldown")) {
+        expectWords(w, 2);
+        e.kind = cmd == QLatin1String("move") ? Kind::MouseMove : Kind::DblDown;
+        point(w, 1, e);
+    } else if (cmd == QLatin1String("wheel")) {
+        expectWords(w, 1);
+        if (w.at(1) != QLatin1String("up") && w.at(1) != QLatin1String("down"))
+            throw Failure{QStringLiteral("wheel up or wheel down")};
+        e.kind = Kind::Wheel;
+        e.a = w.at(1) == QLatin1String("up") ? 0 : 1;
+    } else if (cmd == QLatin1String("picture")) {
+        expectWords(w, 1);
+        e.kind = Kind::Picture;
+        e.a = std::int32_t(number(w.at(1), 0, 2, "a picture format"));
+    } else {
+        throw Failure{QStringLiteral("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
+    }
+}
+
+// team my|enemy NAME, members my|enemy COUNT LENGTH NAME..., seed N; returns which
+// of the seven opening slots it filled (3..7).
+int names(const QStringList& w, Opening& o)
+{
+    const QString& cmd = w.at(0);
+    if (cmd == QLatin1String("team")) {
+        expectWords(w, 2);
+        const bool my = w.at(1) == QLatin1String("my");
+        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("team my or team enemy")};
+        (my ? o.TeamName : o.EneTeamName) = w.at(2);
+        return my ? 3 : 4;
+    }
+    if (cmd == QLatin1String("members")) {
+        if (w.size() < 4) throw Failure{QStringLiteral("members takes my|enemy, the count read, the list's length and the names")};
+        const bool my = w.at(1) == QLatin1String("my");
+        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("members my or members enemy")};
+        const int count = int(number(w.at(2), INT_MIN, INT_MAX, "a member count"));
+        const int listCount = int(number(w.at(3), 0, INT_MAX, "a list length"));
+        const QStringList names = w.mid(4);
+        if (names.size() > listCount) throw Failure{QStringLiteral("more names than the list's length")};
+        if (names.size() > kMaxNames) throw Failure{QStringLiteral("more than %1 names").arg(kMaxNames)};
+        (my ? o.MemCount : o.EneCount) = count;
+        (my ? o.MemberListCount : o.EnemyListCount) = listCount;
+        (my ? o.Members : o.Enemies) = names;
+        return my ? 5 : 6;
+    }
+    if (cmd == QLatin1String("seed")) {
+        expectWords(w, 1);
+        o.Seed = std::uint32_t(number(w.at(1), 0, 4294967295LL, "the seed"));
+        return 7;
+    }
+    throw Failure{QStringLiteral("unknown command \"%1\"").arg(cmd.left(40))};
+}
+
+QString quotedList(const QStringList& names)
+{
+    QString s;
+    for (const QString& n : names) {
+        s += QLatin1Char(' ');
+        s += Quote(n);
+    }
+    return s;
+}
+
+} // namespace
+
+QString ProgramVersion()
+{
+    return QStringLiteral(KELVARO_VERSION);
+}
+
+Opening Opening::Of(const MainState& m, int mode)
+{
+    Opening o;
+    o.Mode = mode;
+    o.CoatGreen = m.CoatGreen;
+    o.PlyLblFlg = m.PlyLblFlg;
+    o.EneLblFlg = m.EneLblFlg;
+    o.MySystemFlg = m.MySystemFlg;
+    o.EneSystemFlg = m.EneSystemFlg;
+    o.TeamName = m.TeamName;
+    o.EneTeamName = m.EneTeamName;
+    o.MemCount = m.MemCount;
+    o.EneCount = m.EneCount;
+    o.MemberListCount = m.MemberNames.Count();
+    o.Members = m.MemberNames.Stored();
+    o.EnemyListCount = m.EnemyNames.Count();
+    o.Enemies = m.EnemyNames.Stored();
+    o.Seed = m.Rand.Seed;
+    o.Version = ProgramVersion();
+    return o;
+}
+
+void Opening::ApplyTo(MainState& m) const
+{
+    m.GameMode = Mode;
+    m.CoatGreen = CoatGreen;
+    m.PlyLblFlg = std::uint8_t(PlyLblFlg);
+    m.EneLblFlg = std::uint8_t(EneLblFlg);
+    m.MySystemFlg = MySystemFlg;
+    m.EneSystemFlg = EneSystemFlg;
+    m.TeamName = TeamName;
+    m.EneTeamName = EneTeamName;
+    m.MemCount = MemCount;
+    m.EneCount = EneCount;
+    m.MemberNames.Assign(Members, MemberListCount);
+    m.EnemyNames.Assign(Enemies, EnemyListCount);
+    m.Rand.Seed = Seed;
+}
+
+std::int64_t Story::LastEnter() const
+{
+    for (auto it = events_.rbegin(); it != events_.rend(); ++it)
+        if (it->kind == Kind::KeyDown && it->a == 13) return it->t;
+    return -1;
+}
+
+QString Story::Line(const Event& e)
+{
+    switch (e.kind) {
+    case Kind::KeyDown: return QStringLiteral("key %1").arg(e.a);
+    case Kind::KeyUp: return QStringLiteral("keyup %1").arg(e.a);
+    case Kind::MouseDown: return QStringLiteral("down %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
+    case Kind::MouseMove: return QStringLiteral("move %1 %2").arg(e.a).arg(e.b);
+    case Kind::MouseUp: return QStringLiteral("up %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
+    case Kind::DblDown: return QStringLiteral("dbldown %1 %2").arg(e.a).arg(e.b);
+    case Kind::Wheel: return QStringLiteral("wheel %1").arg(QLatin1String(e.a ? "down" : "up"));
+    case Kind::Picture: return QStringLiteral("picture %1").arg(e.a);
+    }
+    return {};
+}
+
+QString Story::Text(std::int64_t end) const
+{
+    const Opening& o = Open;
+    QString s;
+    s.reserve(int(256 + events_.size() * 16));
+    s += QLatin1String(kHeader) + QString::number(kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
+    s += QStringLiteral("nosettings\n");
+    s += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
+    s += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
+    s += QStringLiteral("system %1 %2\n").arg(o.MySystemFlg).arg(o.EneSystemFlg);
+    s += QStringLiteral("team my ") + Quote(o.TeamName) + QLatin1Char('\n');
+    s += QStringLiteral("team enemy ") + Quote(o.EneTeamName) + QLatin1Char('\n');
+    s += QStringLiteral("members my %1 %2").arg(o.MemCount).arg(o.MemberListCount) + quotedList(o.Members) + QLatin1Char('\n');
+    s += QStringLiteral("members enemy %1 %2").arg(o.EneCount).arg(o.EnemyListCount) + quotedList(o.Enemies) + QLatin1Char('\n');
+    s += QStringLiteral("seed %1\n").arg(o.Seed);
+    s += QStringLiteral("open %1\n").arg(o.Mode);
+    std::int64_t t = 0;
+    for (const Event& e : events_) {
+        if (e.t > t) {
+            s += QStringLiteral("advance %1\n").arg(e.t - t);
+            t = e.t;
+        }
+        s += Line(e);
+        s += QLatin1Char('\n');
+    }
+    if (end > t) s += QStringLiteral("advance %1\n").arg(end - t);
+    s += QLatin1String(kTrailer) + QLatin1Char('\n');
+    return s;
+}
+
+int ParseNames(const QStringList& words, Opening& o, QString* error)
+{
+    try {
+        return names(words, o);
+    } catch (const Failure& f) {
+        if (error) *error = f.what;
+        return -1;
+    }
+}
+
+bool ParseInput(const QStringList& words, Event& e, QString* error)
+{
+    try {
+        input(words, e);
+        return true;
+    } catch (const Failure& f) {
+        if (error) *error = f.what;
+        return false;
+    }
+}
+
+bool Parse(const QString& text, Story& story, QString* error)
+{
+    story = Story();
+    // An editor's byte-order mark is no part of the text.
+    const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
+    int lineNo = 0;
+    try {
+        if (lines.isEmpty() || !lines.at(0).startsWith(QLatin1String(kHeader))) {
+            lineNo = 1;
+            throw Failure{QStringLiteral("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
+                              .arg(QLatin1String(kHeader))
+                              .arg(kFormat)};
+        }
+        {
+            lineNo = 1;
+            const QString rest = lines.at(0).mid(int(sizeof(kHeader)) - 1);
+            static const QRegularExpression head(QStringLiteral("^(\\d{1,9})(?:\\s+\\(Kelvaro ([^)]*)\\))?\\s*$"));
+            const QRegularExpressionMatch m = head.match(rest);
+            if (!m.hasMatch()) throw Failure{QStringLiteral("the format version is not a number")};
+            const int format = m.captured(1).toInt();
+            if (format > kFormat)
+                throw Failure{QStringLiteral("the board was saved by a newer Kelvaro (story format %1%2); this one reads format %3")
+                                  .arg(format)
+                                  .arg(m.captured(2).isEmpty() ? QString() : QStringLiteral(", Kelvaro ") + m.captured(2))
+                                  .arg(kFormat)};
+            if (format < 1) throw Failure{QStringLiteral("unknown story format %1").arg(format)};
+            story.Open.Version = m.captured(2);
+        }
+        bool settingsNone = false, opened = false, ended = false;
+        bool seen[8] = {};
+        std::int64_t t = 0;
+        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
+            const QString line = lines.at(lineNo - 1).trimmed();
+            if (ended) {
+                if (!line.isEmpty()) throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+                continue;
+            }
+            if (line == QLatin1String(kTrailer)) {
+                if (!opened) throw Failure{QStringLiteral("the board is never opened")};
+                ended = true;
+                continue;
+            }
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+            QStringList w;
+            QString why;
+            if (!Tokenize(line, w, &why)) throw Failure{why};
+            const QString& cmd = w.at(0);
+            if (!opened) {
+                auto once = [&](int i) {
+                    if (seen[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+                    seen[i] = true;
+                };
+                if (!settingsNone && cmd != QLatin1String("nosettings"))
+                    throw Failure{QStringLiteral("a saved board starts with \"nosettings\"")};
+                Opening& o = story.Open;
+                if (cmd == QLatin1String("nosettings")) {
+                    expectWords(w, 0);
+                    if (settingsNone) throw Failure{QStringLiteral("nosettings is given twice")};
+                    settingsNone = true;
+                } else if (cmd == QLatin1String("coat")) {
+                    expectWords(w, 1);
+                    once(0);
+                    if (w.at(1) != QLatin1String("green") && w.at(1) != QLatin1String("white"))
+                        throw Failure{QStringLiteral("coat is green or white")};
+                    o.CoatGreen = w.at(1) == QLatin1String("green");
+                } else if (cmd == QLatin1String("flags")) {
+                    expectWords(w, 2);
+                    once(1);
+                    o.PlyLblFlg = int(number(w.at(1), 0, 1, "a flag"));
+                    o.EneLblFlg = int(number(w.at(2), 0, 1, "a flag"));
+                } else if (cmd == QLatin1String("system")) {
+                    expectWords(w, 2);
+                    once(2);
+                    o.MySystemFlg = int(number(w.at(1), INT_MIN, INT_MAX, "a formation"));
+                    o.EneSystemFlg = int(number(w.at(2), INT_MIN, INT_MAX, "a formation"));
+                } else if (cmd == QLatin1String("team") || cmd == QLatin1String("members") || cmd == QLatin1String("seed")) {
+                    once(names(w, o));
+                } else if (cmd == QLatin1String("open")) {
+                    expectWords(w, 1);
+                    const int mode = int(number(w.at(1), 0, 6, "a board mode"));
+                    if (mode == 4) throw Failure{QStringLiteral("open takes a board mode 0, 1, 2, 3, 5 or 6")};
+                    o.Mode = mode;
+                    opened = true;
+                } else {
+                    throw Failure{QStringLiteral("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
+                }
+                continue;
+            }
+            if (cmd == QLatin1String("advance")) {
+                expectWords(w, 1);
+                t += number(w.at(1), 0, kMaxStoryMs, "advance");
+                if (t > kMaxStoryMs) throw Failure{QStringLiteral("the story is longer than a day")};
+                continue;
+            }
+            Event e;
+            input(w, e);
+            e.t = t;
+            story.Add(e);
+        }
+        // The last line with something on it.
+        lineNo = int(lines.size());
+        while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
+        if (!opened) throw Failure{QStringLiteral("the board is never opened")};
+        if (!ended) {
+            throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+        }
+        story.End = t;
+        return true;
+    } catch (const Failure& f) {
+        story = Story();
+        if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(f.what);
+        return false;
+    }
+}
+
+} // namespace kel::story

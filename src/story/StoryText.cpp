@@ -1,0 +1,110 @@
+#include "story/StoryText.h"
+
+namespace kel::story {
+
+QString Quote(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += QLatin1Char('"');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += text.at(++i);
+            continue;
+        }
+        switch (u) {
+        case '\\': out += QLatin1String("\\\\"); continue;
+        case '"': out += QLatin1String("\\\""); continue;
+        case '\n': out += QLatin1String("\\n"); continue;
+        case '\r': out += QLatin1String("\\r"); continue;
+        case '\t': out += QLatin1String("\\t"); continue;
+        default: break;
+        }
+        // Control characters, separators that would break the line, and surrogates
+        // without their partner are written by number.
+        if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0) || u == 0x2028 || u == 0x2029 || c.isSurrogate()) {
+            out += QStringLiteral("\\u{%1}").arg(unsigned(u), 0, 16);
+            continue;
+        }
+        out += c;
+    }
+    out += QLatin1Char('"');
+    return out;
+}
+
+namespace {
+
+bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\r'); }
+
+} // namespace
+
+bool Tokenize(const QString& line, QStringList& words, QString* error)
+{
+    words.clear();
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    auto fail = [error](const QString& why) {
+        if (error) *error = why;
+        return false;
+    };
+    while (i < n) {
+        while (i < n && isBlank(line.at(i))) ++i;
+        if (i >= n) break;
+        if (line.at(i) != QLatin1Char('"')) {
+            const qsizetype start = i;
+            while (i < n && !isBlank(line.at(i))) ++i;
+            words << line.mid(start, i - start);
+            continue;
+        }
+        ++i;
+        QString word;
+        bool closed = false;
+        while (i < n) {
+            const QChar c = line.at(i++);
+            if (c == QLatin1Char('"')) {
+                closed = true;
+                break;
+            }
+            if (c != QLatin1Char('\\')) {
+                word += c;
+                continue;
+            }
+            if (i >= n) break;
+            const QChar e = line.at(i++);
+            switch (e.unicode()) {
+            case '\\': word += QLatin1Char('\\'); break;
+            case '"': word += QLatin1Char('"'); break;
+            case 'n': word += QLatin1Char('\n'); break;
+            case 'r': word += QLatin1Char('\r'); break;
+            case 't': word += QLatin1Char('\t'); break;
+            case 'u': {
+                if (i >= n || line.at(i) != QLatin1Char('{')) return fail(QStringLiteral("\\u must be followed by {HEX}"));
+                const qsizetype close = line.indexOf(QLatin1Char('}'), i);
+                if (close < 0 || close - i - 1 < 1 || close - i - 1 > 6)
+                    return fail(QStringLiteral("\\u{...} takes 1 to 6 hex digits"));
+                bool ok = false;
+                const uint v = line.mid(i + 1, close - i - 1).toUInt(&ok, 16);
+                if (!ok || v > 0x10ffff) return fail(QStringLiteral("\\u{...} is not a character number"));
+                if (v > 0xffff) {
+                    const char32_t cp = v;
+                    word += QString::fromUcs4(&cp, 1);
+                } else {
+                    word += QChar(char16_t(v));
+                }
+                i = close + 1;
+                break;
+            }
+            default: return fail(QStringLiteral("unknown escape \\%1 in a quoted name").arg(e));
+            }
+        }
+        if (!closed) return fail(QStringLiteral("a quoted name is not closed"));
+        if (i < n && !isBlank(line.at(i))) return fail(QStringLiteral("a quoted name must be followed by a blank"));
+        words << word;
+    }
+    return true;
+}
+
+} // namespace kel::story

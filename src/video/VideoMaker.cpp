@@ -1,0 +1,167 @@
+#include "video/VideoMaker.h"
+
+#include "app/FileDialogs.h"
+
+#include <QButtonGroup>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace kel::video {
+
+namespace {
+
+QButtonGroup* choiceRow(QVBoxLayout* into, const QString& title, const QStringList& labels, int checked,
+                        QWidget* parent)
+{
+    auto* box = new QGroupBox(title, parent);
+    auto* row = new QHBoxLayout(box);
+    auto* group = new QButtonGroup(box);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* b = new QRadioButton(labels.at(i), box);
+        group->addButton(b, i);
+        row->addWidget(b);
+        b->setChecked(i == checked);
+    }
+    row->addStretch();
+    into->addWidget(box);
+    return group;
+}
+
+// What a coach chose last, for the next F7 while the program runs.
+VideoOptionsDialog::Choice g_lastChoice;
+
+QString timeLeft(qint64 ms)
+{
+    const qint64 s = (ms + 999) / 1000;
+    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'))
+                   : QStringLiteral("%1 s").arg(s);
+}
+
+} // namespace
+
+VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Make a video"));
+    auto* layout = new QVBoxLayout(this);
+    format_ = choiceRow(layout, tr("Format"), {tr("MP4 video"), tr("Animated GIF")},
+                        initial.format == Format::Gif ? 1 : 0, this);
+    fps_ = choiceRow(layout, tr("Frames per second"), {tr("25"), tr("50")}, initial.fps == 50 ? 1 : 0, this);
+    size_ = choiceRow(layout, tr("Size"), {tr("719 × 640"), tr("1438 × 1280 (2×)")}, initial.scale == 2 ? 1 : 0,
+                      this);
+    range_ = choiceRow(layout, tr("Range"), {tr("The whole story"), tr("From the last Enter to now")},
+                       initial.sinceLastEnter && haveEnter ? 1 : 0, this);
+    range_->button(1)->setEnabled(haveEnter);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Save video…"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
+{
+    Choice c;
+    c.format = format_->checkedId() == 1 ? Format::Gif : Format::Mp4;
+    c.fps = fps_->checkedId() == 1 ? 50 : 25;
+    c.scale = size_->checkedId() == 1 ? 2 : 1;
+    c.sinceLastEnter = range_->checkedId() == 1;
+    return c;
+}
+
+VideoMaker::VideoMaker(QWidget* window) : window_(window) {}
+
+VideoMaker::~VideoMaker()
+{
+    Cancel();
+}
+
+void VideoMaker::Cancel()
+{
+    cancel_ = true;
+    if (worker_.joinable()) worker_.join();
+    if (dialog_) dialog_->deleteLater();
+}
+
+void VideoMaker::Start(const QString& story, const std::optional<MainState>& opening, std::int64_t now,
+                       std::int64_t lastEnter, bool haveEnter)
+{
+    if (Busy()) {
+        QMessageBox::information(window_, window_->windowTitle(), tr("A video is being made; wait for it or cancel it."));
+        return;
+    }
+    VideoOptionsDialog options(g_lastChoice, haveEnter, window_);
+    if (options.exec() != QDialog::Accepted) return;
+    const VideoOptionsDialog::Choice c = options.Chosen();
+    g_lastChoice = c;
+    const QString ext = Extension(c.format);
+    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + ext;
+    const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
+    // The file dialog asks before replacing a file.
+    const QString path = AskSaveFileName(window_, proposed, filter + ";;" + tr("All files (*)"));
+    if (path.isEmpty()) return;
+
+    StoryVideo job;
+    job.story = story;
+    job.opening = opening;
+    job.from = c.sinceLastEnter ? lastEnter : 0;
+    job.to = now;
+    job.options = ClipOptions{c.format, c.fps, c.scale};
+    job.path = path;
+    total_ = FrameCount(job.from, job.to, c.fps);
+
+    auto* dialog = new QProgressDialog(tr("Making the video…"), tr("Cancel"), 0, total_, window_);
+    dialog->setWindowTitle(tr("Video"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The board goes on while the video renders: the dialog holds no input back.
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setMinimumDuration(0);
+    dialog->setAutoClose(false);
+    dialog->setAutoReset(false);
+    dialog->setValue(0);
+    connect(dialog, &QProgressDialog::canceled, this, [this] { cancel_ = true; });
+    dialog_ = dialog;
+    dialog->show();
+
+    cancel_ = false;
+    clock_.start();
+    worker_ = std::thread([this, job = std::move(job)] {
+        QString error;
+        int reported = 0;
+        const bool ok = RenderStoryVideo(job, [this, &reported](int frames) {
+            // A few updates a second are plenty for the dialog.
+            if (frames - reported >= 5) {
+                reported = frames;
+                QMetaObject::invokeMethod(this, [this, frames] { progress(frames); }, Qt::QueuedConnection);
+            }
+            return !cancel_.load();
+        }, &error);
+        QMetaObject::invokeMethod(this, [this, ok, error] { done(ok, error); }, Qt::QueuedConnection);
+    });
+}
+
+void VideoMaker::progress(int frames)
+{
+    if (!dialog_) return;
+    dialog_->setValue(std::min(frames, total_));
+    const qint64 elapsed = clock_.elapsed();
+    const qint64 left = frames > 0 ? elapsed * (total_ - frames) / frames : 0;
+    dialog_->setLabelText(tr("Frame %1 of %2, about %3 left").arg(frames).arg(total_).arg(timeLeft(left)));
+}
+
+void VideoMaker::done(bool ok, const QString& error)
+{
+    if (worker_.joinable()) worker_.join();
+    const bool cancelled = cancel_.load();
+    if (dialog_) dialog_->close();
+    if (!ok && !cancelled) QMessageBox::warning(window_, window_->windowTitle(), tr("The video cannot be made: %1").arg(error));
+    Q_EMIT Finished(ok, error);
+}
+
+} // namespace kel::video
