@@ -3,8 +3,13 @@
 // flight repaints a small part of the board, not all of it.
 #include "BoardFixture.h"
 
+#include "board/BoardView.h"
+#include "board/WindowDamage.h"
+
 #include <QPainter>
 #include <QRandomGenerator>
+
+#include <cmath>
 
 using namespace kel;
 
@@ -13,25 +18,47 @@ namespace {
 const QColor kBackground(240, 240, 240);
 
 // A window's picture kept between paints, repainted only inside the damage, as
-// BoardWindow's paint event does under a clipped update. The paint runs clipped to the
-// damage (so controls outside it are skipped), and, as a window's backing store does,
-// only pixels inside the damage reach the picture, whatever clip a control sets.
+// BoardWindow's paint event does under a clipped update: the board's damage is mapped
+// through the window's view, the paint runs clipped to it (so controls outside it are
+// skipped), and, as a window's backing store does, only pixels inside it reach the
+// picture, whatever clip a control sets.
 struct Screen {
-    QImage picture{TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32};
-    Screen() { picture.fill(Qt::black); }
+    QSize size{TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight};
+    double dpr = 1.0;
+    BoardView view;
+    QImage picture;
+    Screen(QSize window = {TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight}, double ratio = 1.0)
+        : size(window), dpr(ratio), view(BoardView::Fit(window, ratio)),
+          picture(QSize(int(std::ceil(window.width() * ratio)), int(std::ceil(window.height() * ratio))),
+                  QImage::Format_RGB32)
+    {
+        picture.setDevicePixelRatio(dpr);
+        picture.fill(Qt::black);
+    }
+    void paint(QImage& target, const TFrm_Kelvaro& board, const QRegion& clip) const
+    {
+        QPainter p(&target);
+        p.setClipRegion(clip);
+        PaintBoardView(p, board, view, QRect(QPoint(), size));
+    }
     void repaint(const TFrm_Kelvaro& board, const QRegion& damage)
     {
         if (damage.isEmpty()) return;
+        const QRegion window = WindowDamage(view, damage, dpr);
         QImage painted = picture;
-        {
-            QPainter p(&painted);
-            p.setClipRegion(damage);
-            p.fillRect(painted.rect(), kBackground);
-            board.PaintClient(p);
-        }
+        paint(painted, board, window);
         QPainter p(&picture);
-        p.setClipRegion(damage);
+        p.setClipRegion(window);
         p.drawImage(0, 0, painted);
+    }
+    // The whole window painted afresh.
+    QImage whole(const TFrm_Kelvaro& board) const
+    {
+        QImage img(picture.size(), QImage::Format_RGB32);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::black);
+        paint(img, board, QRect(QPoint(), size));
+        return img;
     }
 };
 
@@ -84,12 +111,20 @@ void TestRepaint::damagedPartsMatchWholeRepaint_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<bool>("white");
-    QTest::newRow("DribbleShoot") << int(gmDribbleShoot) << false;
-    QTest::newRow("3:1") << int(gmThreeOnOne) << false;
-    QTest::newRow("5:2") << int(gmFiveOnTwo) << true;
-    QTest::newRow("3:3") << int(gmThreeOnThree) << false;
-    QTest::newRow("Kelvaro1") << int(gmTactics1) << true;
-    QTest::newRow("Kelvaro2") << int(gmTactics2) << false;
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<double>("dpr");
+    const QSize board(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    QTest::newRow("DribbleShoot") << int(gmDribbleShoot) << false << board << 1.0;
+    QTest::newRow("3:1") << int(gmThreeOnOne) << false << board << 1.0;
+    QTest::newRow("5:2") << int(gmFiveOnTwo) << true << board << 1.0;
+    QTest::newRow("3:3") << int(gmThreeOnThree) << false << board << 1.0;
+    QTest::newRow("Kelvaro1") << int(gmTactics1) << true << board << 1.0;
+    QTest::newRow("Kelvaro2") << int(gmTactics2) << false << board << 1.0;
+    // Enlarged windows: a fractional scale with bars, twice the size, a fractional
+    // device-pixel ratio.
+    QTest::newRow("3:1 at 1000x700") << int(gmThreeOnOne) << false << QSize(1000, 700) << 1.0;
+    QTest::newRow("Kelvaro1 at 1438x1280") << int(gmTactics1) << true << QSize(1438, 1280) << 1.0;
+    QTest::newRow("Kelvaro2 at 900x800, ratio 1.5") << int(gmTactics2) << false << QSize(900, 800) << 1.5;
 }
 
 // A random stretch of play on every board, and after every action and batch of timer
@@ -99,13 +134,21 @@ void TestRepaint::damagedPartsMatchWholeRepaint()
 {
     QFETCH(int, mode);
     QFETCH(bool, white);
+    QFETCH(QSize, window);
+    QFETCH(double, dpr);
     BoardFixture f;
     f.main.CoatGreen = !white;
     TFrm_Kelvaro& b = f.open(mode);
     QRandomGenerator rng(20261215u + unsigned(mode));
-    Screen screen;
-    screen.repaint(b, b.TakeDamage());
-    QCOMPARE(screen.picture, b.GrabClient());
+    Screen screen(window, dpr);
+    if (window == QSize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight)) {
+        screen.repaint(b, b.TakeDamage());
+        QCOMPARE(screen.picture, screen.whole(b));
+    } else {
+        // A window sized anew paints whole, the bars beside the board included.
+        b.TakeDamage();
+        screen.picture = screen.whole(b);
+    }
 
     auto anyPoint = [&] { return QPoint(rng.bounded(-10, 730), rng.bounded(-10, 650)); };
     auto aPlayer = [&]() -> TPlayer* {
@@ -222,7 +265,7 @@ void TestRepaint::damagedPartsMatchWholeRepaint()
         for (int batch = 0; batch < 2; ++batch) {
             if (batch == 1) f.advance(rng.bounded(10, kind >= 12 ? 700 : 120));
             screen.repaint(b, b.TakeDamage());
-            const QImage whole = b.GrabClient();
+            const QImage whole = screen.whole(b);
             if (screen.picture != whole)
                 QFAIL(qPrintable(QStringLiteral("step %1 (%2%3): %4")
                                      .arg(step)

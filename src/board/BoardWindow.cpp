@@ -7,6 +7,7 @@
 #include "board/KeyLayout.h"
 #include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
+#include "board/WindowDamage.h"
 #include "video/VideoMaker.h"
 #include "story/StoryFile.h"
 
@@ -19,7 +20,6 @@
 #include <QScreen>
 #include <QWheelEvent>
 
-#include <cmath>
 #include <optional>
 
 namespace kel {
@@ -211,17 +211,7 @@ std::uint64_t BoardWindow::overlayLook() const
 
 QRegion BoardWindow::toWindow(const QRegion& board) const
 {
-    // Each changed board rectangle as the window pixels it touches; at a fractional
-    // scale or device-pixel ratio one more pixel round it for antialiased edges.
-    const auto whole = [](double v) { return v == std::floor(v); };
-    const bool fractional = !whole(view_.Scale()) || !whole(devicePixelRatioF()) || !whole(view_.Offset().x()) ||
-                            !whole(view_.Offset().y());
-    QRegion window;
-    for (const QRect& r : board) {
-        const QRect w = view_.ToWindow(r);
-        window += fractional ? w.adjusted(-1, -1, 1, 1) : w;
-    }
-    return window;
+    return WindowDamage(view_, board, devicePixelRatioF());
 }
 
 void BoardWindow::Repaint()
