@@ -21,7 +21,7 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QKeyEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -32,6 +32,18 @@
 #include <QScreen>
 
 namespace kel {
+
+QPixmap PictureAtSize(const QString& path, const QSize& size)
+{
+    // A photograph larger than it is shown is decoded straight at that size (the JPEG
+    // decoder scales while it decodes): a quarter of the work, and the label has nothing
+    // left to scale when it first paints.
+    QImageReader reader(path);
+    const QSize full = reader.size();
+    if (full.isValid() && size.isValid() && full.width() > size.width() && full.height() > size.height())
+        reader.setScaledSize(size);
+    return QPixmap::fromImage(reader.read());
+}
 
 namespace {
 // The platform's radio indicator at the size of the classic one (13 pixels, 4 to the
@@ -83,7 +95,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     Img_Main->setObjectName("Img_Main");
     Img_Main->setGeometry(110, 7, 630, 421);
     Img_Main->setScaledContents(true);
-    Img_Main->setPixmap(QPixmap(AssetPath("Img_Main.jpg")));
+    Img_Main->setPixmap(PictureAtSize(AssetPath("Img_Main.jpg"), Img_Main->size() * devicePixelRatioF()));
 
     Img_Title = new QLabel(this);
     Img_Title->setObjectName("Img_Title");

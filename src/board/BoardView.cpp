@@ -1,4 +1,5 @@
 #include "board/BoardView.h"
+#include "board/WindowDamage.h"
 
 #include "board/Unit_Kelvaro.h"
 
@@ -72,9 +73,25 @@ void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& vie
 {
     p.fillRect(window, QColor(240, 240, 240));
     p.save();
+    // Figures past the board's edge stay off the bars, as they stay out of the
+    // board's pictures.
+    p.setClipRect(view.BoardArea().toAlignedRect(), Qt::IntersectClip);
     p.setTransform(view.ToWindow(), true);
     board.PaintClient(p);
     p.restore();
+}
+
+QRegion WindowDamage(const BoardView& view, const QRegion& board, double dpr)
+{
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool exact = view.Scale() == 1.0 && whole(dpr) && whole(view.Offset().x()) && whole(view.Offset().y());
+    // Lines a unit wide are centred on a control's edge, so at any other scale they
+    // reach half a unit past it, and antialiased edges spill a pixel at fractional
+    // ratios: one unit more round each rectangle, at least a pixel.
+    const int margin = exact ? 0 : int(std::ceil(view.Scale()));
+    QRegion window;
+    for (const QRect& r : board) window += view.ToWindow(r).adjusted(-margin, -margin, margin, margin);
+    return window;
 }
 
 } // namespace kel

@@ -7,6 +7,7 @@
 #include "board/KeyLayout.h"
 #include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
+#include "board/WindowDamage.h"
 #include "video/VideoMaker.h"
 #include "story/StoryFile.h"
 
@@ -182,8 +183,35 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 
 void BoardWindow::Refresh()
 {
-    const std::uint64_t sig = board_.RenderSignature();
-    if (sig != painted_) update();
+    const QRegion damage = board_.TakeDamage();
+    // What the window draws over the board is not in the board's damage: while it is
+    // open or may have changed, the whole window.
+    const std::uint64_t overlay = overlayLook();
+    const bool arrow = board_.ArrowInHand() != nullptr;
+    if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
+        overlay_ = overlay;
+        arrowShown_ = arrow;
+        update();
+        return;
+    }
+    if (!damage.isEmpty()) update(toWindow(damage));
+}
+
+std::uint64_t BoardWindow::overlayLook() const
+{
+    std::uint64_t h = 1469598103934665603ull;
+    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    mix(playing_ != nullptr);
+    mix(help_->IsOpen());
+    mix(std::uint64_t(board_.PenMode));
+    mix(board_.PenColour().rgba());
+    mix(std::uint64_t(board_.PenStrokeKind()));
+    return h;
+}
+
+QRegion BoardWindow::toWindow(const QRegion& board) const
+{
+    return WindowDamage(view_, board, devicePixelRatioF());
 }
 
 void BoardWindow::Repaint()

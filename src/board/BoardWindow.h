@@ -68,6 +68,10 @@ protected:
 
 private:
     void updateCursor(int x, int y);
+    // Board units to window pixels, rounded outward.
+    QRegion toWindow(const QRegion& board) const;
+    // What the window draws over the board (playback mark, key panel, pen chip).
+    std::uint64_t overlayLook() const;
     // F7: a video of what the board has done since it opened.
     void makeVideo();
     // The coach's own input; it ends a playback first.
@@ -87,6 +91,8 @@ private:
     TFrm_Kelvaro board_;
     bool shown_ = false;
     std::uint64_t painted_ = 0;
+    std::uint64_t overlay_ = 0;
+    bool arrowShown_ = false;
     QMetaObject::Connection batch_;
     video::VideoMaker* video_ = nullptr;
     BoardView view_;

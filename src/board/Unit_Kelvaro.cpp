@@ -59,7 +59,8 @@ void PitchImage::Begin(const PenStroke& s)
     if (Bitmap.isNull() || s.Points.size() < 2) return;
     QPainter p(&Bitmap);
     DrawPenStroke(p, s);
-    ++Version;
+    p.end();
+    Drawn(PenStrokeBounds(s));
 }
 
 void PitchImage::Extend(QPoint to)
@@ -71,7 +72,8 @@ void PitchImage::Extend(QPoint to)
     if (Bitmap.isNull()) return;
     QPainter p(&Bitmap);
     DrawPenSegment(p, s.Colour, s.Width, from, to);
-    ++Version;
+    p.end();
+    Drawn(PenStrokeBounds(PenStroke{s.Kind, s.Colour, s.Width, {from, to}}));
 }
 
 bool PitchImage::Undo()
@@ -79,7 +81,8 @@ bool PitchImage::Undo()
     if (Strokes.empty()) return false;
     const QRect area = PenStrokeBounds(Strokes.back()).intersected(Bitmap.rect());
     Strokes.pop_back();
-    ++Version;
+    // Only the undone stroke's pixels change.
+    Drawn(area);
     if (Strokes.empty()) {
         // Back to the shared pixels: the private copy goes.
         Bitmap = Clean;
@@ -95,6 +98,36 @@ bool PitchImage::Undo()
     for (const PenStroke& s : Strokes)
         if (PenStrokeBounds(s).intersects(area)) DrawPenStroke(p, s);
     return true;
+}
+
+void PitchImage::Drawn(const QRect& rect)
+{
+    ++Version;
+    // Enough for the strokes of several batches; older ones fall back to a whole repaint.
+    constexpr size_t kKept = 256;
+    if (drawn_.size() >= kKept) drawn_.erase(drawn_.begin(), drawn_.begin() + kKept / 2);
+    drawn_.emplace_back(Version, rect);
+}
+
+QRegion PitchImage::ChangedSince(std::uint64_t before) const
+{
+    if (before >= Version || Bitmap.isNull() || Width <= 0 || Height <= 0) return PaintedRect();
+    QRegion changed;
+    std::uint64_t found = 0;
+    const double sx = double(Width) / Bitmap.width();
+    const double sy = double(Height) / Bitmap.height();
+    for (const auto& [version, rect] : drawn_) {
+        if (version <= before || version > Version) continue;
+        ++found;
+        // One more Bitmap pixel on every side for the smooth scaling's reach, one more
+        // window pixel for rounding.
+        const QRect r = rect.adjusted(-1, -1, 1, 1);
+        const QRectF shown(Left + r.left() * sx, Top + r.top() * sy, r.width() * sx, r.height() * sy);
+        changed += shown.toAlignedRect().adjusted(-1, -1, 1, 1);
+    }
+    // A change of Bitmap that did not say where (a new pitch, a cleared drawing).
+    if (found != Version - before) return PaintedRect();
+    return changed;
 }
 
 void PitchImage::Paint(QPainter& p) const
@@ -314,6 +347,11 @@ void TFrm_Kelvaro::PaintClient(QPainter& p) const
     // One painter at a time: the controls keep what they drew for the next paint.
     const std::lock_guard<std::mutex> hold(paintLock_);
     Surface.Paint(p);
+}
+
+QRegion TFrm_Kelvaro::TakeDamage()
+{
+    return Surface.TakeDamage(QRect(0, 0, ClientWidth, ClientHeight));
 }
 
 QImage TFrm_Kelvaro::Render(double scale) const

@@ -65,6 +65,11 @@ public:
     bool Undo();
     QRect Client{0, 0, 719, 640};
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override { return Version; }
+    QRegion ChangedSince(std::uint64_t before) const override;
+    // Bumps Version after drawing into Bitmap within `rect` (Bitmap pixels), so that
+    // only the part shown there is repainted.
+    void Drawn(const QRect& rect);
     // Reference sizes (given for a 742 x 677 board) as shown on this board, and ratio
     // positions as window pixels: what zoom and pan do to every object on the pitch.
     int ScaledWidth(int reference) const { return Trunc((long double)(reference * Width) / 742); }
@@ -88,6 +93,8 @@ public:
 private:
     mutable QImage cache_;
     mutable std::array<std::int64_t, 7> cacheKey_{};
+    // The latest versions made by Drawn, with where they drew.
+    std::vector<std::pair<std::uint64_t, QRect>> drawn_;
 };
 
 class TFrm_Kelvaro {
@@ -234,6 +241,9 @@ public:
     std::vector<TPlayer*> AllPlayerLike() const;
     // Sum of what the screen shows, to repaint only when something changed.
     std::uint64_t RenderSignature() const;
+    // The part of the client (board units) that changed since the last call, for a
+    // window to repaint; everything at the first call.
+    QRegion TakeDamage();
 
 private:
     void createRoster();

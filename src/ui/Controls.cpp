@@ -3,6 +3,7 @@
 #include "ui/Device.h"
 
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPolygonF>
 #include <QPalette>
@@ -10,8 +11,24 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace kel::ui {
+
+namespace {
+// A running FNV-1a digest, for the controls' looks.
+struct Digest {
+    std::uint64_t h = 1469598103934665603ull;
+    Digest& operator<<(std::uint64_t v)
+    {
+        h ^= v;
+        h *= 1099511628211ull;
+        return *this;
+    }
+};
+// Each kind of control starts its digest differently, so two kinds never share a look.
+enum : std::uint64_t { kImage = 1, kShape, kLabel, kList };
+} // namespace
 
 Control::Control(Surface* parent)
 {
@@ -42,6 +59,11 @@ void Image::Paint(QPainter& p) const
     p.drawImage(dev.topLeft(), Picture->Scaled(dev.width(), dev.height()));
 }
 
+std::uint64_t Image::Look() const
+{
+    return (Digest() << kImage << std::uint64_t(std::uintptr_t(Picture))).h;
+}
+
 void Shape::Paint(QPainter& p) const
 {
     if (Width <= 0 || Height <= 0) return;
@@ -53,6 +75,11 @@ void Shape::Paint(QPainter& p) const
     p.setPen(QPen(PenColor, 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(Left, Top, Width - 1, Height - 1);
+}
+
+std::uint64_t Shape::Look() const
+{
+    return (Digest() << kShape << PenColor.rgba() << BrushColor.rgba()).h;
 }
 
 Label::Label(Surface* parent) : Control(parent)
@@ -176,6 +203,22 @@ void Label::Paint(QPainter& p) const
     p.drawImage(dev.topLeft(), drawn_);
 }
 
+QRect Label::PaintedRect() const
+{
+    // The drawn caption with Paint's margin for the outline, taken at its largest for
+    // any device scale from one half up (the radius rounds to at most half a device
+    // pixel, or one, more than its size in units), and a unit more for the picture's
+    // rounding to device pixels; Width is at least the advance.
+    const double units = Halo ? std::max(2.0, QFontMetricsF(font_).height() / 7.0) : 0.0;
+    const int pad = 2 + int(std::ceil(units + 2));
+    return {Left - pad, Top - pad, Width + 2 * pad + 4, std::max(Height, QFontMetrics(font_).height()) + 2 * pad + 2};
+}
+
+std::uint64_t Label::Look() const
+{
+    return (Digest() << kLabel << qHash(caption_) << qHash(font_.key()) << FontColor.rgba() << Halo).h;
+}
+
 ListBox::ListBox(Surface* parent) : Control(nullptr)
 {
     // Parented here, not in the base constructor, so the surface sees a windowed control.
@@ -214,6 +257,14 @@ int ListBox::ItemAt(int x, int y) const
     if (x < 0 || y < 0 || x >= Width || y >= Height || ScrollBarRect().contains(x, y)) return -1;
     const int i = TopIndex + (y - 2) / ItemHeight();
     return (i >= 0 && i < Items.size() && y >= 2) ? i : -1;
+}
+
+std::uint64_t ListBox::Look() const
+{
+    Digest d;
+    d << kList << std::uint64_t(ItemIndex) << std::uint64_t(TopIndex) << qHash(Font.key()) << Items.size();
+    for (const QString& item : Items) d << qHash(item);
+    return d.h;
 }
 
 QRect ListBox::ScrollBarRect() const
@@ -379,9 +430,68 @@ void Surface::DblClick(int x, int y)
 
 void Surface::Paint(QPainter& p) const
 {
-    for (Control* c : controls_) {
-        if (c->Visible) c->Paint(p);
+    // A window repainting a small damaged part clips the painter to it; controls outside
+    // that part have nothing to paint.
+    QRect area;
+    if (const QPaintEngine* engine = p.paintEngine(); engine && !engine->systemClip().isEmpty()) {
+        bool invertible = false;
+        const QTransform toLogical = p.deviceTransform().inverted(&invertible);
+        if (invertible) area = toLogical.mapRect(engine->systemClip().boundingRect()).adjusted(-1, -1, 1, 1);
     }
+    if (p.hasClipping()) {
+        const QRect user = p.clipBoundingRect().toAlignedRect();
+        area = area.isNull() ? user : area.intersected(user);
+    }
+    for (Control* c : controls_) {
+        if (!c->Visible) continue;
+        if (!area.isNull() && !area.intersects(c->PaintedRect())) continue;
+        c->Paint(p);
+    }
+}
+
+QRegion Surface::TakeDamage(const QRect& client)
+{
+    std::vector<Painted> now;
+    now.reserve(controls_.size());
+    for (const Control* c : controls_) {
+        if (c->Visible) now.push_back({c, QRect(c->Left, c->Top, c->Width, c->Height), c->PaintedRect(), c->Look()});
+    }
+    QRegion damage;
+    if (!paintedOnce_) {
+        damage = client;
+    } else {
+        std::unordered_map<const Control*, size_t> before;
+        before.reserve(painted_.size());
+        for (size_t i = 0; i < painted_.size(); ++i) before.emplace(painted_[i].control, i);
+        std::vector<bool> kept(painted_.size(), false);
+        size_t lastIndex = 0;
+        bool reordered = false;
+        for (const Painted& n : now) {
+            const auto it = before.find(n.control);
+            if (it == before.end()) {
+                damage += n.painted;
+                continue;
+            }
+            const Painted& o = painted_[it->second];
+            kept[it->second] = true;
+            // Stacking changed among controls seen both times: what covers what is new.
+            if (it->second < lastIndex) reordered = true;
+            lastIndex = it->second;
+            if (o.bounds != n.bounds || o.painted != n.painted) {
+                damage += o.painted;
+                damage += n.painted;
+            } else if (o.look != n.look) {
+                damage += n.control->ChangedSince(o.look).intersected(n.painted);
+            }
+        }
+        for (size_t i = 0; i < painted_.size(); ++i) {
+            if (!kept[i]) damage += painted_[i].painted;
+        }
+        if (reordered) damage = client;
+    }
+    painted_ = std::move(now);
+    paintedOnce_ = true;
+    return damage.intersected(client);
 }
 
 } // namespace kel::ui

@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QStringList>
 #include <Qt>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -53,6 +55,14 @@ public:
     // Windowed controls sit above every graphic control of the surface.
     virtual bool Windowed() const { return false; }
     virtual void Paint(QPainter& p) const = 0;
+    // Where Paint may put pixels.
+    virtual QRect PaintedRect() const { return {Left, Top, Width, Height}; }
+    // A digest of what Paint draws besides where (picture, colours, text): when it
+    // changes, the control is repainted.
+    virtual std::uint64_t Look() const { return 0; }
+    // The part of PaintedRect that may differ from how the control looked at `before`
+    // (a Look it had) at the same place; all of it unless the control knows better.
+    virtual QRegion ChangedSince(std::uint64_t /*before*/) const { return PaintedRect(); }
     // Whether a double click at this point (control coordinates) goes to OnDblClick.
     virtual bool TakesDblClickAt(int /*x*/, int /*y*/) const { return true; }
 
@@ -65,6 +75,7 @@ public:
     using Control::Control;
     const kel::ui::Picture* Picture = nullptr;
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
 };
 
 class Shape : public Control {
@@ -73,6 +84,7 @@ public:
     QColor PenColor = Qt::black;
     QColor BrushColor = Qt::white;
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
 };
 
 // A transparent, left-justified single-line caption. Its size follows its text
@@ -99,6 +111,8 @@ public:
     int TextWidth(const QString& text) const;
 
     void Paint(QPainter& p) const override;
+    QRect PaintedRect() const override;
+    std::uint64_t Look() const override;
 
 private:
     void autoSize();
@@ -150,6 +164,7 @@ public:
 
     bool Windowed() const override { return true; }
     void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
     bool TakesDblClickAt(int x, int y) const override { return !ScrollBarRect().contains(x, y); }
 
 private:
@@ -181,14 +196,30 @@ public:
     void MouseUp(MouseButton b, int x, int y);
     void DblClick(int x, int y);
 
+    // Paints the controls; those wholly outside the painter's clip are skipped.
     void Paint(QPainter& p) const;
+
+    // What has to be repainted since the last call so that the screen shows the
+    // controls as they are now, within `client`: the old and new places of every
+    // control that moved, resized, changed its look, appeared or went away. The first
+    // call answers the whole client.
+    QRegion TakeDamage(const QRect& client);
 
 private:
     friend class Control;
+    struct Painted {
+        const Control* control = nullptr;
+        QRect bounds;
+        QRect painted;
+        std::uint64_t look = 0;
+    };
     void add(Control* c);
     void remove(Control* c);
     std::vector<Control*> controls_;
     Control* captured_ = nullptr;
+    // The visible controls as the last TakeDamage saw them, bottom to top.
+    std::vector<Painted> painted_;
+    bool paintedOnce_ = false;
 };
 
 } // namespace kel::ui

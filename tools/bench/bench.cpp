@@ -274,7 +274,21 @@ void benchRepaint(Program& prog)
         zoomAndRepaint(in);
         in = !in;
     });
-    add({"wheel step + repaint, Kelvaro2 at start", zoomStart, "ms", f2, "", {}, "(info)"});
+    add({"wheel step + repaint, Kelvaro2 at start", zoomStart, "ms", f2, "", {}, "(goal <= 5.00)"});
+    // Where a step's time goes: the step alone (placing and sizing), and scaling the
+    // visible part of the pitch alone.
+    in = true;
+    auto [f2a, stepOnly] = sideBySide(blit, [&] {
+        if (in) board->FormMouseWheelUp();
+        else board->FormMouseWheelDown();
+        in = !in;
+    });
+    add({"  of which the step alone (no paint)", stepOnly, "ms", f2a, "", {}, "(info)"});
+    auto [f2b, pitchOnly] = sideBySide(blit, [&] {
+        ++board->Img_Brd->Version; // the cached visible part no longer fits
+        board->Img_Brd->VisiblePart(nullptr);
+    });
+    add({"  of which scaling the pitch's visible part", pitchOnly, "ms", f2b, "", {}, "(info)"});
 
     bench::StartAllocTracking();
     for (int i = 0; i < 100; ++i) zoomAndRepaint(true);
@@ -827,7 +841,7 @@ void benchStartup(const QString& dir, const QByteArray& platform)
 {
     const QString probe = dir + "/kelvaro-probe";
     const QString minimal = dir + "/kelvaro-minimal";
-    std::vector<double> ours, plain;
+    std::vector<double> ours, plain, oursCpu, plainCpu;
     QString failure;
     // Both programs once for a warm disk cache, then alternately.
     for (int i = 0; i < 10; ++i) {
@@ -839,6 +853,8 @@ void benchStartup(const QString& dir, const QByteArray& platform)
             if (it == r.end()) continue;
             if (i == 0) continue;
             (which ? plain : ours).push_back((it->second - double(started)) / 1e6);
+            if (const auto cpu = r.find("first_paint_cpu_ms"); cpu != r.end())
+                (which ? plainCpu : oursCpu).push_back(cpu->second);
         }
     }
     if (ours.empty() || plain.empty()) {
@@ -848,7 +864,11 @@ void benchStartup(const QString& dir, const QByteArray& platform)
     }
     const double m = median(plain);
     add({"start-up floor: minimal Qt Widgets window, first paint", m, "ms", {}, "", {}, "(median of 9)"});
-    add({"start-up to the main menu's first paint", median(ours), "ms", m, "<= 1.50", 1.5, "(median of 9)"});
+    add({"start-up to the main menu's first paint", median(ours), "ms", m, "<= 1.50", 1.5, "(median of 9; goal 1.25)"});
+    // CPU time is what the program itself spends; wall time also waits for the machine.
+    if (!oursCpu.empty() && !plainCpu.empty())
+        add({"start-up CPU to the first paint, vs the minimal window's", median(oursCpu), "ms", median(plainCpu),
+             "<= 1.50", 1.5, "(median of 9)"});
 }
 
 void benchLive(const QString& dir, const QByteArray& platform)
@@ -879,10 +899,13 @@ void benchLive(const QString& dir, const QByteArray& platform)
     row("idle_cpu_pct", "standing Kelvaro2, CPU over 10 s", "%", 1.0, "<= 1.00", 1.0);
     row("idle_paints", "  paints while standing (nothing changes)", "", {}, "", {}, "(should be 0)");
     row("idle_batches", "  timer batches while standing", "", {}, "", {}, "(info)");
-    row("fly_cpu_pct", "3 : 1 drill, ball flying at level 9, CPU over 10 s", "%", 5.0, "<= 1.00", 1.0);
+    row("fly_cpu_pct", "3 : 1 drill, ball flying at level 9, CPU over 10 s", "%", 5.0, "<= 1.00", 1.0, "(goal 0.50)");
     row("fly_fraction_pct", "  share of ball ticks in flight", "%", {}, "", {}, "(info)");
     row("fly_paints", "  paints while flying", "", {}, "", {}, "(info)");
     row("fly_batches", "  timer batches + input events while flying", "", {}, "", {}, "(info)");
+    if (auto px = get("fly_pixels_per_s"), whole = get("fly_whole_pixels_per_s"); px && whole)
+        add({"  pixels repainted per second, vs a whole repaint per batch", *px / 1e6, "Mpx/s", *whole / 1e6,
+             "<= 0.05", 0.05, *px > 0 ? QString("(1/%1 of it)").arg(*whole / *px, 0, 'f', 0) : QString()});
     if (auto paints = get("fly_paints"), batches = get("fly_batches"); paints && batches && *batches > 0)
         add({"  paints per batch while flying", *paints / *batches, "", 1.0, "<= 1.00", 1.0, ""});
     if (auto p = get("idle_paints"), c = get("idle_changes"); p && c)
@@ -973,25 +996,24 @@ int main(int argc, char** argv)
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
-    // --pen: the pen's rows alone.
-    if (args.contains("--pen")) {
-        benchPen(prog);
-        out << "\n";
-        printTable(out);
-        return 0;
-    }
-    benchRepaint(prog);
-    benchBigScreens(prog);
-    benchPen(prog);
-    benchSimulation(prog);
-    benchStory(prog);
-    benchExport(prog);
-    if (!args.contains("--no-video")) benchVideo(prog);
+    // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story,
+    // export, video, startup, live. "--pen" is "--only pen".
+    QStringList only;
+    if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
+    if (args.contains("--pen")) only = QStringList{"pen"};
+    const auto part = [&only](const char* name) { return only.isEmpty() || only.contains(QLatin1String(name)); };
+    if (part("repaint")) benchRepaint(prog);
+    if (part("screens")) benchBigScreens(prog);
+    if (part("pen")) benchPen(prog);
+    if (part("simulation")) benchSimulation(prog);
+    if (part("story")) benchStory(prog);
+    if (part("export")) benchExport(prog);
+    if (part("video") && !args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
                          callerPlatform == "offscreen";
     if (live && display) {
-        benchStartup(dir, callerPlatform);
-        benchLive(dir, callerPlatform);
+        if (part("startup")) benchStartup(dir, callerPlatform);
+        if (part("live")) benchLive(dir, callerPlatform);
     } else if (live) {
         add({"live figures: no display (run under xvfb-run)", 0, "", {}, "", {}, "NOT MEASURED"});
     }

@@ -3,6 +3,7 @@
 //   kelvaro-probe live      opens boards through the menu's buttons and measures
 //                           opening, idle and flying CPU, timer rates and a stall
 //   kelvaro-probe trace     as live, and prints where the time of opening a board goes
+//   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
 #include "app/Fonts.h"
@@ -14,6 +15,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -100,6 +102,7 @@ protected:
             if (onOpened_) QTimer::singleShot(0, this, onOpened_);
             return true;
         }
+        for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) paintedPixels_ += double(r.width()) * r.height();
         const std::uint64_t sig = w->Board().RenderSignature();
         if (sig == lastPaintSig_) ++paintsWithoutChange_;
         lastPaintSig_ = sig;
@@ -313,12 +316,17 @@ private:
             const double cpu0 = processCpuMs();
             const std::int64_t t0 = monotonicNs();
             const int paints0 = paints_, batches0 = batches_, inputs0 = inputs_;
+            const double pixels0 = paintedPixels_;
             const long ticks0 = ballCount_->total, moving0 = ballCount_->moving;
             QTimer::singleShot(10000, this, [=, this] {
                 const double wall = (monotonicNs() - t0) / 1e6;
                 result("fly_cpu_pct", 100.0 * (processCpuMs() - cpu0) / wall);
                 result("fly_paints", paints_ - paints0);
                 result("fly_batches", (batches_ - batches0) + (inputs_ - inputs0));
+                // Pixels the window repainted, and what a whole repaint at every batch would be.
+                const double client = double(board_->width()) * board_->height();
+                result("fly_pixels_per_s", (paintedPixels_ - pixels0) / (wall / 1000));
+                result("fly_whole_pixels_per_s", client * (batches_ - batches0) / (wall / 1000));
                 const long ticks = ballCount_->total - ticks0;
                 result("fly_fraction_pct", ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
                 again->stop();
@@ -335,6 +343,7 @@ private:
     std::int64_t clickNs_ = 0;
     double openedMs_ = 0;
     int paints_ = 0;
+    double paintedPixels_ = 0;
     int paintsWithoutChange_ = 0;
     std::uint64_t lastPaintSig_ = 0;
     int batches_ = 0;
@@ -353,10 +362,21 @@ private:
 int main(int argc, char** argv)
 {
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray("startup");
+    // Each step's end as wall and process CPU milliseconds since main() began.
+    const std::int64_t mainNs = monotonicNs();
+    const double mainCpu = processCpuMs();
+    const bool steps = mode == "steps";
+    auto step = [&](const char* what) {
+        if (steps)
+            std::fprintf(stderr, "%-28s wall %7.2f ms  cpu %7.2f ms\n", what, (monotonicNs() - mainNs) / 1e6,
+                         processCpuMs() - mainCpu);
+    };
+    if (steps) std::fprintf(stderr, "%-28s cpu %7.2f ms\n", "before main (loading)", mainCpu);
 
     // From here to menu.show(): as src/main.cpp.
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvaro");
+    step("QApplication");
 
     kel::GuiReporter reporter;
     kel::MainState state;
@@ -365,13 +385,17 @@ int main(int argc, char** argv)
     kel::ui::LiveDriver driver(scheduler);
 
     kel::TFrm_Main menu(state, scheduler, driver);
+    step("menu widgets");
     const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
+    step("settings file");
 
-    if (mode == "startup") {
-        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [] {
+    if (mode == "startup" || steps) {
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [step] {
+            step("first paint");
             result("first_paint_ns", double(monotonicNs()));
+            result("first_paint_cpu_ms", processCpuMs());
             std::_Exit(0);
         });
     }
@@ -391,5 +415,6 @@ int main(int argc, char** argv)
         });
     });
     menu.show();
+    step("show");
     return app.exec();
 }
