@@ -234,7 +234,6 @@ void BoardWindow::paintEvent(QPaintEvent*)
     p.setTransform(view_.ToWindow(), true);
     PaintPenOverlay(p, board_);
     p.restore();
-    painted_ = board_.RenderSignature();
     if (playing_) {
         // The window's own mark, never part of an exported picture.
         const QString mark = tr("\u25B6 Playing   F4: to the end");

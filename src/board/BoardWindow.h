@@ -90,7 +90,6 @@ private:
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;
     bool shown_ = false;
-    std::uint64_t painted_ = 0;
     std::uint64_t overlay_ = 0;
     bool arrowShown_ = false;
     QMetaObject::Connection batch_;
