@@ -10,6 +10,7 @@
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 #include "video/BoardClip.h"
+#include "video/EncoderModule.h"
 #include "video/StoryVideo.h"
 #include "app/SafeSave.h"
 #include "story/StoryPlayer.h"
@@ -691,6 +692,17 @@ QString drillStory(int seconds)
 
 void benchVideo(Program& prog)
 {
+    // FFmpeg is loaded when the first video is made, no longer before the program starts.
+    {
+        QElapsedTimer t;
+        t.start();
+        QString error;
+        if (video::EncoderModuleFactory(&error))
+            add({"first video: loading the encoder module", t.nsecsElapsed() / 1e6, "ms", {}, "", {},
+                 "(info; once a process, at the first F7)"});
+        else
+            add({"first video: " + error, 0, "", {}, "", {}, "NOT MEASURED"});
+    }
     QTemporaryDir shm(QStringLiteral("/dev/shm/kelvaro-bench-XXXXXX"));
     QTemporaryDir tmp;
     const QString dir = shm.isValid() ? shm.path() : tmp.path();

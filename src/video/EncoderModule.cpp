@@ -1,0 +1,121 @@
+#include "video/EncoderModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include <dlfcn.h>
+
+#include <mutex>
+#include <optional>
+
+namespace kel::video {
+
+namespace {
+
+struct State {
+    std::mutex mutex;
+    bool tried = false;
+    KelvaroVideoFactory factory = nullptr;
+    QString error;
+    std::optional<QStringList> dirs; // set by tests
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+// Loads one file. Never unloaded: encoders made by it may outlive any owner we could name.
+KelvaroVideoFactory loadFrom(const QString& path, QString* error)
+{
+    const QByteArray file = QFile::encodeName(path);
+    void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        *error = why ? QString::fromLocal8Bit(why) : path + QStringLiteral(": cannot be loaded");
+        return nullptr;
+    }
+    auto factory = reinterpret_cast<KelvaroVideoFactory>(dlsym(handle, KELVARO_VIDEO_FACTORY));
+    if (!factory) {
+        *error = QStringLiteral("%1 is not this program's video module").arg(path);
+        return nullptr;
+    }
+    int version = 0;
+    factory(0, &version);
+    if (version != kEncoderModuleVersion) {
+        *error = QStringLiteral("%1 belongs to another build of the program (version %2, this one needs %3)")
+                     .arg(path)
+                     .arg(version)
+                     .arg(kEncoderModuleVersion);
+        return nullptr;
+    }
+    return factory;
+}
+
+} // namespace
+
+QString EncoderModuleFileName()
+{
+    return QStringLiteral("libkelvaro-video.so");
+}
+
+QStringList EncoderModuleDirs()
+{
+    {
+        State& s = state();
+        std::lock_guard lock(s.mutex);
+        if (s.dirs && !s.dirs->isEmpty()) return *s.dirs;
+    }
+    QStringList dirs;
+    if (!QCoreApplication::instance()) return dirs;
+    const QString app = QCoreApplication::applicationDirPath(); // absolute, links resolved
+    dirs << app;
+    // The tests and tools of a build tree sit in folders below the program; an installed
+    // program never looks into the folder it was built in.
+    const QString build = QFileInfo(QStringLiteral(KELVARO_BUILD_DIR)).canonicalFilePath();
+    if (!build.isEmpty() && build != app && app.startsWith(build + QLatin1Char('/'))) dirs << build;
+    return dirs;
+}
+
+KelvaroVideoFactory EncoderModuleFactory(QString* error)
+{
+    // The folders are read before taking the lock (EncoderModuleDirs takes it too).
+    const QStringList dirs = EncoderModuleDirs();
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    if (!s.tried) {
+        s.tried = true;
+        QStringList reasons;
+        for (const QString& dir : dirs) {
+            const QString path = QDir(dir).absoluteFilePath(EncoderModuleFileName());
+            if (!QDir::isAbsolutePath(dir) || !QFileInfo::exists(path)) continue;
+            QString why;
+            s.factory = loadFrom(path, &why);
+            if (s.factory) break;
+            reasons << why;
+        }
+        if (!s.factory) {
+            QString why = reasons.join(QStringLiteral("; "));
+            if (why.isEmpty() && dirs.isEmpty()) why = QStringLiteral("no folder to look in");
+            else if (why.isEmpty())
+                why = QStringLiteral("%1 is in none of %2").arg(EncoderModuleFileName(), dirs.join(QStringLiteral(", ")));
+            s.error = QStringLiteral("the video encoder module cannot be loaded: %1").arg(why);
+        }
+    }
+    if (!s.factory && error) *error = s.error;
+    return s.factory;
+}
+
+void SetEncoderModuleDirsForTesting(const QStringList& dirs)
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    s.dirs = dirs;
+    s.tried = false;
+    s.factory = nullptr;
+    s.error.clear();
+}
+
+} // namespace kel::video
