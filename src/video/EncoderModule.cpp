@@ -54,20 +54,11 @@ KelvaroVideoFactory loadFrom(const QString& path, QString* error)
     return factory;
 }
 
-} // namespace
-
-QString EncoderModuleFileName()
+// The folders looked in; the caller holds the lock (which also keeps Qt's first reading
+// of the program's path to one thread at a time).
+QStringList dirsLocked(const State& s)
 {
-    return QStringLiteral("libkelvaro-video.so");
-}
-
-QStringList EncoderModuleDirs()
-{
-    {
-        State& s = state();
-        std::lock_guard lock(s.mutex);
-        if (s.dirs && !s.dirs->isEmpty()) return *s.dirs;
-    }
+    if (s.dirs && !s.dirs->isEmpty()) return *s.dirs;
     QStringList dirs;
     if (!QCoreApplication::instance()) return dirs;
     const QString app = QCoreApplication::applicationDirPath(); // absolute, links resolved
@@ -79,14 +70,27 @@ QStringList EncoderModuleDirs()
     return dirs;
 }
 
+} // namespace
+
+QString EncoderModuleFileName()
+{
+    return QStringLiteral("libkelvaro-video.so");
+}
+
+QStringList EncoderModuleDirs()
+{
+    State& s = state();
+    std::lock_guard lock(s.mutex);
+    return dirsLocked(s);
+}
+
 KelvaroVideoFactory EncoderModuleFactory(QString* error)
 {
-    // The folders are read before taking the lock (EncoderModuleDirs takes it too).
-    const QStringList dirs = EncoderModuleDirs();
     State& s = state();
     std::lock_guard lock(s.mutex);
     if (!s.tried) {
         s.tried = true;
+        const QStringList dirs = dirsLocked(s);
         QStringList reasons;
         for (const QString& dir : dirs) {
             const QString path = QDir(dir).absoluteFilePath(EncoderModuleFileName());
