@@ -9,4 +9,4 @@ cd "$(dirname "$0")/.."
 dir=build-bench
 cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$dir" -j "$(nproc 2>/dev/null || echo 2)" --target kelvaro-benchmarks >/dev/null
-exec xvfb-run -a -s "-screen 0 1280x1024x24" "$dir/tools/bench/kelvaro-bench" "$@"
+exec xvfb-run -a -s "-screen 0 1920x1080x24" "$dir/tools/bench/kelvaro-bench" "$@"

@@ -137,6 +137,8 @@ private Q_SLOTS:
     void windowOpensAtBoardSizeAndResizes();
     void sameBoardStateAtAnySize();
     void windowPaintsWhatRenderDraws();
+    void wheelDraftsThenRestsSmooth();
+    void overlaysRepaintTheWholeWindow();
     void spritesComeFromFullResolution();
     void renderOnWorkerThread();
     void namesStandOutOnBothPitches();
@@ -249,6 +251,140 @@ void TestBigScreen::windowPaintsWhatRenderDraws()
     QCOMPARE(rendered.size(), QSize(2 * kW, 2 * kH));
     QCOMPARE(painted.size(), rendered.size());
     QVERIFY(painted == rendered);
+}
+
+// A draft pixel is right when a smooth pixel within one pixel of it has about its colour.
+double shareLikeSmooth(const QImage& draft, const QImage& smooth)
+{
+    qint64 like = 0;
+    for (int y = 0; y < draft.height(); ++y)
+        for (int x = 0; x < draft.width(); ++x) {
+            const QRgb d = draft.pixel(x, y);
+            bool found = false;
+            for (int dy = -1; dy <= 1 && !found; ++dy)
+                for (int dx = -1; dx <= 1 && !found; ++dx) {
+                    if (!smooth.rect().contains(x + dx, y + dy)) continue;
+                    const QRgb s = smooth.pixel(x + dx, y + dy);
+                    found = std::abs(qRed(s) - qRed(d)) <= 48 && std::abs(qGreen(s) - qGreen(d)) <= 48 &&
+                            std::abs(qBlue(s) - qBlue(d)) <= 48;
+                }
+            like += found;
+        }
+    return double(like) / (qint64(draft.width()) * draft.height());
+}
+
+void TestBigScreen::wheelDraftsThenRestsSmooth()
+{
+    for (const QSize size : {QSize(kW, kH), QSize(2 * kW, 2 * kH)}) {
+        WindowRun r(gmTactics2);
+        BoardWindow* w = r.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(size);
+        QCoreApplication::processEvents();
+        // Zoom about the middle of the pitch, as a coach does after a click there.
+        QTest::mouseClick(w, Qt::RightButton, {}, r.at({360, 330}));
+        r.advance(2000);
+        const QByteArray before = r.dump();
+        QWheelEvent up(QPointF(r.at({360, 330})), QPointF(w->mapToGlobal(r.at({360, 330}))), QPoint(), QPoint(0, 120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        // Deep enough that the visible part starts well inside the pitch.
+        for (int i = 0; i < 12; ++i) QApplication::sendEvent(w, &up);
+        QVERIFY(r.dump() != before);
+        QVERIFY(r.board().Img_Brd->Left < -20 && r.board().Img_Brd->Top < -20);
+        QVERIFY(r.board().Img_Brd->Draft());
+        const double scale = double(size.width()) / kW;
+        // An export in the middle of a draft is smooth all the same.
+        const QImage exported = r.board().Render(scale);
+        const QImage draft = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(draft.size(), exported.size());
+        QVERIFY(draft != exported);
+        QVERIFY2(shareLikeSmooth(draft, exported) >= 0.995, qPrintable(QString::number(shareLikeSmooth(draft, exported))));
+        // The wheel rests: the smooth picture, exactly what an export draws.
+        QTRY_VERIFY_WITH_TIMEOUT(!r.board().Img_Brd->Draft(), 5 * BoardWindow::DraftRestMs);
+        QCoreApplication::processEvents();
+        const QImage rested = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(rested == exported);
+        QVERIFY(r.board().Render(scale) == exported);
+        QCOMPARE(r.dump(), r.dump());
+    }
+}
+
+// Paint events a window receives, with the region each asked for.
+struct PaintRegions : QObject {
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(e)->region());
+        return false;
+    }
+    // The union of what was painted since the last call.
+    QRegion take()
+    {
+        QRegion all;
+        for (const QRegion& r : regions) all += r;
+        regions.clear();
+        return all;
+    }
+};
+
+void TestBigScreen::overlaysRepaintTheWholeWindow()
+{
+    // What the window draws over the board (pen chip, key panel, playback mark) is not
+    // in the board's damage: while it changes or stays open, the whole window repaints.
+    WindowRun r(gmTactics2);
+    BoardWindow* w = r.window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCoreApplication::processEvents();
+    PaintRegions painted;
+    w->installEventFilter(&painted);
+    const QRegion whole(w->rect());
+    const auto settle = [&] {
+        w->Refresh();
+        QCoreApplication::processEvents();
+        return painted.take();
+    };
+    settle();
+
+    QTest::keyClick(w, Qt::Key_P); // the pen chip appears
+    QCOMPARE(settle(), whole);
+    QTest::keyClick(w, Qt::Key_F5); // its colour changes
+    QCOMPARE(settle(), whole);
+    // A freehand stroke with the chip unchanged: only the stroke's stretch.
+    QTest::mousePress(w, Qt::LeftButton, {}, r.at({200, 300}));
+    settle();
+    QTest::mouseMove(w, r.at({230, 310}));
+    const QRegion stroke = settle();
+    QVERIFY(!stroke.isEmpty());
+    QVERIFY2(stroke.boundingRect().width() * stroke.boundingRect().height() < w->width() * w->height() / 20,
+             qPrintable(QString::number(stroke.boundingRect().width())));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, r.at({230, 310}));
+    settle();
+    // An arrow in hand is drawn by the window: each move repaints the whole window.
+    QTest::keyClick(w, Qt::Key_F6);
+    settle();
+    QTest::mousePress(w, Qt::LeftButton, {}, r.at({300, 300}));
+    QTest::mouseMove(w, r.at({340, 320}));
+    QCOMPARE(settle(), whole);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, r.at({340, 320}));
+    QCOMPARE(settle(), whole); // the arrow leaves the hand
+    QTest::keyClick(w, Qt::Key_P); // the chip goes
+    QCOMPARE(settle(), whole);
+
+    // The key panel: opening it, and any change while it is open, repaint everything.
+    QTest::keyClick(w, Qt::Key_F1);
+    QCOMPARE(settle(), whole);
+    r.board().Player[4]->Left += 3;
+    QCOMPARE(settle(), whole);
+    QTest::keyClick(w, Qt::Key_Escape); // closes it
+    QCOMPARE(settle(), whole);
+    // Closed again: a small change repaints only itself.
+    r.board().Player[4]->Left -= 3;
+    const QRegion moved = settle();
+    QVERIFY(!moved.isEmpty());
+    QVERIFY(moved.boundingRect().width() < w->width() / 4);
+    w->removeEventFilter(&painted);
 }
 
 void TestBigScreen::spritesComeFromFullResolution()

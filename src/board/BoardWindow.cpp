@@ -75,6 +75,17 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
     batch_ = connect(&driver_, &ui::LiveDriver::BatchDone, this, &BoardWindow::Refresh);
     help_ = new HelpOverlay(this);
+    settle_ = new QTimer(this);
+    settle_->setSingleShot(true);
+    settle_->setInterval(DraftRestMs);
+    connect(settle_, &QTimer::timeout, this, &BoardWindow::SettleZoom);
+}
+
+void BoardWindow::SettleZoom()
+{
+    settle_->stop();
+    board_.Img_Brd->SetDraft(false);
+    Refresh();
 }
 
 BoardWindow::~BoardWindow()
@@ -358,7 +369,10 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
     if (dy == 0) return;
-    // The wheel zooms wherever the pointer is, an open name chooser included.
+    // The wheel zooms wherever the pointer is, an open name chooser included. While it
+    // turns, the pitch is a draft: each step costs about half on a big screen.
+    board_.Img_Brd->SetDraft(true);
+    settle_->start();
     live(story::Kind::Wheel, dy > 0 ? 0 : 1);
 }
 

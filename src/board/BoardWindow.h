@@ -9,6 +9,7 @@
 #include "ui/LiveDriver.h"
 
 #include <QDialog>
+#include <QTimer>
 
 #include <memory>
 
@@ -96,6 +97,14 @@ private:
     video::VideoMaker* video_ = nullptr;
     BoardView view_;
     HelpOverlay* help_ = nullptr;
+    // While the wheel turns the pitch is drawn as a draft; this ends it when the wheel rests.
+    QTimer* settle_ = nullptr;
+
+public:
+    // How long the wheel rests before the pitch is drawn smoothly again.
+    static constexpr int DraftRestMs = 150;
+    // Ends a draft at once (tests).
+    void SettleZoom();
 };
 
 } // namespace kel

@@ -7,19 +7,66 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kel {
 
 // ---- the pitch ----
 
+namespace {
+
+// `source` (in `image`'s pixels) sampled at each target pixel's centre into `target`:
+// no filtering, each row of the source read once however often it repeats.
+void SampleNearest(const QImage& image, const QRectF& source, QImage& target)
+{
+    const int w = target.width();
+    const int h = target.height();
+    const double sx = source.width() / w;
+    const double sy = source.height() / h;
+    std::vector<int> column(size_t(std::max(w, 0)));
+    for (int x = 0; x < w; ++x)
+        column[size_t(x)] = std::clamp(int(std::floor(source.left() + (x + 0.5) * sx)), 0, image.width() - 1);
+    int previous = -1;
+    for (int y = 0; y < h; ++y) {
+        const int row = std::clamp(int(std::floor(source.top() + (y + 0.5) * sy)), 0, image.height() - 1);
+        auto* out = reinterpret_cast<QRgb*>(target.scanLine(y));
+        if (row == previous) {
+            std::memcpy(out, target.constScanLine(y - 1), size_t(w) * sizeof(QRgb));
+            continue;
+        }
+        previous = row;
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+        for (int x = 0; x < w; ++x) out[x] = in[column[size_t(x)]] | 0xff000000u;
+    }
+}
+
+// The pitch is opaque: any 32-bit pixel is copied as it is, alpha forced to opaque.
+bool SamplesDirectly(const QImage& image)
+{
+    const QImage::Format f = image.format();
+    return f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+}
+
+} // namespace
+
+void PitchImage::SetDraft(bool on)
+{
+    if (draft_ == on) return;
+    draft_ = on;
+    // Not a drawing, so no Drawn entry: the whole shown pitch is repainted.
+    ++Version;
+}
+
 const QImage& PitchImage::VisiblePart(const QRect& pitch, const QRect& client, QRect* where) const
 {
     const QRect target = pitch.intersected(client);
     if (where) *where = target;
-    const std::array<std::int64_t, 7> key{pitch.left(), pitch.top(), pitch.width(), pitch.height(),
+    const bool draft = draft_ && !smoothOnly_;
+    const std::array<std::int64_t, 8> key{pitch.left(), pitch.top(), pitch.width(), pitch.height(),
                                           std::int64_t(Version), (std::int64_t(client.left()) << 32) | std::uint32_t(client.top()),
-                                          (std::int64_t(client.width()) << 32) | std::uint32_t(client.height())};
+                                          (std::int64_t(client.width()) << 32) | std::uint32_t(client.height()), draft};
     if (key == cacheKey_ && !cache_.isNull()) return cache_;
     cacheKey_ = key;
     if (target.isEmpty() || Bitmap.isNull() || pitch.width() <= 0 || pitch.height() <= 0) {
@@ -34,8 +81,12 @@ const QImage& PitchImage::VisiblePart(const QRect& pitch, const QRect& client, Q
     const QRectF source((target.left() - pitch.left()) * sx, (target.top() - pitch.top()) * sy, target.width() * sx,
                         target.height() * sy);
     if (cache_.size() != target.size()) cache_ = QImage(target.size(), QImage::Format_RGB32);
+    if (draft && SamplesDirectly(Bitmap)) {
+        SampleNearest(Bitmap, source, cache_);
+        return cache_;
+    }
     QPainter p(&cache_);
-    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, !draft);
     p.drawImage(QRectF(0, 0, target.width(), target.height()), Bitmap, source);
     return cache_;
 }
@@ -361,6 +412,7 @@ QImage TFrm_Kelvaro::Render(double scale) const
     img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
     QPainter p(&img);
     p.scale(scale, scale);
+    const PitchImage::SmoothOnly smooth(*Img_Brd);
     PaintClient(p);
     return img;
 }

@@ -85,6 +85,24 @@ public:
         c.Height = ScaledHeight(refHeight);
         Place(c, rx, ry);
     }
+    // While the wheel turns the window asks for a draft: the visible part is sampled
+    // (nearest pixel) instead of smoothly scaled, about half the time on a big screen;
+    // the smooth picture follows when the wheel rests. Exported pictures never use it.
+    // A change repaints the whole pitch.
+    void SetDraft(bool on);
+    bool Draft() const { return draft_; }
+    // Exports hold one of these so that they are smooth even in the middle of a draft.
+    class SmoothOnly {
+    public:
+        explicit SmoothOnly(const PitchImage& pitch) : pitch_(pitch), was_(pitch.smoothOnly_) { pitch.smoothOnly_ = true; }
+        ~SmoothOnly() { pitch_.smoothOnly_ = was_; }
+        SmoothOnly(const SmoothOnly&) = delete;
+        SmoothOnly& operator=(const SmoothOnly&) = delete;
+
+    private:
+        const PitchImage& pitch_;
+        bool was_;
+    };
     // The visible part of the pitch at 1:1 (for tests and benchmarks).
     const QImage& VisiblePart(QRect* where) const;
     // The visible part for the pitch's and the client's rectangles in device pixels.
@@ -92,7 +110,9 @@ public:
 
 private:
     mutable QImage cache_;
-    mutable std::array<std::int64_t, 7> cacheKey_{};
+    mutable std::array<std::int64_t, 8> cacheKey_{};
+    bool draft_ = false;
+    mutable bool smoothOnly_ = false;
     // The latest versions made by Drawn, with where they drew.
     std::vector<std::pair<std::uint64_t, QRect>> drawn_;
 };

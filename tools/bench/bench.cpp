@@ -78,9 +78,9 @@ void printTable(QTextStream& out)
 {
     auto pad = [](const QString& s, int w) { return s.leftJustified(w, ' ', false); };
     auto rpad = [](const QString& s, int w) { return s.rightJustified(w, ' ', false); };
-    out << pad("measure", 58) << rpad("value", 13) << rpad("floor", 13) << rpad("ratio", 8) << "  "
+    out << pad("measure", 62) << rpad("value", 13) << rpad("floor", 13) << rpad("ratio", 8) << "  "
         << pad("target", 9) << "verdict\n";
-    out << QString(110, '-') << "\n";
+    out << QString(114, '-') << "\n";
     for (const Row& r : g_rows) {
         QString ratio = "-";
         QString verdict;
@@ -94,7 +94,7 @@ void printTable(QTextStream& out)
             }
         }
         if (!r.note.isEmpty()) verdict += (verdict.isEmpty() ? "" : "  ") + r.note;
-        out << pad(r.measure, 58) << rpad(num(r.value, r.unit), 13)
+        out << pad(r.measure, 62) << rpad(num(r.value, r.unit), 13)
             << rpad(r.floor ? num(*r.floor, r.unit) : QString("-"), 13) << rpad(ratio, 8) << "  "
             << pad(r.target.isEmpty() ? QString("-") : r.target, 9) << verdict << "\n";
     }
@@ -256,10 +256,16 @@ void benchRepaint(Program& prog)
     board->Surface.MouseUp(ui::MouseButton::Right, 360, 330);
     prog.scheduler.AdvanceBy(2000);
     const auto repaint = [&] { paintBoard(*board, target); };
+    // As the window does: a draft while the wheel turns, smooth once it rests.
     const auto zoomAndRepaint = [&](bool in) {
+        board->Img_Brd->SetDraft(true);
         if (in) board->FormMouseWheelUp();
         else board->FormMouseWheelDown();
         paintBoard(*board, target);
+    };
+    const auto wheelRests = [&] {
+        board->Img_Brd->SetDraft(false);
+        repaint();
     };
 
     repaint();
@@ -276,6 +282,12 @@ void benchRepaint(Program& prog)
         in = !in;
     });
     add({"wheel step + repaint, Kelvaro2 at start", zoomStart, "ms", f2, "", {}, "(goal <= 5.00)"});
+    // Once the wheel rests: the smooth picture of the last step, and its repaint.
+    auto [f2r, rest] = sideBySide(blit, [&] {
+        board->Img_Brd->SetDraft(true);
+        wheelRests();
+    });
+    add({"  the wheel rests: smooth pitch + repaint", rest, "ms", f2r, "", {}, "(info)"});
     // Where a step's time goes: the step alone (placing and sizing), and scaling the
     // visible part of the pitch alone.
     in = true;
@@ -285,14 +297,20 @@ void benchRepaint(Program& prog)
         in = !in;
     });
     add({"  of which the step alone (no paint)", stepOnly, "ms", f2a, "", {}, "(info)"});
-    auto [f2b, pitchOnly] = sideBySide(blit, [&] {
-        ++board->Img_Brd->Version; // the cached visible part no longer fits
-        board->Img_Brd->VisiblePart(nullptr);
-    });
-    add({"  of which scaling the pitch's visible part", pitchOnly, "ms", f2b, "", {}, "(info)"});
+    for (bool draft : {true, false}) {
+        board->Img_Brd->SetDraft(draft);
+        auto [f2b, pitchOnly] = sideBySide(blit, [&] {
+            ++board->Img_Brd->Version; // the cached visible part no longer fits
+            board->Img_Brd->VisiblePart(nullptr);
+        });
+        add({draft ? "  of which sampling the pitch's visible part (draft)" : "  smooth scaling of the visible part (at rest)",
+             pitchOnly, "ms", f2b, "", {}, "(info)"});
+    }
+    wheelRests();
 
     bench::StartAllocTracking();
     for (int i = 0; i < 100; ++i) zoomAndRepaint(true);
+    wheelRests();
     auto [f3, at100] = sideBySide(blit, repaint);
     add({"repaint Kelvaro2 after 100 wheel steps in", at100, "ms", f3, "<= 3.00", 3.0, ""});
     in = true;
@@ -301,8 +319,10 @@ void benchRepaint(Program& prog)
         in = !in;
     });
     add({"wheel step + repaint, 100 steps in", zoom100, "ms", f4, "", {}, "(info)"});
+    wheelRests();
 
     for (int i = 0; i < 200; ++i) zoomAndRepaint(true);
+    wheelRests();
     const QSize zoomed(board->Img_Brd->Width, board->Img_Brd->Height);
     auto [f5, at300] = sideBySide(blit, repaint);
     add({"repaint Kelvaro2 after 300 wheel steps in", at300, "ms", f5, "<= 3.00", 3.0, ""});
@@ -312,6 +332,7 @@ void benchRepaint(Program& prog)
         in = !in;
     });
     add({"wheel step + repaint, 300 steps in", zoom300, "ms", f6, "", {}, "(info)"});
+    wheelRests();
 
     const std::size_t largest = bench::StopAllocTracking();
 
@@ -398,6 +419,8 @@ void benchBigScreens(Program& prog)
     prog.scheduler.AdvanceBy(2000);
     repaint();
     bool in = true;
+    // A draft while the wheel turns, as the window draws it.
+    board->Img_Brd->SetDraft(true);
     const double step = medianOf([&] {
         if (in) board->FormMouseWheelUp();
         else board->FormMouseWheelDown();
@@ -405,6 +428,14 @@ void benchBigScreens(Program& prog)
         repaint();
     }, 40);
     add({"wheel step + repaint, full screen 3840x2160", step, "ms", 8.0, "< 1.00", 1.0, "(budget 8 ms)"});
+    // The smooth picture once the wheel rests, with its repaint.
+    const double rest = medianOf([&] {
+        board->Img_Brd->SetDraft(true);
+        board->Img_Brd->SetDraft(false);
+        repaint();
+    }, 20);
+    add({"  the wheel rests: smooth pitch + repaint, 3840x2160", rest, "ms", {}, "", {}, "(info)"});
+    board->Img_Brd->SetDraft(true);
 
     const long rssStart = statusKb("VmRSS");
     std::vector<double> steps;
@@ -415,6 +446,8 @@ void benchBigScreens(Program& prog)
         repaint();
         steps.push_back(t.nsecsElapsed() / 1e6);
     }
+    board->Img_Brd->SetDraft(false);
+    repaint();
     const long rss300 = statusKb("VmRSS");
     add({"  wheel step + repaint over 300 steps in (median)", median(steps), "ms", 8.0, "< 1.00", 1.0, ""});
     add({"RSS growth, full screen, start -> 300 wheel steps in", (rss300 - rssStart) / 1024.0, "MB", 4.0, "<= 1.00",
@@ -922,6 +955,20 @@ void benchLive(const QString& dir, const QByteArray& platform)
         add({"  paints per batch while flying", *paints / *batches, "", 1.0, "<= 1.00", 1.0, ""});
     if (auto p = get("idle_paints"), c = get("idle_changes"); p && c)
         add({"  paints without a change on the board", std::max(0.0, *p - *c), "", {}, "", {}, "(should be 0)"});
+    // The same flight on the board full screen.
+    if (auto fw = get("flyfull_width"), fh = get("flyfull_height"); fw && fh) {
+        const QString size = QString("%1x%2").arg(*fw).arg(*fh);
+        row("flyfull_cpu_pct", "3 : 1, ball flying, full screen " + size + ", CPU over 10 s", "%", 5.0, "<= 1.00", 1.0,
+            "(goal 0.50)");
+        if (auto px = get("flyfull_pixels_per_s"), whole = get("flyfull_whole_pixels_per_s"); px && whole)
+            add({"  pixels repainted per second, vs a whole repaint per batch", *px / 1e6, "Mpx/s", *whole / 1e6,
+                 "<= 0.05", 0.05, *px > 0 ? QString("(1/%1 of it)").arg(*whole / *px, 0, 'f', 0) : QString()});
+        if (auto paints = get("flyfull_paints"), batches = get("flyfull_batches"); paints && batches && *batches > 0)
+            add({"  paints per batch while flying", *paints / *batches, "", 1.0, "<= 1.00", 1.0, ""});
+    } else {
+        add({"3 : 1, ball flying, full screen", 0, "", {}, "", {}, "NOT MEASURED"});
+        ++g_missed;
+    }
     row("ball_rate", "ball timer at level 9 (10 ms), ticks over 5 s", "/s", 98.0, ">= 1.00", {},
         "");
     row("player_rate", "player timer (50 ms), ticks over 5 s", "/s", 19.5, ">= 1.00", {}, "");

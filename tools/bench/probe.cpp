@@ -18,6 +18,7 @@
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -50,6 +51,11 @@ void result(const char* key, double value)
 {
     std::printf("RESULT %s %.6f\n", key, value);
     std::fflush(stdout);
+}
+
+void result(const QByteArray& key, double value)
+{
+    result(key.constData(), value);
 }
 
 // Drives the live program through the menu's buttons, as a user would, and measures.
@@ -301,17 +307,36 @@ private:
 
     void fly()
     {
-        // Everyone back and a long pass away from the passer (from the right of the middle
-        // to the bottom right corner), again every 2 s.
+        // At the board's own size first, then full screen.
+        flyFor("fly", [this] {
+            board_->showFullScreen();
+            // Without a window manager (a bare virtual X server) nobody sizes it.
+            if (QScreen* screen = board_->screen(); screen && board_->size() != screen->geometry().size())
+                board_->setGeometry(screen->geometry());
+            QTimer::singleShot(1000, this, [this] {
+                result("flyfull_width", board_->width());
+                result("flyfull_height", board_->height());
+                flyFor("flyfull", [this] { closeBoard(); });
+            });
+        });
+    }
+
+    // Everyone back and a long pass away from the passer (from the right of the middle
+    // to the bottom right corner), again every 2 s; after 1 s, 10 s measured, results
+    // named `name`_...
+    void flyFor(const QString& name, std::function<void()> then)
+    {
         auto kick = [this] {
             key(Qt::Key_Return);
-            leftClick(QPoint(680, 600));
+            const QPointF at = board_->View().ToWindow(QPointF(680, 600));
+            leftClick(QPoint(int(std::ceil(at.x())), int(std::ceil(at.y()))));
         };
         kick();
         auto* again = new QTimer(this);
         again->setInterval(2000);
         connect(again, &QTimer::timeout, this, kick);
         again->start();
+        const auto named = [name](const char* what) { return (name + "_" + what).toLatin1(); };
         QTimer::singleShot(1000, this, [=, this] {
             const double cpu0 = processCpuMs();
             const std::int64_t t0 = monotonicNs();
@@ -320,17 +345,18 @@ private:
             const long ticks0 = ballCount_->total, moving0 = ballCount_->moving;
             QTimer::singleShot(10000, this, [=, this] {
                 const double wall = (monotonicNs() - t0) / 1e6;
-                result("fly_cpu_pct", 100.0 * (processCpuMs() - cpu0) / wall);
-                result("fly_paints", paints_ - paints0);
-                result("fly_batches", (batches_ - batches0) + (inputs_ - inputs0));
+                result(named("cpu_pct"), 100.0 * (processCpuMs() - cpu0) / wall);
+                result(named("paints"), paints_ - paints0);
+                result(named("batches"), (batches_ - batches0) + (inputs_ - inputs0));
                 // Pixels the window repainted, and what a whole repaint at every batch would be.
                 const double client = double(board_->width()) * board_->height();
-                result("fly_pixels_per_s", (paintedPixels_ - pixels0) / (wall / 1000));
-                result("fly_whole_pixels_per_s", client * (batches_ - batches0) / (wall / 1000));
+                result(named("pixels_per_s"), (paintedPixels_ - pixels0) / (wall / 1000));
+                result(named("whole_pixels_per_s"), client * (batches_ - batches0) / (wall / 1000));
                 const long ticks = ballCount_->total - ticks0;
-                result("fly_fraction_pct", ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
+                result(named("fraction_pct"), ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
                 again->stop();
-                closeBoard();
+                again->deleteLater();
+                then();
             });
         });
     }
