@@ -2,8 +2,12 @@
 // pack that the build writes so the program maps decoded pictures at start.
 #include "actors/Unit_Anim.h"
 #include "app/Assets.h"
+#include "app/MenuPictures.h"
+
+#include "app/SafeSave.h"
 
 #include <QTemporaryDir>
+#include <cstring>
 #include <QtTest>
 
 using namespace kel;
@@ -18,6 +22,9 @@ private Q_SLOTS:
     void packMatchesPictures();
     void brokenPackFallsBackToPictures_data();
     void brokenPackFallsBackToPictures();
+    void menuPicturesMatchDecoding();
+    void menuPicturesRefusedWhenDamagedOrStale_data();
+    void menuPicturesRefusedWhenDamagedOrStale();
 
 private:
     TFrm_Anim fromPng_;
@@ -118,6 +125,74 @@ void TestFrames::brokenPackFallsBackToPictures()
         QVERIFY(QFile::copy(QStringLiteral(KELVARO_SOURCE_ASSETS "/") + n + ".png", d.filePath(n + ".png")));
     QVERIFY2(s.Load(d.path(), &why), qPrintable(why));
     QCOMPARE(s.NameCount(), fromPng_.NameCount());
+}
+
+void TestFrames::menuPicturesMatchDecoding()
+{
+    const QString pack = dir_.filePath("menu.pack");
+    QString why;
+    QVERIFY2(SaveMenuPictures(KELVARO_SOURCE_ASSETS, pack, &why), qPrintable(why));
+    MenuPictureFile file;
+    QVERIFY(file.Open(pack));
+    const QString photo = QStringLiteral(KELVARO_SOURCE_ASSETS "/") + kMenuPhoto;
+    const QImage ready = file.Find(kMenuPhoto, kMenuPhotoSize, QDateTime());
+    QCOMPARE(ready.size(), kMenuPhotoSize);
+    QCOMPARE(ready.convertToFormat(QImage::Format_RGB32), DecodeAtSize(photo, kMenuPhotoSize).convertToFormat(QImage::Format_RGB32));
+    const QImage title = file.Find(kMenuTitle, QSize(), QDateTime());
+    QCOMPARE(title.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+             QImage(QStringLiteral(KELVARO_SOURCE_ASSETS "/") + kMenuTitle).convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // A screen of another density needs another size: that one is decoded.
+    QVERIFY(file.Find(kMenuPhoto, kMenuPhotoSize * 2, QDateTime()).isNull());
+    QVERIFY(file.Find(QStringLiteral("Img_Brd1.png"), QSize(), QDateTime()).isNull());
+    // The program's own menu shows the build's file, the same pixels.
+    QCOMPARE(MenuPicture(kMenuPhoto, kMenuPhotoSize).convertToFormat(QImage::Format_RGB32),
+             ready.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestFrames::menuPicturesRefusedWhenDamagedOrStale_data()
+{
+    QTest::addColumn<QString>("damage");
+    for (const char* d : {"header cut", "pixels cut", "foreign magic", "offset past the end", "huge count", "empty",
+                          "stale"})
+        QTest::newRow(d) << QString::fromLatin1(d);
+}
+
+void TestFrames::menuPicturesRefusedWhenDamagedOrStale()
+{
+    QFETCH(QString, damage);
+    QTemporaryDir dir;
+    const QString pack = dir.filePath("menu.pack");
+    QString why;
+    QVERIFY2(SaveMenuPictures(KELVARO_SOURCE_ASSETS, pack, &why), qPrintable(why));
+    QFile f(pack);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    // The first entry's offset: after the magic, the count, the name and five numbers.
+    const int offsetAt = 8 + 4 + 4 + int(kMenuPhoto.toUtf8().size()) + 4 * 4;
+    if (damage == "header cut") bytes.truncate(30);
+    if (damage == "pixels cut") bytes.truncate(bytes.size() / 2);
+    if (damage == "foreign magic") bytes[7] = 'X';
+    if (damage == "offset past the end") {
+        const qint64 far = bytes.size();
+        std::memcpy(bytes.data() + offsetAt, &far, 8);
+    }
+    if (damage == "huge count") {
+        const qint32 many = 1 << 30;
+        std::memcpy(bytes.data() + 8, &many, 4);
+    }
+    if (damage == "empty") bytes.clear();
+    QVERIFY(SaveBytes(pack, bytes, &why));
+    MenuPictureFile file;
+    if (damage == "stale") {
+        QVERIFY(file.Open(pack));
+        QVERIFY(!file.Find(kMenuPhoto, kMenuPhotoSize, QDateTime()).isNull());
+        // The photo was replaced after the file was written.
+        QVERIFY(file.Find(kMenuPhoto, kMenuPhotoSize, QDateTime::currentDateTime().addSecs(60)).isNull());
+        return;
+    }
+    QVERIFY(!file.Open(pack));
+    QVERIFY(file.Find(kMenuPhoto, kMenuPhotoSize, QDateTime()).isNull());
 }
 
 QTEST_MAIN(TestFrames)

@@ -5,6 +5,7 @@
 #include "app/Fonts.h"
 #include "app/HelpOverlay.h"
 #include "app/KeyHelp.h"
+#include "app/MenuPictures.h"
 #include "board/BoardWindow.h"
 #include "manual/Unit_Manual.h"
 #include "setup/Unit_Member.h"
@@ -32,18 +33,6 @@
 #include <QScreen>
 
 namespace kel {
-
-QPixmap PictureAtSize(const QString& path, const QSize& size)
-{
-    // A photograph larger than it is shown is decoded straight at that size (the JPEG
-    // decoder scales while it decodes): a quarter of the work, and the label has nothing
-    // left to scale when it first paints.
-    QImageReader reader(path);
-    const QSize full = reader.size();
-    if (full.isValid() && size.isValid() && full.width() > size.width() && full.height() > size.height())
-        reader.setScaledSize(size);
-    return QPixmap::fromImage(reader.read());
-}
 
 namespace {
 // The platform's radio indicator at the size of the classic one (13 pixels, 4 to the
@@ -95,14 +84,15 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     Img_Main->setObjectName("Img_Main");
     Img_Main->setGeometry(110, 7, 630, 421);
     Img_Main->setScaledContents(true);
-    Img_Main->setPixmap(PictureAtSize(AssetPath("Img_Main.jpg"), Img_Main->size() * devicePixelRatioF()));
+    // Decoded at the size shown (at build time for a 1:1 screen): nothing left to scale.
+    Img_Main->setPixmap(QPixmap::fromImage(MenuPicture(kMenuPhoto, Img_Main->size() * devicePixelRatioF())));
 
     Img_Title = new QLabel(this);
     Img_Title->setObjectName("Img_Title");
     Img_Title->setGeometry(262, 168, 337, 95);
     Img_Title->setScaledContents(true);
     Img_Title->setAttribute(Qt::WA_TranslucentBackground);
-    Img_Title->setPixmap(QPixmap(AssetPath("Img_Title.png")));
+    Img_Title->setPixmap(QPixmap::fromImage(MenuPicture(kMenuTitle, QSize())));
 
     Lbl_Version = new QLabel("Ver 1.2", this);
     Lbl_Version->setObjectName("Lbl_Version");

@@ -11,15 +11,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QPixmap;
-class QSize;
 
 namespace kel {
 
 class HelpOverlay;
-
-// A picture file as a pixmap of at most the given size in device pixels.
-QPixmap PictureAtSize(const QString& path, const QSize& size);
 
 // Failures shown in the platform's message box; the terminate kind ends the program.
 class GuiReporter : public Reporter {
