@@ -138,6 +138,7 @@ private Q_SLOTS:
     void sameBoardStateAtAnySize();
     void windowPaintsWhatRenderDraws();
     void wheelDraftsThenRestsSmooth();
+    void greyWhereThePitchLeavesTheBoard();
     void overlaysRepaintTheWholeWindow();
     void spritesComeFromFullResolution();
     void renderOnWorkerThread();
@@ -307,6 +308,41 @@ void TestBigScreen::wheelDraftsThenRestsSmooth()
         QVERIFY(rested == exported);
         QVERIFY(r.board().Render(scale) == exported);
         QCOMPARE(r.dump(), r.dump());
+    }
+}
+
+void TestBigScreen::greyWhereThePitchLeavesTheBoard()
+{
+    // Moved aside, the pitch leaves part of the board to the window's
+    // grey, as in an exported picture; the bars around the board are grey too.
+    for (const QSize size : {QSize(2 * kW, 2 * kH), QSize(kW, kH + 360), QSize(kW + 300, kH)}) {
+        WindowRun r(gmTactics2);
+        BoardWindow* w = r.window.get();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->resize(size);
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 30; ++i) QTest::keyClick(w, Qt::Key_Right);
+        for (int i = 0; i < 30; ++i) QTest::keyClick(w, Qt::Key_Up);
+        const PitchImage& pitch = *r.board().Img_Brd;
+        QVERIFY(pitch.Left + pitch.Width < kW - 30 || pitch.Left > 30);
+        QVERIFY(pitch.Top + pitch.Height < kH - 30 || pitch.Top > 30);
+        r.advance(200);
+        w->Refresh();
+        QCoreApplication::processEvents();
+        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const double scale = w->View().Scale();
+        const QImage want = r.board().Render(scale);
+        const QRect area = w->View().BoardArea().toAlignedRect();
+        QCOMPARE(area.size(), want.size());
+        QVERIFY2(shown.copy(area) == want, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
+        int notGrey = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                if (!area.contains(x, y) && shown.pixel(x, y) != qRgb(240, 240, 240)) ++notGrey;
+        QCOMPARE(notGrey, 0);
+        // Some of the board itself is grey: the pitch no longer covers it.
+        QCOMPARE(want.pixel(want.width() / 2, 2), qRgb(240, 240, 240));
     }
 }
 

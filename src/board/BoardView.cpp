@@ -1,4 +1,6 @@
 #include "board/BoardView.h"
+
+#include "ui/Device.h"
 #include "board/WindowDamage.h"
 
 #include "board/Unit_Kelvaro.h"
@@ -71,11 +73,29 @@ bool BoardView::Contains(QPointF window) const
 
 void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window)
 {
-    p.fillRect(window, QColor(240, 240, 240));
+    const QRect boardArea = view.BoardArea().toAlignedRect();
+    // The grey only where the pitch leaves the window uncovered (the bars, a pitch
+    // zoomed out or moved aside): under the pitch it would be painted over at once.
+    QRect covered;
+    p.save();
+    p.setTransform(view.ToWindow(), true);
+    if (const PitchImage* pitch = board.Img_Brd.get(); pitch && pitch->Visible && !pitch->Bitmap.isNull()) {
+        covered = ui::DeviceRect(p, QRectF(pitch->Left, pitch->Top, pitch->Width, pitch->Height))
+                      .intersected(ui::DeviceRect(p, QRectF(pitch->Client)));
+    }
+    p.restore();
+    {
+        ui::DevicePixels px(p);
+        const QRect device = ui::DeviceRect(p, QRectF(window));
+        // A pixel less on each side: rounding never leaves a seam unfilled.
+        covered = covered.intersected(ui::DeviceRect(p, QRectF(boardArea))).adjusted(1, 1, -1, -1);
+        const QRegion grey = covered.isEmpty() ? QRegion(device) : QRegion(device).subtracted(covered);
+        for (const QRect& r : grey) p.fillRect(r, QColor(240, 240, 240));
+    }
     p.save();
     // Figures past the board's edge stay off the bars, as they stay out of the
     // board's pictures.
-    p.setClipRect(view.BoardArea().toAlignedRect(), Qt::IntersectClip);
+    p.setClipRect(boardArea, Qt::IntersectClip);
     p.setTransform(view.ToWindow(), true);
     board.PaintClient(p);
     p.restore();

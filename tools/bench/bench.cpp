@@ -216,12 +216,11 @@ void click(TFrm_Kelvaro& b, ui::MouseButton button, int x, int y)
     b.Surface.MouseUp(button, x, y);
 }
 
-// What BoardWindow::paintEvent does, into an offscreen image of the client's size.
+// What BoardWindow::paintEvent does at the board's own size, into an offscreen image.
 void paintBoard(const TFrm_Kelvaro& b, QImage& target)
 {
     QPainter p(&target);
-    p.fillRect(target.rect(), QColor(240, 240, 240));
-    b.PaintClient(p);
+    PaintBoardView(p, b, BoardView::Fit(target.size(), 1), target.rect());
 }
 
 // ---------------------------------------------------------------- 1. repaint
@@ -534,6 +533,7 @@ void benchPen(Program& prog)
     add({QString("repaint Kelvaro2 after 300 wheel steps in, %1 strokes").arg(strokes), deep, "ms", f2, "<= 3.00", 3.0,
          ""});
     bool in = true;
+    board->Img_Brd->SetDraft(true); // as the window draws while the wheel turns
     auto [f3, zoomDeep] = sideBySide(blit, [&] {
         if (in) board->FormMouseWheelUp();
         else board->FormMouseWheelDown();
@@ -541,6 +541,7 @@ void benchPen(Program& prog)
         paintBoard(*board, target);
     });
     add({"wheel step + repaint, 300 steps in, with the strokes", zoomDeep, "ms", f3, "", {}, "(info)"});
+    board->Img_Brd->SetDraft(false);
 }
 
 // ---------------------------------------------------------------- 2. simulation
