@@ -59,6 +59,15 @@ struct WindowRun {
         window = std::make_unique<BoardWindow>(main, scheduler, *driver);
     }
     TFrm_Kelvaro& board() { return window->Board(); }
+    // Shows the window at `size`; false when it never appears.
+    bool showAt(QSize size)
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get())) return false;
+        window->resize(size);
+        QCoreApplication::processEvents();
+        return true;
+    }
     void advance(int ms) { scheduler.AdvanceBy(ms); }
     QByteArray dump() { return DumpJson(board(), scheduler.Now() - kStart); }
     // The first window pixel inside a board unit (mouse points are whole pixels).
@@ -279,10 +288,7 @@ void TestBigScreen::wheelDraftsThenRestsSmooth()
     for (const QSize size : {QSize(kW, kH), QSize(2 * kW, 2 * kH)}) {
         WindowRun r(gmTactics2);
         BoardWindow* w = r.window.get();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->resize(size);
-        QCoreApplication::processEvents();
+        QVERIFY(r.showAt(size));
         // Zoom about the middle of the pitch, as a coach does after a click there.
         QTest::mouseClick(w, Qt::RightButton, {}, r.at({360, 330}));
         r.advance(2000);
@@ -318,10 +324,7 @@ void TestBigScreen::greyWhereThePitchLeavesTheBoard()
     for (const QSize size : {QSize(2 * kW, 2 * kH), QSize(kW, kH + 360), QSize(kW + 300, kH)}) {
         WindowRun r(gmTactics2);
         BoardWindow* w = r.window.get();
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w));
-        w->resize(size);
-        QCoreApplication::processEvents();
+        QVERIFY(r.showAt(size));
         for (int i = 0; i < 30; ++i) QTest::keyClick(w, Qt::Key_Right);
         for (int i = 0; i < 30; ++i) QTest::keyClick(w, Qt::Key_Up);
         const PitchImage& pitch = *r.board().Img_Brd;
