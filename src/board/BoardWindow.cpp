@@ -8,6 +8,7 @@
 #include "board/PenOverlay.h"
 #include "board/Unit_PictureSave.h"
 #include "board/WindowDamage.h"
+#include "ui/Digest.h"
 #include "video/VideoMaker.h"
 #include "story/StoryFile.h"
 
@@ -41,7 +42,7 @@ std::optional<int> buttonOf(Qt::MouseButton b)
 // never reach the board and are not in its story.
 bool windowCode(int key)
 {
-    return key == 112 || key == 113 || key == 115 || key == 118 || key == 122;
+    return key == vk::F1 || key == vk::F2 || key == vk::F4 || key == vk::F7 || key == vk::F11;
 }
 
 // The virtual clock stands still while a modal dialog is over the board.
@@ -210,14 +211,9 @@ void BoardWindow::Refresh()
 
 std::uint64_t BoardWindow::overlayLook() const
 {
-    std::uint64_t h = 1469598103934665603ull;
-    const auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-    mix(playing_ != nullptr);
-    mix(help_->IsOpen());
-    mix(std::uint64_t(board_.PenMode));
-    mix(board_.PenColour().rgba());
-    mix(std::uint64_t(board_.PenStrokeKind()));
-    return h;
+    return (ui::Digest() << (playing_ != nullptr) << help_->IsOpen() << std::uint64_t(board_.PenMode)
+                         << board_.PenColour().rgba() << std::uint64_t(board_.PenStrokeKind()))
+        .h;
 }
 
 QRegion BoardWindow::toWindow(const QRegion& board) const
@@ -274,6 +270,12 @@ bool BoardWindow::windowKey(QKeyEvent* e)
     case Qt::Key_F7:
         if (!e->isAutoRepeat()) makeVideo();
         return true;
+    case Qt::Key_F2:
+        if (!e->isAutoRepeat()) SaveStory();
+        return true;
+    case Qt::Key_F4:
+        JumpToEnd();
+        return true;
     default:
         return false;
     }
@@ -294,16 +296,8 @@ void BoardWindow::ShowKeyHelp()
 
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
-    if (windowKey(e)) return;
     // The window's own keys are no input to the board and are not in its story.
-    if (e->key() == Qt::Key_F2) {
-        if (!e->isAutoRepeat()) SaveStory();
-        return;
-    }
-    if (e->key() == Qt::Key_F4) {
-        JumpToEnd();
-        return;
-    }
+    if (windowKey(e)) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0 || windowCode(key)) return;
     live(story::Kind::KeyDown, key);

@@ -47,6 +47,11 @@ public:
     // Repaints when what the board shows has changed since the last paint.
     void Refresh();
 
+    // How long the wheel rests before the pitch is drawn smoothly again.
+    static constexpr int DraftRestMs = 150;
+    // Ends the wheel's draft at once (when the wheel rests; tests).
+    void SettleZoom();
+
     // Where the board sits in the window now, and the window's keys of its own.
     const BoardView& View() const { return view_; }
     void ToggleFullScreen();
@@ -83,7 +88,7 @@ private:
 
     std::unique_ptr<story::Story> playing_;
     std::size_t next_ = 0;
-    // Keys the window answers itself (F1, F11); true when the key was one.
+    // Keys the window answers itself (F1, F2, F4, F7, F11); true when the key was one.
     bool windowKey(QKeyEvent* e);
     // A window point in board units.
     QPoint toBoard(const QPointF& window) const { return view_.ToBoardPoint(window); }
@@ -99,12 +104,6 @@ private:
     HelpOverlay* help_ = nullptr;
     // While the wheel turns the pitch is drawn as a draft; this ends it when the wheel rests.
     QTimer* settle_ = nullptr;
-
-public:
-    // How long the wheel rests before the pitch is drawn smoothly again.
-    static constexpr int DraftRestMs = 150;
-    // Ends a draft at once (tests).
-    void SettleZoom();
 };
 
 } // namespace kel

@@ -6,16 +6,12 @@
 
 namespace kel {
 
-namespace {
-constexpr int kBackspace = 8, kF1 = 112;
-} // namespace
-
 int VirtualKeyFor(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool keypad = modifiers.testFlag(Qt::KeypadModifier);
     if (key >= Qt::Key_A && key <= Qt::Key_Z) return key; // same codes as the upper-case letters
     if (key >= Qt::Key_1 && key <= Qt::Key_9) return keypad ? 0 : key;
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return kF1 + (key - Qt::Key_F1);
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12) return vk::F1 + (key - Qt::Key_F1);
     switch (key) {
     // The digits' shifted symbols on a US keyboard are still the digit keys.
     case Qt::Key_Exclam: return '1';
@@ -34,7 +30,7 @@ int VirtualKeyFor(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Return:
     case Qt::Key_Enter: return vk::Return;
     case Qt::Key_Space: return vk::Space;
-    case Qt::Key_Backspace: return kBackspace;
+    case Qt::Key_Backspace: return vk::Back;
     case Qt::Key_Plus:
     case Qt::Key_Equal: return keypad ? 0 : vk::Plus;
     case Qt::Key_Minus:
@@ -53,14 +49,14 @@ int VirtualKeyForSymbols(std::uint32_t level1, std::uint32_t level2, bool keypad
     case XKB_KEY_Return:
     case XKB_KEY_KP_Enter: return vk::Return;
     case XKB_KEY_space: return vk::Space;
-    case XKB_KEY_BackSpace: return kBackspace;
+    case XKB_KEY_BackSpace: return vk::Back;
     case XKB_KEY_Left: return vk::Left;
     case XKB_KEY_Up: return vk::Up;
     case XKB_KEY_Right: return vk::Right;
     case XKB_KEY_Down: return vk::Down;
     default: break;
     }
-    if (level1 >= XKB_KEY_F1 && level1 <= XKB_KEY_F12) return kF1 + int(level1 - XKB_KEY_F1);
+    if (level1 >= XKB_KEY_F1 && level1 <= XKB_KEY_F12) return vk::F1 + int(level1 - XKB_KEY_F1);
     auto onKeypad = [](std::uint32_t sym) { return sym >= XKB_KEY_KP_Space && sym <= XKB_KEY_KP_9; };
     if (keypad || onKeypad(level1) || onKeypad(level2)) return 0;
 

@@ -4,6 +4,7 @@
 #include "actors/Unit_Anim.h"
 #include "app/Numbers.h"
 #include "ui/Device.h"
+#include "ui/Digest.h"
 
 #include <QPainter>
 
@@ -424,38 +425,19 @@ QImage TFrm_Kelvaro::GrabClient() const
 
 std::uint64_t TFrm_Kelvaro::RenderSignature() const
 {
-    std::uint64_t h = 1469598103934665603ull;
-    auto mix = [&h](std::uint64_t v) {
-        h ^= v;
-        h *= 1099511628211ull;
-    };
-    mix(Img_Brd->Version);
+    ui::Digest d;
+    d << Img_Brd->Version;
     // The window shows the pen's state and the arrow in hand.
-    mix(std::uint32_t(PenMode));
-    mix(penColour_.rgba());
-    mix(std::uint32_t(penKind_));
+    d << std::uint32_t(PenMode) << penColour_.rgba() << std::uint32_t(penKind_);
     if (arrow_)
-        for (const QPoint& q : arrow_->Points) mix((std::uint64_t(std::uint32_t(q.x())) << 32) | std::uint32_t(q.y()));
+        for (const QPoint& q : arrow_->Points) d << ((std::uint64_t(std::uint32_t(q.x())) << 32) | std::uint32_t(q.y()));
     for (const ui::Control* c : Surface.Controls()) {
-        mix(std::uint64_t(std::uintptr_t(c)));
-        mix(c->Visible);
+        d << std::uint64_t(std::uintptr_t(c)) << c->Visible;
         if (!c->Visible) continue;
-        mix(std::uint32_t(c->Left));
-        mix(std::uint32_t(c->Top));
-        mix(std::uint32_t(c->Width));
-        mix(std::uint32_t(c->Height));
-        if (auto* img = dynamic_cast<const ui::Image*>(c)) mix(std::uint64_t(std::uintptr_t(img->Picture)));
-        if (auto* lbl = dynamic_cast<const ui::Label*>(c)) {
-            mix(qHash(lbl->Caption()));
-            mix(std::uint32_t(lbl->FontSize()));
-        }
-        if (auto* lst = dynamic_cast<const ui::ListBox*>(c)) {
-            mix(std::uint32_t(lst->ItemIndex));
-            mix(std::uint32_t(lst->TopIndex));
-            mix(std::uint32_t(lst->Items.size()));
-        }
+        d << std::uint32_t(c->Left) << std::uint32_t(c->Top) << std::uint32_t(c->Width) << std::uint32_t(c->Height)
+          << c->Look();
     }
-    return h;
+    return d.h;
 }
 
 } // namespace kel

@@ -28,6 +28,8 @@ constexpr int Return = 13, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40
 constexpr int Plus = 187, Comma = 188, Minus = 189, Period = 190;
 // The pen's keys: colour, stroke kind, take back the last stroke.
 constexpr int F5 = 116, F6 = 117, Back = 8;
+// The window's own keys (help, save, jump to the end, video, full screen): never the board's.
+constexpr int F1 = 112, F2 = 113, F4 = 115, F7 = 118, F11 = 122;
 } // namespace vk
 
 // What the board needs from whoever shows it: the picture-format chooser, the save
@@ -259,7 +261,7 @@ public:
     // Every player-like actor the board holds, in registry order (Player1..10,
     // Keeper, Keeper2, Enemy1..10, Corn1..5), for iteration by tools.
     std::vector<TPlayer*> AllPlayerLike() const;
-    // Sum of what the screen shows, to repaint only when something changed.
+    // A digest of what the screen shows (tests and the probe compare it between paints).
     std::uint64_t RenderSignature() const;
     // The part of the client (board units) that changed since the last call, for a
     // window to repaint; everything at the first call.

@@ -1,6 +1,7 @@
 #include "ui/Controls.h"
 
 #include "ui/Device.h"
+#include "ui/Digest.h"
 
 #include <QFontMetrics>
 #include <QPaintEngine>
@@ -16,16 +17,6 @@
 namespace kel::ui {
 
 namespace {
-// A running FNV-1a digest, for the controls' looks.
-struct Digest {
-    std::uint64_t h = 1469598103934665603ull;
-    Digest& operator<<(std::uint64_t v)
-    {
-        h ^= v;
-        h *= 1099511628211ull;
-        return *this;
-    }
-};
 // Each kind of control starts its digest differently, so two kinds never share a look.
 enum : std::uint64_t { kImage = 1, kShape, kLabel, kList };
 } // namespace

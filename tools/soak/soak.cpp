@@ -248,7 +248,7 @@ private:
         static const int keys[] = {vk::Left,  vk::Up,    vk::Right, vk::Down, vk::Return, vk::Space, vk::Plus,
                                    vk::Minus, vk::Comma, vk::Period, 'X', 'D', 'R', 'E', 'Z', 'A', 'W', 'Q',
                                    'V',       'B',       'P',       'C', 'M', 'N', '1', '2', '3', '4', '5', '6',
-                                   '7',       '8',       '9',       '0', 'K', 27,  112, 0,
+                                   '7',       '8',       '9',       '0', 'K', 27,  vk::F1, 0,
                                    vk::F5,    vk::F6,    vk::Back};
         return keys[pick(std::size(keys))];
     }
