@@ -57,42 +57,6 @@ struct ScriptFailure {
     QString what;
 };
 
-// Copies the name slots marked in `slot` (3 team my .. 7 seed) from `from` into `to`.
-void mergeNames(story::Opening& to, const story::Opening& from, int slot)
-{
-    switch (slot) {
-    case 3: to.TeamName = from.TeamName; break;
-    case 4: to.EneTeamName = from.EneTeamName; break;
-    case 5:
-        to.MemCount = from.MemCount;
-        to.MemberListCount = from.MemberListCount;
-        to.Members = from.Members;
-        break;
-    case 6:
-        to.EneCount = from.EneCount;
-        to.EnemyListCount = from.EnemyListCount;
-        to.Enemies = from.Enemies;
-        break;
-    case 7: to.Seed = from.Seed; break;
-    default: break;
-    }
-}
-
-void applyNames(MainState& m, const story::Opening& o, const bool* slot)
-{
-    if (slot[3]) m.TeamName = o.TeamName;
-    if (slot[4]) m.EneTeamName = o.EneTeamName;
-    if (slot[5]) {
-        m.MemCount = o.MemCount;
-        m.MemberNames.Assign(o.Members, o.MemberListCount);
-    }
-    if (slot[6]) {
-        m.EneCount = o.EneCount;
-        m.EnemyNames.Assign(o.Enemies, o.EnemyListCount);
-    }
-    if (slot[7]) m.Rand.Seed = o.Seed;
-}
-
 } // namespace
 
 struct ScriptRunner::Impl {
@@ -130,7 +94,8 @@ struct ScriptRunner::Impl {
     void clipFailed(const QString& error, QTextStream& out);
     // `nosettings`: the first open reads no settings file; the names come from the script.
     bool noSettings = false;
-    // team / members / seed lines given before the first open, by slot (3..7).
+    // The team / members / seed lines read, by slot (3..7); pendingSlot marks those given
+    // before the first open, which that open applies.
     story::Opening pendingNames;
     bool pendingSlot[8] = {};
 };
@@ -342,7 +307,8 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     if (!menuShown || d->reporter.ending) {
                         // The program ends before its menu is usable.
                     } else {
-                        applyNames(d->main, d->pendingNames, d->pendingSlot);
+                        for (int slot = 0; slot < 8; ++slot)
+                            if (d->pendingSlot[slot]) d->pendingNames.ApplySlot(d->main, slot);
                         if (d->pendingFlags) {
                             d->main.PlyLblFlg = std::uint8_t(d->pendingFlags->first);
                             d->main.EneLblFlg = std::uint8_t(d->pendingFlags->second);
@@ -377,17 +343,11 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 QStringList q;
                 QString why;
                 if (!story::Tokenize(line, q, &why)) throw ScriptFailure{why};
-                story::Opening o;
-                const int slot = story::ParseNames(q, o, &why);
+                // The parser writes only the slot it read, and only when the line is right.
+                const int slot = story::ParseNames(q, d->pendingNames, &why);
                 if (slot < 0) throw ScriptFailure{why};
-                if (d->started) {
-                    bool one[8] = {};
-                    one[slot] = true;
-                    applyNames(d->main, o, one);
-                } else {
-                    d->pendingSlot[slot] = true;
-                    mergeNames(d->pendingNames, o, slot);
-                }
+                if (d->started) d->pendingNames.ApplySlot(d->main, slot);
+                else d->pendingSlot[slot] = true;
             } else if (cmd == "dblclick") {
                 expectArgs(2);
                 int x, y;

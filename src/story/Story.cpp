@@ -164,13 +164,25 @@ void Opening::ApplyTo(MainState& m) const
     m.EneLblFlg = std::uint8_t(EneLblFlg);
     m.MySystemFlg = MySystemFlg;
     m.EneSystemFlg = EneSystemFlg;
-    m.TeamName = TeamName;
-    m.EneTeamName = EneTeamName;
-    m.MemCount = MemCount;
-    m.EneCount = EneCount;
-    m.MemberNames.Assign(Members, MemberListCount);
-    m.EnemyNames.Assign(Enemies, EnemyListCount);
-    m.Rand.Seed = Seed;
+    for (int slot = 3; slot <= 7; ++slot) ApplySlot(m, slot);
+}
+
+void Opening::ApplySlot(MainState& m, int slot) const
+{
+    switch (slot) {
+    case 3: m.TeamName = TeamName; break;
+    case 4: m.EneTeamName = EneTeamName; break;
+    case 5:
+        m.MemCount = MemCount;
+        m.MemberNames.Assign(Members, MemberListCount);
+        break;
+    case 6:
+        m.EneCount = EneCount;
+        m.EnemyNames.Assign(Enemies, EnemyListCount);
+        break;
+    case 7: m.Rand.Seed = Seed; break;
+    default: break;
+    }
 }
 
 std::int64_t Story::LastEnter() const

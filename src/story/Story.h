@@ -44,6 +44,9 @@ struct Opening {
     // Puts the opening into a program-wide state (everything but what a run keeps:
     // the reporter, the frame store, the settings path).
     void ApplyTo(MainState& main) const;
+    // Puts one name slot into `main` (3 team my, 4 team enemy, 5 members my, 6 members
+    // enemy, 7 seed, as ParseNames numbers them); any other slot does nothing.
+    void ApplySlot(MainState& main, int slot) const;
 };
 
 enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, DblDown, Wheel, Picture };
