@@ -88,10 +88,10 @@ struct ScriptRunner::Impl {
     std::optional<Render> render;
 
     bool clipRunning() const { return clip && clip->Active(); }
-    void advance(std::int64_t ms, QTextStream& out);
+    void advance(std::int64_t ms);
     void startRender();
-    void endClip(QTextStream& out);
-    void clipFailed(const QString& error, QTextStream& out);
+    void endClip();
+    void clipFailed(const QString& error);
     // `nosettings`: the first open reads no settings file; the names come from the script.
     bool noSettings = false;
     // The team / members / seed lines read, by slot (3..7); pendingSlot marks those given
@@ -111,11 +111,11 @@ void ScriptRunner::Impl::startRender()
     clip = std::make_unique<video::BoardClip>(*board, scheduler);
     clip->OnFrame = render->onFrame;
     QString error;
-    if (!clip->Start(render->options, render->out, &error)) clipFailed(error, *reporter.out);
+    if (!clip->Start(render->options, render->out, &error)) clipFailed(error);
 }
 
 // Moves the clock, taking the video's frames on the way.
-void ScriptRunner::Impl::advance(std::int64_t ms, QTextStream& out)
+void ScriptRunner::Impl::advance(std::int64_t ms)
 {
     const auto stop = [this] { return reporter.ending; };
     const std::int64_t end = scheduler.Now() + ms;
@@ -132,15 +132,15 @@ void ScriptRunner::Impl::advance(std::int64_t ms, QTextStream& out)
     if (clipRunning()) {
         const std::int64_t until = render ? std::min(end, epoch + render->to) : end;
         QString error;
-        if (!clip->AdvanceBy(until - scheduler.Now(), stop, &error)) clipFailed(error, out);
-        else if (render && scheduler.Now() >= epoch + render->to) endClip(out);
+        if (!clip->AdvanceBy(until - scheduler.Now(), stop, &error)) clipFailed(error);
+        else if (render && scheduler.Now() >= epoch + render->to) endClip();
         if (render && render->done) return;
     }
     if (!reporter.ending && scheduler.Now() < end) scheduler.AdvanceBy(end - scheduler.Now(), stop);
 }
 
 // Finishes the video taken so far.
-void ScriptRunner::Impl::endClip(QTextStream& out)
+void ScriptRunner::Impl::endClip()
 {
     if (!clipRunning()) return;
     QString error;
@@ -150,15 +150,15 @@ void ScriptRunner::Impl::endClip(QTextStream& out)
         render->ok = ok;
         render->error = error;
     } else if (ok && !clipFile->commit(&error)) {
-        out << "{\"MessageBox\":" << JsonString(error) << "}\n";
+        host.ShowError(error);
     } else if (!ok) {
-        clipFailed(error, out);
+        clipFailed(error);
     }
     clip.reset();
 }
 
 // A video that cannot be made leaves no file; the script, like the board, goes on.
-void ScriptRunner::Impl::clipFailed(const QString& error, QTextStream& out)
+void ScriptRunner::Impl::clipFailed(const QString& error)
 {
     if (clip) clip->Abandon();
     if (render) {
@@ -167,7 +167,7 @@ void ScriptRunner::Impl::clipFailed(const QString& error, QTextStream& out)
         render->error = error;
     } else {
         if (clipFile) clipFile->cancel();
-        out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
+        host.ShowError(QStringLiteral("The video cannot be made: ") + error);
     }
     clip.reset();
 }
@@ -321,7 +321,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     }
                 }
                 if (!d->reporter.ending) {
-                    d->endClip(out);
+                    d->endClip();
                     d->board.reset();
                     d->board = std::make_unique<TFrm_Kelvaro>(d->main, d->scheduler, &d->host);
                     // A script's S key answers nothing and writes nothing; `savepicture`
@@ -334,7 +334,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 expectArgs(1);
                 const long long ms = intArg(1);
                 if (ms < 0) throw ScriptFailure{"advance takes a positive number of ms"};
-                d->advance(ms, out);
+                d->advance(ms);
             } else if (cmd == "nosettings") {
                 expectArgs(0);
                 if (d->started) throw ScriptFailure{"nosettings belongs before the first open"};
@@ -387,7 +387,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (d->render) throw ScriptFailure{"clip is not available while a video is rendered"};
                 if (w.size() == 2 && w.at(1) == "end") {
                     if (!d->clipRunning()) throw ScriptFailure{"no clip is being taken"};
-                    d->endClip(out);
+                    d->endClip();
                     continue;
                 }
                 if (w.size() < 4) throw ScriptFailure{"clip takes mp4 or gif, a path, frames per second and a scale (1 or 2)"};
@@ -415,15 +415,15 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 QString error;
                 d->clipFile = std::make_unique<SafeSave>(path);
                 if (!d->clipFile->open(&error)) {
-                    out << "{\"MessageBox\":" << JsonString(QStringLiteral("The video cannot be made: ") + error) << "}\n";
+                    d->host.ShowError(QStringLiteral("The video cannot be made: ") + error);
                     continue;
                 }
                 d->clip = std::make_unique<video::BoardClip>(b, d->scheduler);
                 if (!d->clip->Start({*format, int(fps), int(scale)}, d->clipFile->device(), &error))
-                    d->clipFailed(error, out);
+                    d->clipFailed(error);
             } else if (cmd == "close") {
                 expectArgs(0);
-                d->endClip(out);
+                d->endClip();
                 needBoard().FormClose();
                 d->board.reset();
             } else if (cmd == "dump") {
@@ -455,14 +455,14 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
         }
         if (d->render && d->render->done) break;
         if (d->reporter.ending) {
-            d->endClip(out);
+            d->endClip();
             out << "{\"AplStop\":{\"message\":" << JsonString(d->reporter.endMessage) << ",\"kind\":2}}\n";
             out.flush();
             return ProgramEnded;
         }
     }
     // The end of the script finishes the video.
-    d->endClip(out);
+    d->endClip();
     out.flush();
     return Ok;
 }
