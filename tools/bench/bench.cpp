@@ -546,6 +546,22 @@ void benchPen(Program& prog)
 
 // ---------------------------------------------------------------- 2. simulation
 
+// Board points (window pixels) the drills aim at, spread over the visible pitch.
+const QPoint kAims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
+
+// The input of second `s` of the drill the simulation and video figures play.
+void drillSecond(TFrm_Kelvaro& b, int s)
+{
+    const QPoint a = kAims[size_t(s) % std::size(kAims)];
+    switch (s % 5) {
+    case 0: b.FormKeyDown(vk::Return); break;                     // all back, the ball at the feet
+    case 1: click(b, ui::MouseButton::Left, a.x(), a.y()); break;  // a pass there
+    case 2: click(b, ui::MouseButton::Right, a.x(), a.y()); break; // run there, defenders go
+    case 3: b.FormKeyDown(vk::Space); break;                      // a lob
+    case 4: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
+    }
+}
+
 void benchSimulation(Program& prog)
 {
     struct Mode {
@@ -554,8 +570,6 @@ void benchSimulation(Program& prog)
     };
     const Mode modes[] = {{gmDribbleShoot, "DribbleShoot"}, {gmThreeOnOne, "3 : 1"},  {gmFiveOnTwo, "5 : 2"},
                           {gmThreeOnThree, "3 : 3"},        {gmTactics1, "Kelvaro1"}, {gmTactics2, "Kelvaro2"}};
-    // Board points (window pixels) the script aims at, spread over the visible pitch.
-    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
     constexpr int kSeconds = 60;
     for (const Mode& m : modes) {
         auto b = prog.open(m.mode);
@@ -563,14 +577,7 @@ void benchSimulation(Program& prog)
         const std::uint64_t fired0 = prog.scheduler.Fired();
         const double cpu0 = threadCpuMs();
         for (int s = 0; s < kSeconds; ++s) {
-            const QPoint a = aims[size_t(s) % std::size(aims)];
-            switch (s % 5) {
-            case 0: b->FormKeyDown(vk::Return); break;                  // all back, the ball at the feet
-            case 1: click(*b, ui::MouseButton::Left, a.x(), a.y()); break; // a pass there
-            case 2: click(*b, ui::MouseButton::Right, a.x(), a.y()); break; // run there, defenders go
-            case 3: b->FormKeyDown(vk::Space); break;                     // a lob
-            case 4: click(*b, ui::MouseButton::Left, a.x(), a.y()); break;
-            }
+            drillSecond(*b, s);
             prog.scheduler.AdvanceBy(1000);
         }
         const double cpu = threadCpuMs() - cpu0;
@@ -588,7 +595,6 @@ void benchSimulation(Program& prog)
 void densePlay(Program& prog, TFrm_Kelvaro& b, int seconds, bool kept)
 {
     using story::Kind;
-    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
     auto press = [&](int button, int x, int y) {
         if (kept) {
             b.Input(Kind::MouseDown, x, y, button);
@@ -602,7 +608,7 @@ void densePlay(Program& prog, TFrm_Kelvaro& b, int seconds, bool kept)
         else b.FormKeyDown(vk);
     };
     for (int s = 0; s < seconds; ++s) {
-        const QPoint a = aims[size_t(s) % std::size(aims)];
+        const QPoint a = kAims[size_t(s) % std::size(kAims)];
         if (s % 10 == 9) {
             key('P');
             if (kept) b.Input(Kind::MouseDown, 150, 400, 0);
@@ -692,27 +698,12 @@ void benchExport(Program& prog)
 
 // ---------------------------------------------------------------- 7. video
 
-// The drill the video figures film: "3 : 3" with an input every second.
-void drillSecond(TFrm_Kelvaro& b, int s)
-{
-    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
-    const QPoint a = aims[size_t(s) % std::size(aims)];
-    switch (s % 5) {
-    case 0: b.FormKeyDown(vk::Return); break;
-    case 1: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
-    case 2: click(b, ui::MouseButton::Right, a.x(), a.y()); break;
-    case 3: b.FormKeyDown(vk::Space); break;
-    case 4: click(b, ui::MouseButton::Left, a.x(), a.y()); break;
-    }
-}
-
 // The same drill as a story, for a render beside a live board.
 QString drillStory(int seconds)
 {
     QString s = "open 3\nkey 57\n";
-    const QPoint aims[] = {{200, 150}, {500, 420}, {360, 90}, {120, 500}, {600, 250}, {330, 330}};
     for (int i = 0; i < seconds; ++i) {
-        const QPoint a = aims[size_t(i) % std::size(aims)];
+        const QPoint a = kAims[size_t(i) % std::size(kAims)];
         switch (i % 5) {
         case 0: s += "key 13\n"; break;
         case 2: s += QString("down right %1 %2\nup right %1 %2\n").arg(a.x()).arg(a.y()); break;
@@ -996,13 +987,6 @@ int main(int argc, char** argv)
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const bool live = !args.contains("--no-live");
-    // Only the big-screen rows (for working on them).
-    if (args.contains("--big-screens")) {
-        Program prog;
-        benchBigScreens(prog);
-        printTable(out);
-        return 0;
-    }
     const QString dir = QCoreApplication::applicationDirPath();
 
     Program prog;
@@ -1040,17 +1024,6 @@ int main(int argc, char** argv)
         auto board = prog.open(gmTactics2);
         QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
         for (int n = args.at(i + 1).toInt(); n > 0; --n) paintBoard(*board, target);
-        return 0;
-    }
-    if (args.contains("--video-only")) {
-        benchVideo(prog);
-        printTable(out);
-        return 0;
-    }
-    if (args.contains("--story")) {
-        // Only the saved-board figures.
-        benchStory(prog);
-        printTable(out);
         return 0;
     }
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
