@@ -378,7 +378,7 @@ void BoardWindow::makeVideo()
     const std::int64_t now = board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = board_.Story.LastEnter();
     if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
-    video_->Start(board_.Story.Text(now), std::nullopt, now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
+    video_->Start(board_.Story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

@@ -89,8 +89,7 @@ void VideoMaker::Cancel()
     if (dialog_) dialog_->deleteLater();
 }
 
-void VideoMaker::Start(const QString& story, const std::optional<MainState>& opening, std::int64_t now,
-                       std::int64_t lastEnter, bool haveEnter)
+void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter)
 {
     if (Busy()) {
         QMessageBox::information(window_, window_->windowTitle(), tr("A video is being made; wait for it or cancel it."));
@@ -109,7 +108,6 @@ void VideoMaker::Start(const QString& story, const std::optional<MainState>& ope
 
     StoryVideo job;
     job.story = story;
-    job.opening = opening;
     job.from = c.sinceLastEnter ? lastEnter : 0;
     job.to = now;
     job.options = ClipOptions{c.format, c.fps, c.scale};

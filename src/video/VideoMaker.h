@@ -46,8 +46,7 @@ public:
     bool Busy() const { return worker_.joinable(); }
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`).
-    void Start(const QString& story, const std::optional<MainState>& opening, std::int64_t now,
-               std::int64_t lastEnter, bool haveEnter);
+    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter);
     // Cancels a rendering and waits for its thread.
     void Cancel();
 
