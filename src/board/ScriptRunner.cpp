@@ -9,6 +9,8 @@
 #include "story/StoryFile.h"
 #include "story/StoryText.h"
 
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <memory>
@@ -195,6 +197,12 @@ bool ScriptRunner::ClipResult(QString* error) const
 void ScriptRunner::SetOpening(const MainState& state)
 {
     d->opening = state;
+}
+
+QString ScriptRunner::DefaultSettingsPath()
+{
+    const QString beside = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini");
 }
 
 ScriptRunner::ScriptRunner(QString defaultSettings) : d(new Impl)

@@ -27,6 +27,8 @@ public:
     // script names another.
     explicit ScriptRunner(QString defaultSettings);
     ~ScriptRunner();
+    // The settings file shipped beside the program, else the one in the sources.
+    static QString DefaultSettingsPath();
 
     // Runs every line of `script`; output lines go to `out`, script errors to `err`.
     int Run(const QString& script, QTextStream& out, QTextStream& err);

@@ -3,8 +3,6 @@
 #include "board/ScriptRunner.h"
 #include "app/SafeSave.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 
 namespace kel::video {
 
@@ -22,10 +20,8 @@ bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onF
 {
     SafeSave file(job.path);
     if (!file.open(error)) return false;
-    // The settings file beside the program (as the driver reads it), else the shipped one.
-    QString settings = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
-    if (!QFileInfo::exists(settings)) settings = QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini");
-    ScriptRunner runner(settings);
+    // The settings file the driver reads.
+    ScriptRunner runner(ScriptRunner::DefaultSettingsPath());
     if (job.opening) runner.SetOpening(*job.opening);
     runner.RenderClip(job.options, file.device(), job.from, job.to, onFrame);
     QString outText, errText;

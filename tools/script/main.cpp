@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
@@ -32,9 +31,6 @@ int main(int argc, char** argv)
         if (!in.open(stdin, QIODevice::ReadOnly)) return 2;
         script = QString::fromUtf8(in.readAll());
     }
-    // The settings file shipped beside the program, else the one in the sources.
-    QString settings = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
-    if (!QFileInfo::exists(settings)) settings = QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini");
-    kel::ScriptRunner runner(settings);
+    kel::ScriptRunner runner(kel::ScriptRunner::DefaultSettingsPath());
     return runner.Run(script, out, err);
 }
