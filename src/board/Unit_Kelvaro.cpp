@@ -410,12 +410,20 @@ QImage TFrm_Kelvaro::Render(double scale) const
 {
     if (!(scale > 0)) scale = 1;
     QImage img(int(std::lround(ClientWidth * scale)), int(std::lround(ClientHeight * scale)), QImage::Format_RGB32);
-    img.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
-    QPainter p(&img);
-    p.scale(scale, scale);
+    RenderInto(img, scale);
+    return img;
+}
+
+void TFrm_Kelvaro::RenderInto(QImage& target, double scale) const
+{
+    target.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
+    QPainter p(&target);
+    if (scale != 1) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p.scale(scale, scale);
+    }
     const PitchImage::SmoothOnly smooth(*Img_Brd);
     PaintClient(p);
-    return img;
 }
 
 QImage TFrm_Kelvaro::GrabClient() const

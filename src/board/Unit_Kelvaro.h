@@ -237,6 +237,8 @@ public:
     // its full-resolution pixels. Needs no window: a worker thread may render a
     // board that it alone runs.
     QImage Render(double scale) const;
+    // The same into `target`, already of the scaled size (a video reuses its frame).
+    void RenderInto(QImage& target, double scale) const;
     // Paints the client area in board units; the painter's transform may scale it.
     void PaintClient(QPainter& p) const;
 

@@ -14,14 +14,7 @@ void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target)
     const QSize size(TFrm_Kelvaro::ClientWidth * scale, TFrm_Kelvaro::ClientHeight * scale);
     if (target.size() != size || target.format() != QImage::Format_RGB32)
         target = QImage(size, QImage::Format_RGB32);
-    // As GrabClient: the button-face colour behind the pitch, then the board.
-    target.fill(QColor::fromRgb(BackgroundRgb));
-    QPainter p(&target);
-    if (scale != 1) {
-        p.setRenderHint(QPainter::SmoothPixmapTransform, true);
-        p.scale(scale, scale);
-    }
-    board.PaintClient(p);
+    board.RenderInto(target, scale);
 }
 
 std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firstFrame)
