@@ -368,8 +368,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     b.Input(story::Kind::DblDown, x, y);
                     b.Input(story::Kind::MouseUp, x, y, 0);
                 }
-            } else if (cmd == "key" || cmd == "keyup" || cmd == "down" || cmd == "up" || cmd == "move" ||
-                       cmd == "dbldown" || cmd == "wheel" || cmd == "picture") {
+            } else if (story::IsInputCommand(cmd)) {
                 story::Event e;
                 QString why;
                 if (!story::ParseInput(w, e, &why)) throw ScriptFailure{why};

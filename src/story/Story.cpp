@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
 
 namespace kel::story {
 
@@ -51,6 +52,9 @@ void point(const QStringList& w, int i, Event& e)
     e.a = std::int32_t(number(w.at(i), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
     e.b = std::int32_t(number(w.at(i + 1), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
 }
+
+// The commands of a saved board's inputs; input() reads each.
+const char* const kInputCommands[] = {"key", "keyup", "down", "up", "move", "dbldown", "wheel", "picture"};
 
 void input(const QStringList& w, Event& e)
 {
@@ -117,6 +121,22 @@ int names(const QStringList& w, Opening& o)
     throw Failure{QStringLiteral("unknown command \"%1\"").arg(cmd.left(40))};
 }
 
+// The script line of one input.
+QString eventLine(const Event& e)
+{
+    switch (e.kind) {
+    case Kind::KeyDown: return QStringLiteral("key %1").arg(e.a);
+    case Kind::KeyUp: return QStringLiteral("keyup %1").arg(e.a);
+    case Kind::MouseDown: return QStringLiteral("down %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
+    case Kind::MouseMove: return QStringLiteral("move %1 %2").arg(e.a).arg(e.b);
+    case Kind::MouseUp: return QStringLiteral("up %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
+    case Kind::DblDown: return QStringLiteral("dbldown %1 %2").arg(e.a).arg(e.b);
+    case Kind::Wheel: return QStringLiteral("wheel %1").arg(QLatin1String(e.a ? "down" : "up"));
+    case Kind::Picture: return QStringLiteral("picture %1").arg(e.a);
+    }
+    return {};
+}
+
 QString quotedList(const QStringList& names)
 {
     QString s;
@@ -128,6 +148,12 @@ QString quotedList(const QStringList& names)
 }
 
 } // namespace
+
+bool IsInputCommand(const QString& word)
+{
+    return std::any_of(std::begin(kInputCommands), std::end(kInputCommands),
+                       [&word](const char* c) { return word == QLatin1String(c); });
+}
 
 QString ProgramVersion()
 {
@@ -192,21 +218,6 @@ std::int64_t Story::LastEnter() const
     return -1;
 }
 
-QString Story::Line(const Event& e)
-{
-    switch (e.kind) {
-    case Kind::KeyDown: return QStringLiteral("key %1").arg(e.a);
-    case Kind::KeyUp: return QStringLiteral("keyup %1").arg(e.a);
-    case Kind::MouseDown: return QStringLiteral("down %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
-    case Kind::MouseMove: return QStringLiteral("move %1 %2").arg(e.a).arg(e.b);
-    case Kind::MouseUp: return QStringLiteral("up %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
-    case Kind::DblDown: return QStringLiteral("dbldown %1 %2").arg(e.a).arg(e.b);
-    case Kind::Wheel: return QStringLiteral("wheel %1").arg(QLatin1String(e.a ? "down" : "up"));
-    case Kind::Picture: return QStringLiteral("picture %1").arg(e.a);
-    }
-    return {};
-}
-
 QString Story::Text(std::int64_t end) const
 {
     const Opening& o = Open;
@@ -229,7 +240,7 @@ QString Story::Text(std::int64_t end) const
             s += QStringLiteral("advance %1\n").arg(e.t - t);
             t = e.t;
         }
-        s += Line(e);
+        s += eventLine(e);
         s += QLatin1Char('\n');
     }
     if (end > t) s += QStringLiteral("advance %1\n").arg(end - t);

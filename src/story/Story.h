@@ -76,8 +76,6 @@ public:
 
     // The story as a script, up to `end` ms (at least the last input's time).
     QString Text(std::int64_t end) const;
-    // The script line of one input.
-    static QString Line(const Event& e);
 
 private:
     std::vector<Event> events_;
@@ -91,6 +89,8 @@ bool Parse(const QString& text, Story& story, QString* error);
 int ParseNames(const QStringList& words, Opening& o, QString* error);
 // Reads one input line's words (no time); false when the words are not an input.
 bool ParseInput(const QStringList& words, Event& e, QString* error);
+// Whether `word` begins an input line (key, keyup, down, up, move, dbldown, wheel, picture).
+bool IsInputCommand(const QString& word);
 
 // The program's version as its main menu shows it.
 QString ProgramVersion();

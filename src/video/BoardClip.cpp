@@ -17,6 +17,10 @@ void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target)
     board.RenderInto(target, scale);
 }
 
+namespace {
+
+// Colours the GIF palette must hold for this board: what it shows now, and every
+// sprite it may show later, the banners and the pen.
 std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firstFrame)
 {
     // Every sprite of the frame store (a few frames of each family, at about the size
@@ -59,6 +63,8 @@ std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firs
     p.end();
     return {firstFrame, sheet};
 }
+
+} // namespace
 
 BoardClip::BoardClip(const TFrm_Kelvaro& board, ui::Scheduler& scheduler) : board_(board), scheduler_(scheduler) {}
 

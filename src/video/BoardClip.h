@@ -31,10 +31,6 @@ struct ClipOptions {
 // painted into `target` (reallocated only when its size is wrong).
 void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target);
 
-// Colours the GIF palette must hold for this board: what it shows now, and every
-// sprite it may show later, the banners and the pen.
-std::vector<QImage> PaletteSamples(const TFrm_Kelvaro& board, const QImage& firstFrame);
-
 class BoardClip {
 public:
     BoardClip(const TFrm_Kelvaro& board, ui::Scheduler& scheduler);
@@ -58,7 +54,6 @@ public:
     std::function<bool(int frames)> OnFrame;
 
     int Frames() const { return frames_; }
-    std::int64_t StartTime() const { return t0_; }
     // Time of the next frame to take.
     std::int64_t NextFrameTime() const;
 
