@@ -1,11 +1,8 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
-#include "actors/Unit_Anim.h"
-#include "app/Fonts.h"
 #include "app/MainStart.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -33,16 +30,9 @@ int main(int argc, char** argv)
     if (args.size() >= 2 && args.at(1).endsWith(QStringLiteral(".kelvaro"), Qt::CaseInsensitive)) storyPath = args.at(1);
 
     // The pictures load right after the menu is on screen, so start-up stays quick.
-    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter, &menu, storyPath] {
-        QTimer::singleShot(0, &menu, [&state, &reporter, &menu, storyPath] {
-            if (!state.Anim) {
-                QString why;
-                state.Anim = kel::ProgramFrameStore(&why);
-                if (!state.Anim) reporter.AplStop(why, 2);
-                // Load the name labels' font now, not when the first tactics board opens.
-                QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
-            }
-            if (!storyPath.isEmpty() && state.Anim && !reporter.Terminating()) menu.OpenStory(storyPath);
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&reporter, &menu, storyPath] {
+        QTimer::singleShot(0, &menu, [&reporter, &menu, storyPath] {
+            if (menu.PrepareBoards() && !storyPath.isEmpty() && !reporter.Terminating()) menu.OpenStory(storyPath);
         });
     });
     menu.show();

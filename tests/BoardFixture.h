@@ -35,6 +35,20 @@ struct RecordingHost : kel::BoardHost {
     void ShowError(const QString& m) override { errors << m; }
 };
 
+// The program's state as the tests start it: the pictures, both teams' labels shown and
+// `names` members on each side ("Own0", "Ene0", ...).
+inline void PrepareMain(kel::MainState& main, RecordingReporter& reporter, int names)
+{
+    main.Report = &reporter;
+    main.Anim = kel::ProgramFrameStore();
+    main.PlyLblFlg = 1;
+    main.EneLblFlg = 1;
+    for (int i = 0; i < names; ++i) {
+        main.MemberNames.Add(QStringLiteral("Own%1").arg(i));
+        main.EnemyNames.Add(QStringLiteral("Ene%1").arg(i));
+    }
+}
+
 struct BoardFixture {
     kel::MainState main;
     RecordingReporter reporter;
@@ -42,17 +56,7 @@ struct BoardFixture {
     kel::ui::Scheduler scheduler;
     std::unique_ptr<kel::TFrm_Kelvaro> board;
 
-    explicit BoardFixture(int names = 20)
-    {
-        main.Report = &reporter;
-        main.Anim = kel::ProgramFrameStore();
-        main.PlyLblFlg = 1;
-        main.EneLblFlg = 1;
-        for (int i = 0; i < names; ++i) {
-            main.MemberNames.Add(QStringLiteral("Own%1").arg(i));
-            main.EnemyNames.Add(QStringLiteral("Ene%1").arg(i));
-        }
-    }
+    explicit BoardFixture(int names = 20) { PrepareMain(main, reporter, names); }
     kel::TFrm_Kelvaro& open(int mode)
     {
         if (!main.Anim) qFatal("the pictures are missing");

@@ -43,16 +43,9 @@ struct WindowRun {
 
     explicit WindowRun(int mode)
     {
-        main.Report = &reporter;
-        main.Anim = ProgramFrameStore();
-        main.PlyLblFlg = 1;
-        main.EneLblFlg = 1;
+        PrepareMain(main, reporter, 20);
         main.MySystemFlg = 1;
         main.EneSystemFlg = 3;
-        for (int i = 0; i < 20; ++i) {
-            main.MemberNames.Add(QStringLiteral("Own%1").arg(i));
-            main.EnemyNames.Add(QStringLiteral("Ene%1").arg(i));
-        }
         scheduler.AdvanceBy(kStart);
         driver = std::make_unique<ui::LiveDriver>(scheduler);
         main.GameMode = mode;

@@ -18,18 +18,11 @@ struct WindowFixture {
     ui::LiveDriver driver{scheduler};
     std::unique_ptr<BoardWindow> window;
 
-    explicit WindowFixture(int mode, int names = 19)
+    explicit WindowFixture(int mode)
     {
-        main.Report = &reporter;
-        main.Anim = ProgramFrameStore();
-        main.PlyLblFlg = 1;
-        main.EneLblFlg = 1;
+        PrepareMain(main, reporter, 19);
         main.EneSystemFlg = 7;
         main.MySystemFlg = 1;
-        for (int i = 0; i < names; ++i) {
-            main.MemberNames.Add(QStringLiteral("Own%1").arg(i));
-            main.EnemyNames.Add(QStringLiteral("Ene%1").arg(i));
-        }
         window = std::make_unique<BoardWindow>(main, scheduler, driver);
         main.GameMode = mode;
         window->show();

@@ -110,8 +110,7 @@ bool HelpOverlay::eventFilter(QObject* watched, QEvent* e)
         return true;
     case QEvent::Wheel:
         if (!isVisible()) return false;
-        hide();
-        if (!closingKey_ && !closingClick_) stopFiltering();
+        Close();
         return true;
     default:
         return false;

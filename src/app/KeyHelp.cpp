@@ -60,16 +60,20 @@ std::vector<KeyHelpRow> BoardKeyRows(int gameMode)
 const std::vector<KeyHelpRow>& MainMenuRows()
 {
     static const std::vector<KeyHelpRow> rows{
-        {"DribbleShoot", "Dribbling and finishing: two attackers, a slalom of five cones and a keeper in front of the "
-                         "goal. Touch a cone and the keeper rushes out; a ground shot the keeper reaches is "
-                         "\"No Good!!\", a goal shows \"GOAL!!\"."},
-        {"3 : 1", "Keeping the ball: three attackers pass around one defender, who covers the passing lanes and wins "
-                  "the ball when it comes close."},
-        {"5 : 2", "Keeping the ball against two defenders: one wins the ball, the other blocks it."},
-        {"3 : 3", "Attacking a goal: three attackers against three defenders and a keeper."},
-        {"Kelvaro1", "Tactics board with your own team of ten field players and a keeper, placed in your formation "
-                     "and labelled with your member names."},
-        {"Kelvaro2", "Tactics board with both teams, each in its formation; your team in blue, the opponents in red."},
+        {BoardName(gmDribbleShoot),
+         "Dribbling and finishing: two attackers, a slalom of five cones and a keeper in front of the goal. Touch a "
+         "cone and the keeper rushes out; a ground shot the keeper reaches is \"No Good!!\", a goal shows "
+         "\"GOAL!!\"."},
+        {BoardName(gmThreeOnOne),
+         "Keeping the ball: three attackers pass around one defender, who covers the passing lanes and wins the ball "
+         "when it comes close."},
+        {BoardName(gmFiveOnTwo), "Keeping the ball against two defenders: one wins the ball, the other blocks it."},
+        {BoardName(gmThreeOnThree), "Attacking a goal: three attackers against three defenders and a keeper."},
+        {BoardName(gmTactics1),
+         "Tactics board with your own team of ten field players and a keeper, placed in your formation and labelled "
+         "with your member names."},
+        {BoardName(gmTactics2),
+         "Tactics board with both teams, each in its formation; your team in blue, the opponents in red."},
         {"Member", "Edit both team names and up to forty member names per team."},
         {"System", "Choose each team's formation (ten formations: 4-4-2 flat, diamond and box, 4-3-3, 3-5-2, three "
                    "kinds of 4-5-1, 3-4-3, 4-4-2 with three holding midfielders)."},

@@ -22,7 +22,7 @@
 #include <QTimer>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QImageReader>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -107,14 +107,15 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
         b->setObjectName(name);
         b->setGeometry(7, top, 97, 33);
     };
-    button(Btn_Dribble, "Btn_Dribble", "DribbleShoot", 6);
-    button(Btn_31, "Btn_31", "3 : 1", 45);
-    button(Btn_52, "Btn_52", "5 : 2", 84);
-    button(Btn33, "Btn33", "3 : 3", 123);
+    // The boards' buttons carry the boards' names.
+    button(Btn_Dribble, "Btn_Dribble", BoardName(gmDribbleShoot), 6);
+    button(Btn_31, "Btn_31", BoardName(gmThreeOnOne), 45);
+    button(Btn_52, "Btn_52", BoardName(gmFiveOnTwo), 84);
+    button(Btn33, "Btn33", BoardName(gmThreeOnThree), 123);
     button(Btn_Member, "Btn_Member", "Member", 162);
     button(Btn_System, "Btn_System", "System", 201);
-    button(Btn_Kelvaro, "Btn_Kelvaro", "Kelvaro1", 240);
-    button(Btn_Kelvaro2, "Btn_Kelvaro2", "Kelvaro2", 279);
+    button(Btn_Kelvaro, "Btn_Kelvaro", BoardName(gmTactics1), 240);
+    button(Btn_Kelvaro2, "Btn_Kelvaro2", BoardName(gmTactics2), 279);
     button(Btn_Manual, "Btn_Manual", "Manual", 318);
 
     GrpBx_CoatColor = new QGroupBox("Coat Color", this);
@@ -217,6 +218,15 @@ bool TFrm_Main::framesReady()
     return true;
 }
 
+bool TFrm_Main::PrepareBoards()
+{
+    if (State.Anim) return true;
+    if (!framesReady()) return false;
+    // The name labels' font now, not when the first tactics board opens.
+    QFontMetrics(GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
+    return true;
+}
+
 void TFrm_Main::OpenBoard(int mode)
 {
     if (!framesReady()) return;
@@ -230,9 +240,10 @@ void TFrm_Main::OpenStory(const QString& path)
 {
     QString text, error;
     auto story = std::make_unique<story::Story>();
-    if (!story::ReadFile(path, text, &error) || !story::Parse(text, *story, &error)) {
-        if (!error.startsWith(QLatin1String("Cannot open")))
-            error = tr("\"%1\" is not a board Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
+    // A file that cannot be read says why as it is; one read but not a board says so first.
+    const bool read = story::ReadFile(path, text, &error);
+    if (!read || !story::Parse(text, *story, &error)) {
+        if (read) error = tr("\"%1\" is not a board Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
         QMessageBox::warning(this, windowTitle(), error);
         return;
     }

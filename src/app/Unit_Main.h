@@ -59,6 +59,10 @@ public:
     void Btn_ManualClick();
     // F1: what the buttons open, over the menu.
     void ShowKeyHelp();
+    // What the boards need, loaded once the menu is on screen so that start-up stays
+    // quick: the pictures (a failure is reported and ends the program) and the name
+    // labels' font. False when the pictures cannot be loaded.
+    bool PrepareBoards();
     HelpOverlay* KeyHelpPanel() const { return help_; }
 
 Q_SIGNALS:
@@ -73,6 +77,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The pictures, loaded if they are not yet; false (reported) when they cannot be.
     bool framesReady();
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;

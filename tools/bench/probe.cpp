@@ -6,7 +6,6 @@
 //   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
-#include "app/Fonts.h"
 #include "app/MainStart.h"
 #include "app/Unit_Main.h"
 #include "board/BoardWindow.h"
@@ -431,15 +430,8 @@ int main(int argc, char** argv)
         QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, live.get(), [&live] { live->Start(); });
     }
 
-    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&state, &reporter] {
-        QTimer::singleShot(0, [&state, &reporter] {
-            if (state.Anim) return;
-            QString why;
-            state.Anim = kel::ProgramFrameStore(&why);
-            if (!state.Anim) reporter.AplStop(why, 2);
-            QFontMetrics(kel::GothicFont(8)).horizontalAdvance(QStringLiteral("佐藤 Ab"));
-        });
-    });
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu,
+                     [&menu] { QTimer::singleShot(0, &menu, [&menu] { menu.PrepareBoards(); }); });
     menu.show();
     step("show");
     return app.exec();
