@@ -1,5 +1,6 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
 #include "app/MainStart.h"
+#include "app/Places.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@ int main(int argc, char** argv)
 
     kel::TFrm_Main menu(state, scheduler, driver);
     // The settings are read as the menu is shown; without them the program ends.
-    const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
+    const QString iniPath = kel::places::SettingsFile();
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
 
