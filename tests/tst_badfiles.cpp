@@ -368,6 +368,7 @@ private Q_SLOTS:
         QVERIFY(b.IsOpen());
         if (where != "folder") QVERIFY(!QFileInfo(path).isFile());
         if (where == "full") QCOMPARE(QDir(sub + "/disk").entryList(QDir::Files), QStringList{"filler"});
+        if (where == "full") QVERIFY2(f.host.errors.at(0).contains("the disk is full"), qPrintable(f.host.errors.at(0)));
         // The board goes on: the players still tick, a second save to a good place works.
         const std::uint64_t fired = f.scheduler.Fired();
         f.advance(500);
@@ -383,20 +384,27 @@ private Q_SLOTS:
     // for the new content: the write fails saying so and the old content stays byte for
     // byte; a video cut by a script error leaves it too; with room again the same write
     // succeeds, into the same file.
+    // The same where new files may be made (the file replaced in one step) checks the
+    // message and the old file on that path too.
     void inPlaceOnAFullDisk_data()
     {
         QTest::addColumn<QString>("writer");
-        QTest::newRow("settings by the formation chooser") << "system";
-        QTest::newRow("settings by the member editor") << "members";
-        QTest::newRow("saved board") << "story";
-        QTest::newRow("BMP picture") << "bmp";
-        QTest::newRow("JPG picture") << "jpg";
-        QTest::newRow("video") << "video";
+        QTest::addColumn<bool>("inPlace");
+        for (const bool inPlace : {true, false}) {
+            const QString how = inPlace ? ", in place" : ", replaced";
+            QTest::newRow(qPrintable("settings by the formation chooser" + how)) << "system" << inPlace;
+            QTest::newRow(qPrintable("settings by the member editor" + how)) << "members" << inPlace;
+            QTest::newRow(qPrintable("saved board" + how)) << "story" << inPlace;
+            QTest::newRow(qPrintable("BMP picture" + how)) << "bmp" << inPlace;
+            QTest::newRow(qPrintable("JPG picture" + how)) << "jpg" << inPlace;
+            QTest::newRow(qPrintable("video" + how)) << "video" << inPlace;
+        }
     }
 
     void inPlaceOnAFullDisk()
     {
         QFETCH(QString, writer);
+        QFETCH(bool, inPlace);
         const QString sub = dir_.filePath("inplace" + QString::number(++serial_));
         SmallDisk disk(sub, "1m");
         if (!disk.ok()) QSKIP("mounting a small disk is not permitted here (it needs root)");
@@ -408,9 +416,12 @@ private Q_SLOTS:
         while (old.size() < 4080) old += "Pad=xxxxxxxxxxxxxxxxxxxxxxxxxx\n";
         old = old.left(4080) + "\n";
         QVERIFY(writeBytes(path, old));
-        std::unique_ptr<ReadOnlyFile> lock = std::make_unique<ReadOnlyFile>(folder);
-        if (!lock->ok()) QSKIP("this file system cannot forbid new files in a folder");
-        if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly)) QSKIP("new files are still allowed here");
+        std::unique_ptr<ReadOnlyFile> lock;
+        if (inPlace) {
+            lock = std::make_unique<ReadOnlyFile>(folder);
+            if (!lock->ok()) QSKIP("this file system cannot forbid new files in a folder");
+            if (QFile probe(folder + "/probe"); probe.open(QIODevice::WriteOnly)) QSKIP("new files are still allowed here");
+        }
         struct stat before {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &before) == 0);
 
@@ -451,7 +462,9 @@ private Q_SLOTS:
         }
         disk.fill();
         QVERIFY(!write(QString(), &error));
-        QVERIFY2(error.contains(path) && error.contains("the disk is full"), qPrintable(error));
+        // (The video's encoder tells a failed write of the frames without the file's name.)
+        QVERIFY2(error.contains("the disk is full"), qPrintable(error));
+        if (writer != "video" || inPlace) QVERIFY2(error.contains(path), qPrintable(error));
         QCOMPARE(readBytes(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"target"});
 
@@ -460,7 +473,7 @@ private Q_SLOTS:
         QVERIFY2(write(QString(), &error), qPrintable(error));
         struct stat after {};
         QVERIFY(::stat(QFile::encodeName(path).constData(), &after) == 0);
-        QCOMPARE(after.st_ino, before.st_ino);
+        if (inPlace) QCOMPARE(after.st_ino, before.st_ino);
         const QByteArray now = readBytes(path);
         QVERIFY(now.size() > 4096);
         if (writer == "system") {
