@@ -2,7 +2,7 @@
 # One entry point for the two things a developer does:
 #   ./build.sh run    install what is missing, build, start the program
 #   ./build.sh test   install what is missing, build everything, run every test
-#                     (and the sanitizer monkey soak)
+#                     (and the sanitizer monkey soak, and both fuzzers for a few seconds)
 set -euo pipefail
 cd "$(dirname "$0")"
 what="${1:-run}"
@@ -18,6 +18,10 @@ case "$what" in
   test)
     (cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     # The monkey soak, built apart with AddressSanitizer and UndefinedBehaviorSanitizer.
-    ./scripts/soak.sh ;;
+    ./scripts/soak.sh
+    # Both fuzz targets built and run a few seconds from their seed files, so neither can
+    # stop building unseen.
+    ./scripts/fuzz.sh 5 settings
+    ./scripts/fuzz.sh 5 story ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac

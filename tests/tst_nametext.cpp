@@ -145,7 +145,9 @@ private Q_SLOTS:
         p->List_Player->ItemIndex = int(p->List_Player->Items.indexOf(name));
         p->PlayListDblClick();
         QCOMPARE(odd.label().Caption(), name);
-        QCOMPARE(odd.label().Width, std::max(plain.label().Width, odd.label().TextWidth(name)));
+        // As wide as the text, up to a board's width.
+        QCOMPARE(odd.label().Width,
+                 std::max(plain.label().Width, std::min(odd.label().TextWidth(name), ui::Label::MaxWidth)));
     }
 
     void memberEditorShowsTheText_data()

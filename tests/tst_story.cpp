@@ -10,9 +10,11 @@
 #include "story/StoryFile.h"
 #include "story/StoryPlayer.h"
 #include "story/StoryText.h"
+#include "ui/Controls.h"
 #include "ui/LiveDriver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
 #include <QTimer>
@@ -21,6 +23,7 @@
 #include <QWheelEvent>
 
 #include <thread>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kel;
@@ -45,6 +48,53 @@ RunResult run(const QString& script)
     out.flush();
     err.flush();
     return r;
+}
+
+// The real script driver beside the tests folder, with `args` and `input` on its standard
+// input (or the file `inputFile`); killed after `timeoutMs`.
+RunResult runDriver(const QStringList& args, const QByteArray& input = {}, const QString& inputFile = {},
+                    int timeoutMs = 60000)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    if (!inputFile.isEmpty()) p.setStandardInputFile(inputFile);
+    p.start(QCoreApplication::applicationDirPath() + "/../kelvaro-script", args);
+    RunResult r;
+    if (!p.waitForStarted(10000)) return r;
+    if (inputFile.isEmpty()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished(5000);
+        r.err = QStringLiteral("did not finish in %1 ms").arg(timeoutMs);
+        return r;
+    }
+    r.exit = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    // Qt's own notes on a bare environment are no part of the driver's messages.
+    for (const QString& line : QString::fromUtf8(p.readAllStandardError()).split('\n', Qt::SkipEmptyParts))
+        if (!line.startsWith("QStandardPaths:")) r.err += line + '\n';
+    return r;
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// A /proc/self/status figure in kB, or -1.
+long statusKb(const char* key)
+{
+    QFile f("/proc/self/status");
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (line.startsWith(key)) return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLong();
+    return -1;
 }
 
 QStringList dumps(const QString& out)
@@ -244,6 +294,19 @@ private Q_SLOTS:
     void savedFileWritesAndReads();
     void windowPlaysAFileAndCarriesOn();
     void menuOpensAFileOrSaysWhatIsWrong();
+    void driverTakesASavedBoardAsOnlyThat_data();
+    void driverTakesASavedBoardAsOnlyThat();
+    void playCommand_data();
+    void playCommand();
+    void advanceIsBounded_data();
+    void advanceIsBounded();
+    void driverInputIsBounded_data();
+    void driverInputIsBounded();
+    void gifFrameRateIsBounded_data();
+    void gifFrameRateIsBounded();
+    void longNamesAreHeld_data();
+    void longNamesAreHeld();
+    void readingTakesAtMostThreeTimesItsSize();
 };
 
 void TestStory::quotedNamesComeBackUnitForUnit()
@@ -620,17 +683,12 @@ void TestStory::windowPlaysAFileAndCarriesOn()
     w.close();
     const QString played = text.left(text.lastIndexOf("advance"));
     QVERIFY2(more.startsWith(played), qPrintable(more.left(300)));
-    // Played by the script driver itself, from the file.
+    // Played by the script driver itself, from the file (`play`, then the script's dump).
     const QString file = dir.filePath("more.kelvaro");
-    QVERIFY(story::WriteFile(file, (more + "dump\n").toUtf8(), &error));
-    QProcess driverRun;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    driverRun.setProcessEnvironment(env);
-    driverRun.start(QCoreApplication::applicationDirPath() + "/../kelvaro-script", {file});
-    QVERIFY(driverRun.waitForFinished(120000));
-    QCOMPARE(driverRun.exitCode(), 0);
-    QCOMPARE(dumps(QString::fromUtf8(driverRun.readAllStandardOutput())).value(0), liveDump);
+    QVERIFY(story::WriteFile(file, more.toUtf8(), &error));
+    const RunResult driverRun = runDriver({}, ("play " + file + "\ndump\n").toUtf8(), {}, 120000);
+    QVERIFY2(driverRun.exit == 0, qPrintable(driverRun.err));
+    QCOMPARE(dumps(driverRun.out).value(0), liveDump);
 }
 
 void TestStory::menuOpensAFileOrSaysWhatIsWrong()
@@ -696,6 +754,296 @@ void TestStory::menuOpensAFileOrSaysWhatIsWrong()
     QCOMPARE(state.MemberNames.Stored(), QStringList{"Zed"});
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"bad.kelvaro", "good.kelvaro"}));
     QVERIFY(reporter.messages.isEmpty());
+}
+
+// A file that begins as a saved board is read as one by the driver, from a file or from
+// standard input: a board sent by someone can write nothing and read no settings.
+void TestStory::driverTakesASavedBoardAsOnlyThat_data()
+{
+    QTest::addColumn<QString>("body"); // after the first line; OUT is a folder of its own
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("err");
+    const QString open = "nosettings\nopen 5\nadvance 300\n";
+    QTest::newRow("writes a picture") << open + "savepicture bmp OUT/x.bmp\n# end\n" << 2
+                                      << "line 5: \"savepicture\" is not a command of a saved board";
+    QTest::newRow("writes a story") << open + "story OUT/x.kelvaro\n# end\n" << 2 << "line 5: \"story\" is not a command";
+    QTest::newRow("makes a video") << open + "clip mp4 OUT/x.mp4 25\nadvance 500\nclip end\n# end\n" << 2
+                                   << "line 5: \"clip\" is not a command";
+    QTest::newRow("reads a settings file") << "settings /etc/passwd\nopen 5\n# end\n" << 2
+                                           << "line 2: a saved board starts with \"nosettings\"";
+    QTest::newRow("a script after its end") << open + "# end\nsavepicture jpg OUT/x.jpg\n" << 2
+                                            << "line 6: nothing may follow \"# end\"";
+    QTest::newRow("longer than a day") << open + QString("advance 86400000\n") + "# end\n" << 2
+                                       << "line 5: the story is longer than a day";
+    QTest::newRow("a good board") << open + "key 13\nadvance 200\n# end\n" << 0 << "";
+}
+
+void TestStory::driverTakesASavedBoardAsOnlyThat()
+{
+    QFETCH(QString, body);
+    QFETCH(int, exit);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString out = dir.filePath("out");
+    QVERIFY(QDir().mkpath(out));
+    body.replace("OUT", out);
+    const QByteArray text = ("# kelvaro story 1 (Kelvaro 1.2)\n" + body).toUtf8();
+    const QString file = dir.filePath("board.kelvaro");
+    QVERIFY(writeFile(file, text));
+    // A file, standard input, and an editor's byte-order mark before it: all the same.
+    const QList<RunResult> runs{runDriver({file}), runDriver({}, text), runDriver({}, "\xEF\xBB\xBF" + text)};
+    for (const RunResult& r : runs) {
+        QCOMPARE(r.exit, exit);
+        QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.startsWith(err), qPrintable(r.err));
+        QVERIFY2(!r.out.contains("MessageBox"), qPrintable(r.out));
+    }
+    QCOMPARE(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+// `play PATH`: the saved board opens as the menu opens it, plays to its end, and the
+// script's next lines act on it.
+void TestStory::playCommand_data()
+{
+    QTest::addColumn<QString>("file"); // the saved board's text; empty: no such file
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("exit");
+    QTest::addColumn<QString>("err"); // PATH stands for the file
+    const QString head = "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nteam my \"Played FC\"\nmembers my 2 2 \"Ann\" \"Bo\"\n";
+    QTest::newRow("played, then dumped") << head + "open 5\nadvance 700\nkey 69\nadvance 300\n# end\n" << "dump\n" << 0 << "";
+    QTest::newRow("played, then carried on") << head + "open 6\nadvance 300\n# end\n" << "key 81\nadvance 500\ndump\n" << 0 << "";
+    QTest::newRow("a script is no saved board") << "nosettings\nopen 5\nsavepicture bmp /tmp/never.bmp\n" << "" << 2
+                                                << "line 1: \"PATH\" is not a saved board: line 1: this is not a saved Kelvaro board";
+    QTest::newRow("a board asking for a picture") << head + "open 5\nsavepicture bmp /tmp/never.bmp\n# end\n" << "" << 2
+                                                  << "line 1: \"PATH\" is not a saved board: line 6: \"savepicture\"";
+    QTest::newRow("missing") << "" << "" << 2 << "line 1: Cannot open \"PATH\": there is no such file";
+}
+
+void TestStory::playCommand()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, after);
+    QFETCH(int, exit);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("board.kelvaro");
+    if (!file.isEmpty()) QVERIFY(writeFile(path, file.toUtf8()));
+    const RunResult r = run("play " + path + "\n" + after);
+    QCOMPARE(r.exit, exit);
+    err.replace("PATH", path);
+    QVERIFY2(err.isEmpty() ? r.err.isEmpty() : r.err.startsWith(err), qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists("/tmp/never.bmp"));
+    if (exit != 0) return;
+    // The same as the headless player of the window's playback, then the script's inputs
+    // given straight to that board.
+    StoryPlayer player;
+    QString why;
+    QVERIFY2(player.Load(file, &why), qPrintable(why));
+    player.AdvanceTo(player.Duration());
+    TFrm_Kelvaro& b = player.Board();
+    QCOMPARE(b.Main.TeamName, QString("Played FC"));
+    for (const QString& line : after.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList w = line.split(' ');
+        if (w.at(0) == "key") b.Input(story::Kind::KeyDown, w.at(1).toInt(), 0);
+        if (w.at(0) == "advance") b.Scheduler.AdvanceBy(w.at(1).toInt());
+    }
+    QCOMPARE(dumps(r.out), QStringList{QString::fromUtf8(DumpJson(b, b.StoryTime()))});
+}
+
+// `advance` is held to a day of board time in all, with a clear error; never an overflow,
+// never a silent skip, never a run for ever.
+void TestStory::advanceIsBounded_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("err");
+    const QString past = "would run the script past a day of board time (86400000 ms in all)";
+    QTest::newRow("the largest number") << "nosettings\nopen 5\nadvance 9223372036854775807\ndump\n"
+                                        << "line 3: advance 9223372036854775807 " + past;
+    QTest::newRow("past the largest number") << "nosettings\nopen 5\nadvance 9223372036854775808\n"
+                                             << "line 3: \"9223372036854775808\" is not a number";
+    QTest::newRow("negative") << "nosettings\nopen 5\nadvance -1\n" << "line 3: advance takes a positive number of ms";
+    QTest::newRow("the smallest number") << "nosettings\nopen 5\nadvance -9223372036854775808\n" << "line 3: advance takes a positive number of ms";
+    QTest::newRow("a day and a ms") << "nosettings\nopen 5\nadvance 86400001\n" << "line 3: advance 86400001 " + past;
+    QTest::newRow("largest after an advance") << "nosettings\nopen 5\nadvance 1000\nadvance 9223372036854775807\ndump\n"
+                                              << "line 4: advance 9223372036854775807 " + past;
+    QTest::newRow("a day after an advance") << "nosettings\nopen 5\nadvance 1000\nadvance 86400000\ndump\n"
+                                            << "line 4: advance 86400000 " + past;
+    QTest::newRow("before the board opens") << "nosettings\nadvance 86399000\nopen 5\nadvance 1001\n" << "line 4: advance 1001 " + past;
+}
+
+void TestStory::advanceIsBounded()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, err);
+    QElapsedTimer clock;
+    clock.start();
+    const RunResult r = run(script);
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(r.exit, int(ScriptRunner::ScriptError));
+    QCOMPARE(r.err.trimmed(), err);
+    QCOMPARE(dumps(r.out), QStringList());
+}
+
+// The driver's input: a regular file or standard input, at most a saved board's size;
+// a pipe, a device or a folder is refused at once, never read for ever.
+void TestStory::driverInputIsBounded_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("err"); // PATH stands for the file named
+    QTest::newRow("a pipe no one writes to") << "fifo" << "Cannot open \"PATH\": it is not a regular file";
+    QTest::newRow("/dev/zero") << "zero" << "Cannot open \"/dev/zero\": it is not a regular file";
+    QTest::newRow("a folder") << "folder" << "Cannot open \"PATH\": it is a folder, not a regular file";
+    QTest::newRow("over 256 MB (sparse)") << "large" << "Cannot open \"PATH\": it is too large to be a saved board";
+    QTest::newRow("a loop of links") << "loop" << "Cannot open \"PATH\": the symbolic links loop";
+    QTest::newRow("not UTF-8") << "binary" << "Cannot open \"PATH\": it is not UTF-8 text";
+    QTest::newRow("/dev/zero on standard input") << "stdin-zero" << "standard input is larger than 256 MB";
+}
+
+void TestStory::driverInputIsBounded()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    QString path = dir.filePath("input");
+    if (how == "fifo") QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    if (how == "zero") path = "/dev/zero";
+    if (how == "folder") QVERIFY(QDir().mkpath(path));
+    if (how == "large") {
+        QVERIFY(writeFile(path, "open 0\n"));
+        QVERIFY(::truncate(QFile::encodeName(path).constData(), story::kMaxFileBytes + 1) == 0);
+    }
+    if (how == "loop") QVERIFY(QFile::link(path, path + "2") && QFile::link(path + "2", path));
+    if (how == "binary") QVERIFY(writeFile(path, "open 0\n\xff\xfe\n"));
+    QElapsedTimer clock;
+    clock.start();
+    const RunResult r = how == "stdin-zero" ? runDriver({}, {}, "/dev/zero", 30000) : runDriver({path}, {}, {}, 30000);
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(r.err));
+    QCOMPARE(r.exit, 2);
+    QVERIFY2(r.err.startsWith(err.replace("PATH", path)), qPrintable(r.err));
+    QCOMPARE(r.out, QString());
+}
+
+// A GIF runs at most 50 frames a second: faster frame delays are stretched by players.
+void TestStory::gifFrameRateIsBounded_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("fps");
+    QTest::addColumn<bool>("made");
+    QTest::newRow("GIF at 50") << "gif" << 50 << true;
+    QTest::newRow("GIF at 51") << "gif" << 51 << false;
+    QTest::newRow("GIF at 60") << "gif" << 60 << false;
+    QTest::newRow("GIF at 100") << "gif" << 100 << false;
+    QTest::newRow("MP4 at 60") << "mp4" << 60 << true;
+}
+
+void TestStory::gifFrameRateIsBounded()
+{
+    QFETCH(QString, format);
+    QFETCH(int, fps);
+    QFETCH(bool, made);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("v." + format);
+    const RunResult r = run(QString("nosettings\nopen 3\nclip %1 %2 %3\nadvance 100\nclip end\n").arg(format, path).arg(fps));
+    if (made) {
+        QVERIFY2(r.exit == 0 && !r.out.contains("MessageBox"), qPrintable(r.err + r.out));
+        QVERIFY(QFileInfo(path).size() > 0);
+    } else {
+        QCOMPARE(r.exit, int(ScriptRunner::ScriptError));
+        QCOMPARE(r.err.trimmed(), QString("line 3: clip: a GIF plays at most 50 frames per second"));
+        QVERIFY(!QFileInfo::exists(path));
+    }
+}
+
+// Names in a saved board are held to the settings file's own limit, and a label never
+// asks for a picture wider than the board: the longest name reads, quickly, and shows.
+void TestStory::longNamesAreHeld_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("8 MB") << QString(8 << 20, QChar('W')) << QString(2047, QChar('W'));
+    QTest::newRow("1 MB of kanji") << QString(1 << 20, QChar(u'名')) << QString(2047, QChar(u'名'));
+    QTest::newRow("2048 characters") << QString(2048, QChar('n')) << QString(2047, QChar('n'));
+    QTest::newRow("2047 characters") << QString(2047, QChar('n')) << QString(2047, QChar('n'));
+    QTest::newRow("a pair across the cut") << QString(2046, QChar('a')) + QStringLiteral("😀") << QString(2046, QChar('a'));
+}
+
+void TestStory::longNamesAreHeld()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kept);
+    const QString text = "# kelvaro story 1\nnosettings\nflags 1 1\nteam my " + story::Quote(name) +
+                         "\nmembers my 11 11 " + story::Quote(name) + "\nopen 5\nadvance 500\n# end\n";
+    QElapsedTimer clock;
+    clock.start();
+    story::Story st;
+    QString why;
+    QVERIFY2(story::Parse(text, st, &why), qPrintable(why));
+    QCOMPARE(st.Open.TeamName, kept);
+    QCOMPARE(st.Open.Members.value(0), kept);
+    // The same through a script's own `team` and `members` lines.
+    const RunResult scripted = run("nosettings\nteam my " + story::Quote(name) + "\nmembers my 1 1 " + story::Quote(name) +
+                                   "\nopen 5\nadvance 100\ndump\n");
+    QVERIFY2(scripted.exit == 0, qPrintable(scripted.err));
+    QVERIFY(!scripted.out.contains(kept + kept.left(1)));
+
+    StoryPlayer player;
+    QVERIFY2(player.Load(text, &why), qPrintable(why));
+    player.AdvanceTo(player.Duration());
+    TFrm_Kelvaro& b = player.Board();
+    ui::Label* label = nullptr;
+    for (TPlayer* p : b.AllPlayerLike())
+        if (p->Label_Prayer && p->Label_Prayer->Caption() == kept) label = p->Label_Prayer.get();
+    QVERIFY(label);
+    QVERIFY2(label->Width <= ui::Label::MaxWidth, qPrintable(QString::number(label->Width)));
+    // The label is drawn (at both scales), and quickly: shown, then hidden with V.
+    const QImage shown1 = b.Render(1), shown2 = b.Render(2);
+    b.Input(story::Kind::KeyDown, 'V', 0);
+    b.Input(story::Kind::KeyUp, 'V', 0);
+    QVERIFY(label->Caption() == kept);
+    const QImage hidden1 = b.Render(1), hidden2 = b.Render(2);
+    const QRect r = QRect(label->Left, label->Top, std::min(label->Width, 60), label->Height).intersected(QRect(0, 0, 719, 640));
+    QVERIFY(!r.isEmpty());
+    QVERIFY(shown1.copy(r) != hidden1.copy(r));
+    const QRect r2(r.topLeft() * 2, r.size() * 2);
+    QVERIFY(shown2.copy(r2) != hidden2.copy(r2));
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+}
+
+// A saved board read from its file: at most three times its size in memory at the peak.
+void TestStory::readingTakesAtMostThreeTimesItsSize()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.kelvaro");
+    {
+        // A long session as the board writes one: moves and clicks a frame apart.
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 6\n");
+        QByteArray chunk;
+        for (int i = 0; i < 4000; ++i)
+            chunk += "advance 16\nmove " + QByteArray::number(100 + i % 500) + " " + QByteArray::number(200 + i % 300) +
+                     "\n" + (i % 50 == 0 ? "down left 300 300\nup left 300 300\n" : "");
+        while (f.size() < (24 << 20)) f.write(chunk);
+        f.write("# end\n");
+    }
+    const qint64 size = QFileInfo(path).size();
+    QFile clear("/proc/self/clear_refs");
+    if (!clear.open(QIODevice::WriteOnly)) QSKIP("this system cannot reset the peak memory figure (/proc/self/clear_refs)");
+    const long before = statusKb("VmRSS");
+    QVERIFY(clear.write("5") == 1);
+    clear.close();
+    story::Story st;
+    QString error;
+    {
+        QByteArray bytes;
+        QVERIFY2(story::ReadFile(path, bytes, &error), qPrintable(error));
+        QVERIFY2(story::Parse(QByteArrayView(bytes), st, &error), qPrintable(error));
+    }
+    const long peak = statusKb("VmHWM");
+    QVERIFY(st.Events().size() > 500000);
+    const double ratio = double(peak - before) * 1024.0 / double(size);
+    qInfo("a %.0f MB board read with a peak of %.0f MB more: %.2f times its size", size / 1048576.0,
+          (peak - before) / 1024.0, ratio);
+    QVERIFY2(ratio <= 3.0, qPrintable(QString::number(ratio)));
 }
 
 QTEST_MAIN(TestStory)

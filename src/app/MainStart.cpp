@@ -1,5 +1,6 @@
 #include "app/MainStart.h"
 
+#include "app/ProfileFile.h"
 #include "app/Settings.h"
 
 #include <QFileInfo>
@@ -16,9 +17,12 @@ bool MainMenuShow(MainState& s, const QString& iniPath)
     s.MemberNames.Clear();
     s.EnemyNames.Clear();
     s.IniPath = iniPath;
-    const QFileInfo info(iniPath);
-    const bool present = info.isFile(); // a folder of that name is no settings file
-    if (!present) s.AplStop(NotFoundMessage(), 2);
+    // A file that is there but cannot be the settings file (a folder, a pipe, a loop of
+    // links, far too large) ends the program as a missing one does, saying what it is.
+    const QString refusal = ProfileFile::Refusal(iniPath);
+    const bool present = refusal.isEmpty() && QFileInfo::exists(iniPath);
+    if (!refusal.isEmpty()) s.AplStop(QStringLiteral("Cannot read \"%1\": %2").arg(iniPath, refusal), 2);
+    else if (!present) s.AplStop(NotFoundMessage(), 2);
     GetIni(s, iniPath);
     s.PlyLblFlg = 1;
     s.EneLblFlg = 1;

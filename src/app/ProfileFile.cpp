@@ -10,6 +10,7 @@
 #include <climits>
 #include <cstring>
 #include <iconv.h>
+#include <sys/stat.h>
 
 namespace kel {
 
@@ -197,19 +198,43 @@ void ProfileFile::clear()
     sectionIndex_.clear();
 }
 
+namespace {
+
+QString tooLarge()
+{
+    return QStringLiteral("it is larger than %1 MB, too large to be a settings file").arg(ProfileFile::MaxFileBytes >> 20);
+}
+
+} // namespace
+
+QString ProfileFile::Refusal(const QString& path)
+{
+    // stat() follows the links, as reading does; a link to nothing is a missing file.
+    struct stat st;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? QString() : ReasonOf(errno);
+    if (!S_ISREG(st.st_mode)) return RefusalReason(path);
+    if (st.st_size > MaxFileBytes) return tooLarge();
+    return QString();
+}
+
 bool ProfileFile::load(const QString& path, QString* error)
 {
     clear();
     path_ = path;
-    if (!QFileInfo::exists(path)) return true;
     // A pipe or a device would block the read or never end it.
-    if (const QString why = RefusalReason(path); !why.isEmpty()) {
+    if (const QString why = Refusal(path); !why.isEmpty()) {
         if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, why);
         return false;
     }
+    if (!QFileInfo::exists(path)) return true;
     QFile f(path);
     QByteArray bytes;
-    if (f.open(QIODevice::ReadOnly)) bytes = f.readAll();
+    if (f.open(QIODevice::ReadOnly)) bytes = f.read(MaxFileBytes + 1);
+    if (bytes.size() > MaxFileBytes) {
+        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, tooLarge());
+        return false;
+    }
     if (!f.isOpen() || f.error() != QFileDevice::NoError) {
         if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, f.errorString());
         return false;
@@ -314,13 +339,9 @@ QString ProfileFile::valueOf(QStringView afterEquals)
     QStringView v = trimBlanks(afterEquals);
     if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
         v = v.sliced(1, v.size() - 2);
-    if (v.size() > MaxValueLength) {
-        qsizetype cut = MaxValueLength;
-        if (v[cut - 1].isHighSurrogate()) --cut;  // never leave half a character
-        v = v.first(cut);
-    }
-    return v.toString();
+    return CutValue(v);
 }
+
 
 ProfileFile::Section* ProfileFile::findSection(const QString& section)
 {

@@ -29,11 +29,27 @@ public:
     enum class Encoding { Utf8, Cp932 };
 
     static constexpr int MaxValueLength = 2047;
+    // A larger file is refused: no settings file comes near it, and reading one would
+    // take seconds and gigabytes.
+    static constexpr qint64 MaxFileBytes = 16LL * 1024 * 1024;
+    // Why the file at `path` cannot be the settings file (not a regular file, a loop of
+    // links, too large), or an empty string; a missing file gives an empty string too.
+    static QString Refusal(const QString& path);
+    // A value as the reader keeps it: at most MaxValueLength characters, never half of one.
+    static QString CutValue(QStringView value)
+    {
+        if (value.size() > MaxValueLength) {
+            qsizetype cut = MaxValueLength;
+            if (value[cut - 1].isHighSurrogate()) --cut;  // never leave half a character
+            value = value.first(cut);
+        }
+        return value.toString();
+    }
 
     // Reads the file at `path` and remembers the path for commit(). A missing file is an
     // empty profile (it is created by commit) and no error. On a file that exists but
-    // cannot be read or is not a regular file (a pipe, a device), returns false, sets
-    // *error and leaves an empty profile.
+    // cannot be read, is not a regular file (a pipe, a device) or is larger than
+    // MaxFileBytes, returns false, sets *error and leaves an empty profile.
     bool load(const QString& path, QString* error = nullptr);
 
     QString readString(const QString& section, const QString& key, const QString& def = QString()) const;

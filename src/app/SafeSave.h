@@ -9,9 +9,12 @@
 // - The normal path writes a temporary file beside the target and renames it over the
 //   target, so a failed or cancelled save leaves the old file as it was.
 // - Where the folder forbids creating files but the file itself may be written (a shared
-//   folder, a settings file opened up for one user), the file is written in place instead;
-//   a failure there can leave the file cut short, which is still reported.
-// - A failed write is never reported as success.
+//   folder, a settings file opened up for one user), what is written goes to a scratch
+//   file in the temporary folder and is copied into the file at commit(), after the room
+//   for it was reserved; a copy that still fails puts the old bytes back. A failed or
+//   cancelled save leaves the old content there too.
+// - A failed write is never reported as success, and its message says what happened
+//   ("the disk is full"), whatever the writer itself makes of the failure.
 #include <QByteArray>
 #include <QString>
 
@@ -19,6 +22,7 @@
 
 class QIODevice;
 class QSaveFile;
+class QTemporaryFile;
 
 namespace kel {
 
@@ -38,17 +42,22 @@ public:
     // True once open() chose to write the file in place.
     bool inPlace() const { return inPlace_; }
     // Puts what was written in place of the target. Returns false and sets *error when
-    // anything written failed or the replacement itself failed.
+    // anything written failed or the replacement itself failed; the target then keeps
+    // its old content.
     bool commit(QString* error);
     // Drops what was written: the target stays as it was (no file where there was none).
-    // After an in-place open the target cannot be restored and is left cut short.
     void cancel();
 
     QString path() const { return path_; }
 
 private:
+    class Sink;
+    bool commitInPlace(QString* error);
+
     QString path_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<QSaveFile> file_;         // the normal path
+    std::unique_ptr<QTemporaryFile> scratch_; // in place: what is written, until commit()
+    std::unique_ptr<Sink> sink_;              // device(): writes to either, noting why one fails
     bool inPlace_ = false;
 };
 
@@ -58,6 +67,9 @@ QString CannotWriteMessage(const QString& path, const QString& reason);
 // Why `path` may not be written over, or an empty string when it may (it does not exist
 // or is a regular file, through any symbolic links).
 QString RefusalReason(const QString& path);
+
+// A system error (errno) in the words of the program's messages: "the disk is full".
+QString ReasonOf(int errorNumber);
 
 // Writes `bytes` as the whole of the file at `path` through SafeSave.
 bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error);

@@ -238,11 +238,17 @@ void TFrm_Main::OpenBoard(int mode)
 
 void TFrm_Main::OpenStory(const QString& path)
 {
-    QString text, error;
+    QString error;
     auto story = std::make_unique<story::Story>();
     // A file that cannot be read says why as it is; one read but not a board says so first.
-    const bool read = story::ReadFile(path, text, &error);
-    if (!read || !story::Parse(text, *story, &error)) {
+    // Read from its bytes, which are let go before the board opens.
+    bool read = false, parsed = false;
+    {
+        QByteArray bytes;
+        read = story::ReadFile(path, bytes, &error);
+        parsed = read && story::Parse(QByteArrayView(bytes), *story, &error);
+    }
+    if (!parsed) {
         if (read) error = tr("\"%1\" is not a board Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
         QMessageBox::warning(this, windowTitle(), error);
         return;

@@ -89,8 +89,11 @@ struct ScriptRunner::Impl {
     };
     std::optional<Render> render;
 
+    // Board time the script's advances have asked for so far.
+    std::int64_t advanced = 0;
     bool clipRunning() const { return clip && clip->Active(); }
     void advance(std::int64_t ms);
+    void playStory(const story::Story& story);
     void startRender();
     void endClip();
     void clipFailed(const QString& error);
@@ -101,6 +104,66 @@ struct ScriptRunner::Impl {
     story::Opening pendingNames;
     bool pendingSlot[8] = {};
 };
+
+// Opens the saved board as the main menu opens it (its own opening, no settings file)
+// and plays it to its end; the board then stays open for the script's next commands.
+void ScriptRunner::Impl::playStory(const story::Story& story)
+{
+    if (story.End > story::kMaxStoryMs - advanced)
+        throw ScriptFailure{QStringLiteral("the script would run past a day of board time (%1 ms in all)").arg(story::kMaxStoryMs)};
+    advanced += story.End;
+    if (!main.Anim) {
+        QString why;
+        main.Anim = ProgramFrameStore(&why);
+        if (!main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
+    }
+    if (!started) {
+        started = true;
+        epoch = scheduler.Now();
+    }
+    endClip();
+    board.reset();
+    story.Open.ApplyTo(main);
+    board = std::make_unique<TFrm_Kelvaro>(main, scheduler, &host);
+    board->Replaying = true;
+    board->FormShow();
+    const std::int64_t openedAt = board->OpenedAt;
+    for (const story::Event& e : story.Events()) {
+        advance(std::max<std::int64_t>(0, openedAt + e.t - scheduler.Now()));
+        if (reporter.ending || (render && render->done) || !board || !board->IsOpen()) return;
+        board->Input(e);
+        if (reporter.ending) return;
+    }
+    if (board && board->IsOpen()) advance(std::max<std::int64_t>(0, openedAt + story.End - scheduler.Now()));
+}
+
+int ScriptRunner::PlaySaved(QByteArrayView text, QTextStream& out, QTextStream& err)
+{
+    story::Story story;
+    QString why;
+    if (!story::Parse(text, story, &why)) {
+        err << why << "\n";
+        err.flush();
+        return ScriptError;
+    }
+    d->reporter.out = &out;
+    d->host.out = &out;
+    try {
+        d->playStory(story);
+    } catch (const ScriptFailure& f) {
+        out.flush();
+        err << f.what << "\n";
+        err.flush();
+        return ScriptError;
+    }
+    if (d->reporter.ending) {
+        out << "{\"AplStop\":{\"message\":" << JsonString(d->reporter.endMessage) << ",\"kind\":2}}\n";
+        out.flush();
+        return ProgramEnded;
+    }
+    out.flush();
+    return Ok;
+}
 
 void ScriptRunner::Impl::startRender()
 {
@@ -342,7 +405,23 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 expectArgs(1);
                 const long long ms = intArg(1);
                 if (ms < 0) throw ScriptFailure{"advance takes a positive number of ms"};
+                // A script plays at most a day of board time, as a saved board does.
+                if (ms > story::kMaxStoryMs - d->advanced)
+                    throw ScriptFailure{QStringLiteral("advance %1 would run the script past a day of board time (%2 ms in all)")
+                                            .arg(ms)
+                                            .arg(story::kMaxStoryMs)};
+                d->advanced += ms;
                 d->advance(ms);
+            } else if (cmd == "play") {
+                if (w.size() < 2) throw ScriptFailure{"play takes the path of a saved board"};
+                const QString path = line.mid(cmd.size()).trimmed();
+                QByteArray bytes;
+                QString why;
+                story::Story story;
+                if (!story::ReadFile(path, bytes, &why)) throw ScriptFailure{why};
+                if (!story::Parse(QByteArrayView(bytes), story, &why))
+                    throw ScriptFailure{QStringLiteral("\"%1\" is not a saved board: %2").arg(path, why)};
+                d->playStory(story);
             } else if (cmd == "nosettings") {
                 expectArgs(0);
                 if (d->started) throw ScriptFailure{"nosettings belongs before the first open"};
@@ -412,6 +491,8 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 const long long fps = intArg(fpsAt);
                 const long long scale = twoNumbers ? intArg(fpsAt + 1) : 1;
                 if (fps < 1 || fps > 100) throw ScriptFailure{"clip takes 1 to 100 frames per second"};
+                if (const QString why = video::FrameRateProblem(*format, int(fps)); !why.isEmpty())
+                    throw ScriptFailure{"clip: " + why};
                 if (scale != 1 && scale != 2) throw ScriptFailure{"clip takes a scale of 1 or 2"};
                 QString path = line.mid(line.indexOf(w.at(1), cmd.size()) + w.at(1).size()).trimmed();
                 for (int i = fpsAt; i < w.size(); ++i)

@@ -4,6 +4,7 @@
 // settings reading, the board's handlers, the actors' timers, the picture export.
 #include "video/BoardClip.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QTextStream>
 
@@ -32,6 +33,10 @@ public:
 
     // Runs every line of `script`; output lines go to `out`, script errors to `err`.
     int Run(const QString& script, QTextStream& out, QTextStream& err);
+    // Reads `utf8` as a saved board (its commands only, its limits: no files written,
+    // no settings read) and plays it to its end, as the `play` command does. A text
+    // that is no saved board is a script error naming the line.
+    int PlaySaved(QByteArrayView utf8, QTextStream& out, QTextStream& err);
 
     // A video made while Run plays the script: the board's frames over [from, to) ms of
     // script time go to `out`, and the script is played no further than `to`.

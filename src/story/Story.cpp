@@ -1,5 +1,6 @@
 #include "story/Story.h"
 
+#include "app/ProfileFile.h"
 #include "story/StoryText.h"
 
 #include <QRegularExpression>
@@ -12,9 +13,6 @@ namespace kel::story {
 
 namespace {
 
-// Longest story the reader takes: a day of play. Playing more would keep the
-// program busy for minutes on a jump to the end.
-constexpr std::int64_t kMaxStoryMs = 24LL * 3600 * 1000;
 // No team has more members than the settings reader ever stores.
 constexpr int kMaxNames = 100000;
 constexpr int kMaxCoordinate = 1000000;
@@ -96,7 +94,7 @@ int names(const QStringList& w, Opening& o)
         expectWords(w, 2);
         const bool my = w.at(1) == QLatin1String("my");
         if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("team my or team enemy")};
-        (my ? o.TeamName : o.EneTeamName) = w.at(2);
+        (my ? o.TeamName : o.EneTeamName) = ProfileFile::CutValue(w.at(2));
         return my ? 3 : 4;
     }
     if (cmd == QLatin1String("members")) {
@@ -105,7 +103,10 @@ int names(const QStringList& w, Opening& o)
         if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("members my or members enemy")};
         const int count = int(number(w.at(2), INT_MIN, INT_MAX, "a member count"));
         const int listCount = int(number(w.at(3), 0, INT_MAX, "a list length"));
-        const QStringList names = w.mid(4);
+        QStringList names = w.mid(4);
+        // Held to what the settings file itself can give a board.
+        for (QString& n : names)
+            if (n.size() > ProfileFile::MaxValueLength) n = ProfileFile::CutValue(n);
         if (names.size() > listCount) throw Failure{QStringLiteral("more names than the list's length")};
         if (names.size() > kMaxNames) throw Failure{QStringLiteral("more than %1 names").arg(kMaxNames)};
         (my ? o.MemCount : o.EneCount) = count;
@@ -271,12 +272,63 @@ bool ParseInput(const QStringList& words, Event& e, QString* error)
 
 bool Parse(const QString& text, Story& story, QString* error)
 {
+    const QByteArray utf8 = text.toUtf8();
+    return Parse(QByteArrayView(utf8), story, error);
+}
+
+namespace {
+
+// The lines of a text, one at a time: a saved board is read without a second copy of
+// it in memory.
+class Lines {
+public:
+    explicit Lines(QByteArrayView text) : text_(text) {}
+    bool next(QString& line)
+    {
+        if (at_ > text_.size()) return false;
+        qsizetype end = text_.indexOf('\n', at_);
+        if (end < 0) end = text_.size();
+        line = QString::fromUtf8(text_.sliced(at_, end - at_));
+        at_ = end + 1;
+        return true;
+    }
+
+private:
+    QByteArrayView text_;
+    qsizetype at_ = 0;
+};
+
+// How many lines may be inputs: those starting as an input command does (the first
+// letters of key, keyup, down, up, move, dbldown, wheel, picture), so the story's
+// inputs are held in one block of the right size. At most one per 12 bytes: a file of
+// one-letter lines would otherwise reserve many times its size before its first error.
+qsizetype inputLinesIn(QByteArrayView text)
+{
+    qsizetype n = 0;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (lineStart && c != ' ' && c != '\t') {
+            if (c == 'k' || c == 'd' || c == 'u' || c == 'm' || c == 'w' || c == 'p') ++n;
+            lineStart = false;
+        }
+        if (c == '\n') lineStart = true;
+    }
+    return std::min(n, text.size() / 12);
+}
+
+} // namespace
+
+bool Parse(QByteArrayView text, Story& story, QString* error)
+{
     story = Story();
     // An editor's byte-order mark is no part of the text.
-    const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+    Lines lines(text);
+    QString first;
+    lines.next(first);
     int lineNo = 0;
     try {
-        if (lines.isEmpty() || !lines.at(0).startsWith(QLatin1String(kHeader))) {
+        if (!first.startsWith(QLatin1String(kHeader))) {
             lineNo = 1;
             throw Failure{QStringLiteral("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
                               .arg(QLatin1String(kHeader))
@@ -284,7 +336,7 @@ bool Parse(const QString& text, Story& story, QString* error)
         }
         {
             lineNo = 1;
-            const QString rest = lines.at(0).mid(int(sizeof(kHeader)) - 1);
+            const QString rest = first.mid(int(sizeof(kHeader)) - 1);
             static const QRegularExpression head(QStringLiteral("^(\\d{1,9})(?:\\s+\\(Kelvaro ([^)]*)\\))?\\s*$"));
             const QRegularExpressionMatch m = head.match(rest);
             if (!m.hasMatch()) throw Failure{QStringLiteral("the format version is not a number")};
@@ -300,8 +352,12 @@ bool Parse(const QString& text, Story& story, QString* error)
         bool settingsNone = false, opened = false, ended = false;
         bool seen[8] = {};
         std::int64_t t = 0;
-        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
-            const QString line = lines.at(lineNo - 1).trimmed();
+        story.Reserve(inputLinesIn(text));
+        int lastFilled = 1;
+        QString raw;
+        for (lineNo = 2; lines.next(raw); ++lineNo) {
+            const QString line = raw.trimmed();
+            if (!line.isEmpty()) lastFilled = lineNo;
             if (ended) {
                 if (!line.isEmpty()) throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
                 continue;
@@ -369,8 +425,7 @@ bool Parse(const QString& text, Story& story, QString* error)
             story.Add(e);
         }
         // The last line with something on it.
-        lineNo = int(lines.size());
-        while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
+        lineNo = lastFilled;
         if (!opened) throw Failure{QStringLiteral("the board is never opened")};
         if (!ended) {
             throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};

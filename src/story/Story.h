@@ -5,6 +5,7 @@
 // board is also a reproducible bug report; reading one back checks it line by line.
 #include "app/MainState.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ inline constexpr char kHeader[] = "# kelvaro story ";
 inline constexpr int kFormat = 1;
 // The last line: a story without it was cut short.
 inline constexpr char kTrailer[] = "# end";
+// Longest story the reader takes, and the longest a script may run: a day of play.
+// Playing more would keep the program busy for minutes on a jump to the end.
+inline constexpr std::int64_t kMaxStoryMs = 24LL * 3600 * 1000;
 
 // What a board is opened with: the program-wide state it reads.
 struct Opening {
@@ -68,6 +72,7 @@ public:
     std::int64_t End = 0;
 
     void Add(const Event& e) { events_.push_back(e); }
+    void Reserve(std::size_t inputs) { events_.reserve(inputs); }
     const std::vector<Event>& Events() const { return events_; }
     // Time of the last Enter key-down (the drill's restart), or -1.
     std::int64_t LastEnter() const;
@@ -84,6 +89,9 @@ private:
 // Reads a saved board. On failure returns false and says which line is wrong and why
 // ("line 12: ..."); nothing of the story is then to be used.
 bool Parse(const QString& text, Story& story, QString* error);
+// The same from the file's UTF-8 bytes, holding no copy of the text: at most a few
+// times the file's size in memory.
+bool Parse(QByteArrayView utf8, Story& story, QString* error);
 // Reads a `team`, `members` or `seed` line's words into `o`: 3 team my, 4 team enemy,
 // 5 members my, 6 members enemy, 7 seed; -1 with `error` set when they are wrong.
 int ParseNames(const QStringList& words, Opening& o, QString* error);

@@ -8,6 +8,12 @@
 #include <QObject>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace kel::story {
 
 namespace {
@@ -24,24 +30,52 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error)
     return SaveBytes(path, data, error);
 }
 
-bool ReadFile(const QString& path, QString& text, QString* error)
+bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
 {
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
         return false;
     };
-    const QFileInfo info(path);
-    if (!info.exists()) return fail(QStringLiteral("there is no such file"));
-    // A pipe or a device could block the program or never end.
-    if (!info.isFile()) return fail(QStringLiteral("it is not a regular file"));
-    if (info.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
+    // A pipe or a device could block the program or never end: opened without waiting
+    // and checked on what was opened, so nothing can be swapped in between.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        const int e = errno;
+        return fail(e == ENOENT ? QStringLiteral("there is no such file") : ReasonOf(e));
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return fail(f.errorString());
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return fail(ReasonOf(errno));
+    if (S_ISDIR(st.st_mode)) return fail(QStringLiteral("it is a folder, not a regular file"));
+    if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+    if (st.st_size > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
+    // As much as the file holds, never more than the limit allows.
+    const QByteArray bytes = f.read(std::min<qint64>(st.st_size, kMaxFileBytes) + 1);
     if (bytes.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    text = utf8.decode(bytes);
-    if (utf8.hasError()) return fail(QStringLiteral("it is not UTF-8 text"));
+    // Checked a piece at a time (cut after a line end, never inside a character): the
+    // whole text as a QString would be twice the file.
+    constexpr qsizetype kPiece = 1 << 20;
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype end = at + kPiece < bytes.size() ? bytes.indexOf('\n', at + kPiece) : -1;
+        end = end < 0 ? bytes.size() : end + 1;
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString piece = decoder.decode(QByteArrayView(bytes).sliced(at, end - at));
+        if (decoder.hasError()) return fail(QStringLiteral("it is not UTF-8 text"));
+        at = end;
+    }
+    utf8 = bytes;
+    return true;
+}
+
+bool ReadFile(const QString& path, QString& text, QString* error)
+{
+    QByteArray utf8;
+    if (!ReadFile(path, utf8, error)) return false;
+    text = QString::fromUtf8(utf8);
     return true;
 }
 

@@ -17,6 +17,8 @@ inline constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 bool WriteFile(const QString& path, const QByteArray& data, QString* error);
 // Reads a saved board's text: a regular file, not too large, UTF-8.
 bool ReadFile(const QString& path, QString& text, QString* error);
+// The same as the file's bytes (checked to be UTF-8), for Parse without a copy.
+bool ReadFile(const QString& path, QByteArray& utf8, QString* error);
 
 // The save dialog for a saved board, proposing `proposed`; empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);

@@ -111,7 +111,7 @@ void Label::SetMinWidth(int w)
 void Label::autoSize()
 {
     const QFontMetrics fm(font_);
-    Width = std::max(fm.horizontalAdvance(caption_), minWidth_);
+    Width = std::max(std::min(fm.horizontalAdvance(caption_), MaxWidth), minWidth_);
     Height = fm.height();
 }
 
@@ -148,7 +148,7 @@ void Label::Paint(QPainter& p) const
     if (drawn_.isNull() || drawnText_ != caption_ || !(drawnFont_ == font_) || drawnColour_ != FontColor.rgba() ||
         drawnHalo_ != Halo || drawnScale_ != scale) {
         const QFontMetrics fm(font_);
-        const int w = fm.horizontalAdvance(caption_) + 2 * pad + 2;
+        const int w = std::min(fm.horizontalAdvance(caption_), MaxWidth) + 2 * pad + 2;
         const int h = fm.height() + 2 * pad;
         drawn_ = QImage(int(std::ceil(w * scale)), int(std::ceil(h * scale)), QImage::Format_ARGB32_Premultiplied);
         drawn_.fill(Qt::transparent);

@@ -100,6 +100,9 @@ public:
     int OutlineRadius(double scale) const;
     // The label never shrinks below this width, so an empty one can still be clicked.
     void SetMinWidth(int w);
+    // Nor grows past this one, a board's width: no surface shows more of a label, and a
+    // picture of a name thousands of letters long would be too large to draw at all.
+    static constexpr int MaxWidth = 719;
 
     const QString& Caption() const { return caption_; }
     void SetCaption(const QString& text);

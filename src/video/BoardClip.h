@@ -23,7 +23,7 @@ namespace kel::video {
 
 struct ClipOptions {
     Format format = Format::Mp4;
-    int fps = 25;   // 1..100
+    int fps = 25;   // 1..100, a GIF 1..50
     int scale = 1;  // 1 or 2
 };
 

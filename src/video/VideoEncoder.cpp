@@ -36,10 +36,22 @@ QSize VideoEncoder::EncodedSize() const
     return d->backend ? d->backend->EncodedSize() : QSize();
 }
 
+QString FrameRateProblem(Format format, int fps)
+{
+    if (fps < 1 || fps > 100) return QStringLiteral("the frame rate is 1 to 100 per second");
+    if (format == Format::Gif && fps > kMaxGifFps)
+        return QStringLiteral("a GIF plays at most %1 frames per second").arg(kMaxGifFps);
+    return QString();
+}
+
 bool VideoEncoder::Open(const Options& options, QIODevice* out, QString* error)
 {
     QString dummy;
     if (!error) error = &dummy;
+    if (const QString why = FrameRateProblem(options.format, options.fps); !why.isEmpty()) {
+        *error = why;
+        return false;
+    }
     d->backend.reset();
     const KelvaroVideoFactory factory = EncoderModuleFactory(error);
     if (!factory) return false;

@@ -21,6 +21,12 @@ std::optional<Format> FormatNamed(const QString& name);
 // The file name extension with its dot: ".mp4" / ".gif".
 QString Extension(Format format);
 
+// A GIF's frame delays count hundredths of a second and players stretch delays under
+// 2/100 s to 1/10 s: faster GIFs would play slower, not smoother.
+constexpr int kMaxGifFps = 50;
+// The frame rate `fps` allowed for `format`, or an empty string when it is.
+QString FrameRateProblem(Format format, int fps);
+
 // The colour behind the pitch, used where H.264 needs the picture a column wider.
 constexpr unsigned BackgroundRgb = 0xfff0f0f0;
 
@@ -29,7 +35,7 @@ public:
     struct Options {
         Format format = Format::Mp4;
         QSize size;      // of every frame fed
-        int fps = 25;    // 1..100
+        int fps = 25;    // 1..100, a GIF 1..50
         // GIF only: pictures whose colours the palette must hold (the first frame, the
         // sprites, the pen). One palette serves the whole GIF, so the pitch stripes
         // never flicker between frames.

@@ -71,11 +71,14 @@ FramePtr wrap(const QImage& img)
 struct Sink {
     QIODevice* device = nullptr;
     bool failed = false;
+    // Set while an abandoned video is closed: what the muxer still writes goes nowhere.
+    bool discard = false;
 };
 
 int writeDevice(void* opaque, uint8_t* buf, int size)
 {
     auto* s = static_cast<Sink*>(opaque);
+    if (s->discard) return size;
     if (s->device->write(reinterpret_cast<const char*>(buf), size) != size) {
         s->failed = true;
         return AVERROR(EIO);
@@ -148,6 +151,7 @@ struct Impl {
     QSize encoded;
     int frames = 0;
     bool headerWritten = false;
+    bool trailerWritten = false;
     bool finished = false;
     // GIF: board pictures through the palette to 8-bit frames.
     GraphPtr graph;
@@ -156,6 +160,12 @@ struct Impl {
 
     ~Impl()
     {
+        // The GIF muxer holds the last packet until its trailer, and only the trailer frees
+        // it: an abandoned GIF is closed into nothing.
+        if (fmt && headerWritten && !trailerWritten && opt.format == Format::Gif) {
+            sink.discard = true;
+            av_write_trailer(fmt);
+        }
         if (fmt) {
             fmt->pb = nullptr;
             avformat_free_context(fmt);
@@ -447,6 +457,7 @@ bool FfmpegEncoder::Finish(QString* error)
     }
     if (!d->encode(nullptr, error)) return false;
     const int r = av_write_trailer(d->fmt);
+    d->trailerWritten = true;
     if (r < 0) return d->fail(error, "writing the video failed", r);
     avio_flush(d->io);
     if (d->sink.failed) return d->fail(error, "writing the video failed", AVERROR(EIO));

@@ -908,10 +908,20 @@ void benchStartup(const QString& dir, const QByteArray& platform)
              "<= 1.50", 1.5, "(median of 9)"});
 }
 
+// The bare window's ticking CPU (kelvaro-minimal tick): its results, empty when it failed.
+std::map<QString, double> runBare(const QString& dir, const QByteArray& platform, QString* failure)
+{
+    auto r = runForResults(dir + "/kelvaro-minimal", {"tick"}, platform, 60000, nullptr, failure);
+    if (!r.count("tick_cpu_pct")) r.clear();
+    return r;
+}
+
 void benchLive(const QString& dir, const QByteArray& platform)
 {
-    QString failure;
+    QString failure, floorFailure;
+    const auto floorBefore = runBare(dir, platform, &floorFailure);
     const auto r = runForResults(dir + "/kelvaro-probe", {"live"}, platform, 120000, nullptr, &failure);
+    const auto floorAfter = runBare(dir, platform, &floorFailure);
     auto get = [&](const char* key) -> std::optional<double> {
         const auto it = r.find(QString::fromLatin1(key));
         if (it == r.end()) return std::nullopt;
@@ -937,6 +947,18 @@ void benchLive(const QString& dir, const QByteArray& platform)
     row("idle_paints", "  paints while standing (nothing changes)", "", {}, "", {}, "(should be 0)");
     row("idle_batches", "  timer batches while standing", "", {}, "", {}, "(info)");
     row("fly_cpu_pct", "3 : 1 drill, ball flying at level 9, CPU over 10 s", "%", 5.0, "<= 1.00", 1.0, "(goal 0.50)");
+    // The floor, measured in this run on both sides of the live program, so a drift of
+    // the machine counts for both: a bare Qt window ticking at the flight's two rates
+    // (10 ms ball, 50 ms players), each tick repainting a small rectangle.
+    if (floorBefore.empty() || floorAfter.empty()) {
+        add({"floor: bare Qt window, 10 + 50 ms timers: " + floorFailure, 0, "", {}, "", {}, "NOT MEASURED"});
+        ++g_missed;
+    } else {
+        const double bare = (floorBefore.at("tick_cpu_pct") + floorAfter.at("tick_cpu_pct")) / 2;
+        add({"floor: bare Qt window, 10 + 50 ms timers, CPU over 10 s", bare, "%", {}, "", {},
+             QString("(mean of %1 and %2)").arg(floorBefore.at("tick_cpu_pct"), 0, 'f', 2).arg(floorAfter.at("tick_cpu_pct"), 0, 'f', 2)});
+        if (auto v = get("fly_cpu_pct")) add({"3 : 1 ball flying CPU, vs the bare window's", *v, "%", bare, "<= 1.20", 1.2, ""});
+    }
     row("fly_fraction_pct", "  share of ball ticks in flight", "%", {}, "", {}, "(info)");
     row("fly_paints", "  paints while flying", "", {}, "", {}, "(info)");
     row("fly_batches", "  timer batches + input events while flying", "", {}, "", {}, "(info)");
