@@ -26,6 +26,11 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error)
 
 bool ReadFile(const QString& path, QString& text, QString* error)
 {
+    return ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a saved board"), error);
+}
+
+bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error)
+{
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
         return false;
@@ -34,11 +39,12 @@ bool ReadFile(const QString& path, QString& text, QString* error)
     if (!info.exists()) return fail(QStringLiteral("there is no such file"));
     // A pipe or a device could block the program or never end.
     if (!info.isFile()) return fail(QStringLiteral("it is not a regular file"));
-    if (info.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
+    const QString tooLarge = QStringLiteral("it is too large to be %1").arg(kind);
+    if (info.size() > maxBytes) return fail(tooLarge);
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) return fail(f.errorString());
-    const QByteArray bytes = f.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
+    const QByteArray bytes = f.read(maxBytes + 1);
+    if (bytes.size() > maxBytes) return fail(tooLarge);
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     text = utf8.decode(bytes);
     if (utf8.hasError()) return fail(QStringLiteral("it is not UTF-8 text"));

@@ -17,6 +17,9 @@ inline constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
 bool WriteFile(const QString& path, const QByteArray& data, QString* error);
 // Reads a saved board's text: a regular file, not too large, UTF-8.
 bool ReadFile(const QString& path, QString& text, QString* error);
+// The same for any file of the program's text kinds: `kind` names it in the message
+// ("a saved board"), `maxBytes` is the largest taken.
+bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error);
 
 // The save dialog for a saved board, proposing `proposed`; empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);
