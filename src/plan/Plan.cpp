@@ -119,6 +119,9 @@ bool Parse(const QString& text, Plan& plan, QString* error)
                 lineNo = cur.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
                 throw Failure{QStringLiteral("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
             }
+            // Kept in the board's own form, as a board added to a plan is: what was read is
+            // what is written back, whatever blanks and comments the file had.
+            e.Board = s.Text(s.End);
             if (e.Moment != kAtEnd && e.Moment > s.End) {
                 lineNo = cur.momentLine;
                 throw Failure{QStringLiteral("the moment %1 ms is after the end of the board's story (%2 ms)")
