@@ -1,16 +1,29 @@
 // Session plans: the file (written, read back field for field, damaged files refused
 // with their line), and the handout (its pictures are the boards' pictures at their
 // moments, its text holds every title and coaching point in order, no entry splits).
+#include "actors/Unit_Anim.h"
+#include "app/Unit_Main.h"
+#include "board/BoardWindow.h"
 #include "board/ScriptRunner.h"
 #include "plan/Handout.h"
 #include "plan/Plan.h"
 #include "plan/PlanFile.h"
+#include "plan/PlanWindow.h"
+#include "plan/Presenter.h"
+#include "ui/LiveDriver.h"
 #include "story/Story.h"
 #include "story/StoryText.h"
 
 #include <QDir>
 #include <QFile>
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
 #include <QPainter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -22,6 +35,11 @@
 using namespace kel;
 
 namespace {
+
+struct RecordingReporterForPlan : Reporter {
+    QStringList messages;
+    void AplStop(const QString& message, int) override { messages << message; }
+};
 
 // Runs a script in the driver of this process; its error output, empty on success.
 QString run(const QString& script)
@@ -152,6 +170,10 @@ private Q_SLOTS:
     void noEntrySplitsAcrossPages();
     void failedHandoutLeavesNoFile();
     void scriptDriverWritesAHandout();
+    void windowEditsSavesAndReopensAPlan();
+    void windowAsksBeforeDroppingChanges();
+    void presentingStepsThroughThePlan();
+    void menuOpensPlansByKeyAndByFile();
 
 private:
     QTemporaryDir dir_;
@@ -537,6 +559,246 @@ void TestPlan::scriptDriverWritesAHandout()
     QVERIFY2(refused.startsWith("line 1: ") && refused.contains("no session plan: line "), qPrintable(refused));
     QVERIFY(!QFile::exists(dir_.filePath("bad.pdf")));
     QVERIFY(run("handout " + bad + "\n").contains("handout takes a plan and a PDF path"));
+}
+
+namespace {
+
+// The program's state and clocks as the main menu holds them.
+struct Program {
+    MainState main;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    Program()
+    {
+        main.Anim = ProgramFrameStore();
+        main.TeamName = "Menu FC";
+    }
+};
+
+bool waitForThumbnails(PlanWindow& w)
+{
+    return QTest::qWaitFor([&w] { return w.ThumbnailsReady(); }, 20000);
+}
+
+// Answers the next modal dialog: a message box with `button`, else closes what it is.
+// What it saw is kept in `seen` (the dialog's class, its text).
+void answerNextDialog(QMessageBox::StandardButton button, QString* seen, int delay = 300)
+{
+    QTimer::singleShot(delay, [button, seen] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            if (seen) *seen = "QMessageBox: " + box->text();
+            if (QAbstractButton* b = box->button(button)) b->click();
+            else box->close();
+        } else if (top) {
+            if (seen) *seen = QString::fromLatin1(top->metaObject()->className()) + ": " + top->windowTitle();
+            top->close();
+        }
+    });
+}
+
+} // namespace
+
+void TestPlan::windowEditsSavesAndReopensAPlan()
+{
+    Program prog;
+    const QString path = dir_.filePath("window.kelvaroplan");
+    plan::Plan saved;
+    {
+        PlanWindow w(prog.main, prog.clock, prog.driver);
+        w.show();
+        QCOMPARE(w.Current().Team, QString("Menu FC"));
+        QVERIFY(!w.IsModified());
+        for (int i = 0; i < 3; ++i) QVERIFY(w.AddBoard(made_[size_t(i)].board, QString("Board %1").arg(i + 1)));
+        QString refusal;
+        answerNextDialog(QMessageBox::Ok, &refusal);
+        QVERIFY(!w.AddBoard("# kelvaro story 1\nnosettings\n", "cut"));
+        QVERIFY2(refusal.contains("line 2: the board is never opened"), qPrintable(refusal));
+        QCOMPARE(int(w.Current().Entries.size()), 3);
+        QVERIFY(w.IsModified());
+        w.Edit_Title->setText(kHostile[0]);
+        w.Edit_Notes->setPlainText(kHostile[1] + kHostile[2]);
+        w.Select(1);
+        w.Edit_EntryTitle->setText(kHostile[3]);
+        w.Spin_Minutes->setValue(25);
+        w.Edit_Points->setPlainText("Timing of the run\nPlay way round");
+        // The moment: the slider, whose far end is the story's end.
+        QCOMPARE(w.Slider_Moment->maximum(), int(kBoards[1].moment + 2000));
+        w.Slider_Moment->setValue(kBoards[1].moment);
+        QCOMPARE(w.Current().Entries[1].Moment, std::int64_t(kBoards[1].moment));
+        w.Select(0);
+        w.Slider_Moment->setValue(w.Slider_Moment->maximum());
+        QCOMPARE(w.Current().Entries[0].Moment, plan::kAtEnd);
+        // Reordered: the third first.
+        w.Select(2);
+        w.MoveSelected(-1);
+        w.MoveSelected(-1);
+        QCOMPARE(w.Current().Entries[0].Title, QString("Board 3"));
+        QCOMPARE(w.Selected(), 0);
+        w.RemoveSelected();
+        QCOMPARE(int(w.Current().Entries.size()), 2);
+        QCOMPARE(w.Current().TotalMinutes(), 35);
+        QVERIFY(waitForThumbnails(w));
+        // The thumbnail is the board at the entry's moment (entry 2: the drill at 1.5 s).
+        QString error;
+        const QImage expected = plan::EntryPicture(w.Current().Entries[1], 0.5, prog.main.Anim, &error);
+        QCOMPARE(w.Thumbnail(1), expected);
+        QVERIFY(w.Thumbnail(0) != expected);
+        QVERIFY(w.SaveAs(path));
+        QVERIFY(!w.IsModified());
+        QVERIFY(w.windowTitle().endsWith("window.kelvaroplan"));
+        saved = w.Current();
+    }
+    QCOMPARE(saved.Title, kHostile[0]);
+    QCOMPARE(saved.Entries[1].Title, kHostile[3]);
+    // Opened again (as F3, a drop or the command line open it): every field.
+    PlanWindow again(prog.main, prog.clock, prog.driver);
+    QVERIFY(again.OpenFile(path));
+    QVERIFY(again.Current() == saved);
+    QVERIFY(!again.IsModified());
+    // (The notes box keeps a typed text's line breaks as "\n".)
+    QCOMPARE(again.Edit_Notes->toPlainText(), saved.Notes);
+    QVERIFY(saved.Notes.endsWith(kHostile[2]));
+    again.Select(1);
+    QCOMPARE(again.Slider_Moment->value(), kBoards[1].moment);
+    QCOMPARE(again.Spin_Minutes->value(), 25);
+    // The handout from the window, without its dialog.
+    QVERIFY(again.ExportHandout(dir_.filePath("window.pdf")));
+    QVERIFY(pdfText(dir_.filePath("window.pdf")).simplified().contains(QString(kHostile[3]).simplified()));
+    // A damaged file: said with its line, and the window keeps its plan.
+    QString seen;
+    answerNextDialog(QMessageBox::Ok, &seen);
+    QVERIFY(!again.OpenFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/moment-after-end.kelvaroplan")));
+    QVERIFY2(seen.contains("line 9: the moment 9999 ms is after the end"), qPrintable(seen));
+    QVERIFY(again.Current() == saved);
+}
+
+void TestPlan::windowAsksBeforeDroppingChanges()
+{
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Unchanged: closes without a question.
+    QString seen;
+    answerNextDialog(QMessageBox::Cancel, &seen, 200);
+    w.close();
+    QTest::qWait(300);
+    QVERIFY(!w.isVisible());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    w.show();
+    w.Edit_Title->setText("x");
+    answerNextDialog(QMessageBox::Cancel, &seen);
+    w.close();
+    QVERIFY(w.isVisible());
+    QVERIFY2(seen.contains("not saved"), qPrintable(seen));
+    seen.clear();
+    answerNextDialog(QMessageBox::Discard, &seen);
+    w.close();
+    QVERIFY(!w.isVisible());
+    QVERIFY(seen.contains("not saved"));
+    // Saving from the question writes the file first.
+    PlanWindow v(prog.main, prog.clock, prog.driver);
+    v.show();
+    const QString path = dir_.filePath("asked.kelvaroplan");
+    QVERIFY(v.SaveAs(path));
+    v.Edit_Team->setText("Changed FC");
+    answerNextDialog(QMessageBox::Save, &seen);
+    v.close();
+    QVERIFY(!v.isVisible());
+    plan::Plan p;
+    QVERIFY(plan::ReadFile(path, p, nullptr));
+    QCOMPARE(p.Team, QString("Changed FC"));
+}
+
+void TestPlan::presentingStepsThroughThePlan()
+{
+    Program prog;
+    const plan::Plan p = three();
+    PresentWindow w(p, prog.main, prog.clock, prog.driver);
+    w.Start(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.isFullScreen());
+    QCOMPARE(w.StepCount(), 6);
+    auto key = [&w](Qt::Key k) {
+        QWidget* target = w.Board() ? static_cast<QWidget*>(w.Board()) : static_cast<QWidget*>(&w);
+        QTest::keyClick(target, k);
+        QTest::qWait(30);
+    };
+    QCOMPARE(w.Step(), 0);
+    QVERIFY(!w.Board());
+    QVERIFY(w.StripText().startsWith("1 / 3   Rondo warm-up   title card"));
+    key(Qt::Key_Right); // on a title card: next
+    QCOMPARE(w.Step(), 1);
+    QVERIFY(w.Board());
+    QVERIFY(w.Board()->Playing());
+    QCOMPARE(w.Board()->Board().GameMode(), 0);
+    QVERIFY(w.StripText().contains("board"));
+    // On the board the arrows are the board's (they move the pitch), not steps.
+    key(Qt::Key_Right);
+    QCOMPARE(w.Step(), 1);
+    // The key reached the board: its playback ended there and the board is live.
+    QVERIFY(!w.Board()->Playing());
+    key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 2);
+    QVERIFY(!w.Board());
+    key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 3);
+    QCOMPARE(w.Board()->Board().GameMode(), 2);
+    // The drill's own opening (a white pitch), not the program's.
+    QVERIFY(!w.Board()->Board().Main.CoatGreen);
+    QVERIFY(prog.main.CoatGreen);
+    key(Qt::Key_PageUp);
+    QCOMPARE(w.Step(), 2);
+    key(Qt::Key_Left);
+    QCOMPARE(w.Step(), 1);
+    for (int i = 0; i < 8; ++i) key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 5);  // the last step stays
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(!w.Board());
+}
+
+void TestPlan::menuOpensPlansByKeyAndByFile()
+{
+    Program prog;
+    RecordingReporterForPlan reporter;
+    prog.main.Report = &reporter;
+    TFrm_Main menu(prog.main, prog.clock, prog.driver);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QString seen;
+    answerNextDialog(QMessageBox::Ok, &seen);
+    QTest::keyClick(&menu, Qt::Key_F5);
+    QVERIFY2(seen.startsWith("kel::PlanWindow"), qPrintable(seen));
+    const QString path = dir_.filePath("menu.kelvaroplan");
+    QVERIFY(plan::WriteFile(path, three(), nullptr));
+    QString title;
+    QTimer::singleShot(400, [&title] {
+        if (auto* w = qobject_cast<PlanWindow*>(QApplication::activeModalWidget())) {
+            title = w->Current().Title + " / " + QString::number(w->Current().Entries.size());
+            w->close();
+        }
+    });
+    menu.OpenFile(path);
+    QCOMPARE(title, QString("Tuesday: pressing / 3"));
+    // A damaged plan is refused with its line; no window opens.
+    seen.clear();
+    answerNextDialog(QMessageBox::Ok, &seen);
+    menu.OpenFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/cut-short.kelvaroplan"));
+    QVERIFY2(seen.contains("is not a session plan Kelvaro can open") && seen.contains("the file is cut short"),
+             qPrintable(seen));
+    // A saved board still opens as a board.
+    const QString board = dir_.filePath("menu.kelvaro");
+    QFile f(board);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(made_[0].board.toUtf8());
+    f.close();
+    seen.clear();
+    answerNextDialog(QMessageBox::Ok, &seen);
+    menu.OpenFile(board);
+    QVERIFY2(seen.startsWith("kel::BoardWindow"), qPrintable(seen));
+    QVERIFY(reporter.messages.isEmpty());
 }
 
 QTEST_MAIN(TestPlan)
