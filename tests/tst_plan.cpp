@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QAbstractButton>
+#include <QDropEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -764,7 +766,11 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     Program prog;
     RecordingReporterForPlan reporter;
     prog.main.Report = &reporter;
-    TFrm_Main menu(prog.main, prog.clock, prog.driver);
+    // The menu, its drop handler within reach.
+    struct Menu : TFrm_Main {
+        using TFrm_Main::TFrm_Main;
+        using TFrm_Main::dropEvent;
+    } menu(prog.main, prog.clock, prog.driver);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QString seen;
@@ -782,6 +788,20 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     });
     menu.OpenFile(path);
     QCOMPARE(title, QString("Tuesday: pressing / 3"));
+    // Dropped on the menu, the same.
+    title.clear();
+    QTimer::singleShot(400, [&title] {
+        if (auto* w = qobject_cast<PlanWindow*>(QApplication::activeModalWidget())) {
+            title = w->Current().Title;
+            w->close();
+        }
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    menu.dropEvent(&drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(title, QString("Tuesday: pressing"));
     // A damaged plan is refused with its line; no window opens.
     seen.clear();
     answerNextDialog(QMessageBox::Ok, &seen);
