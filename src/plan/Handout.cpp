@@ -325,9 +325,9 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     const double dpi = device.logicalDpiY();
     const Handout layout(plan, device.pageLayout().pageSize(), dpi);
     const int n = int(plan.Entries.size());
-    // Pictures a few at a time, each in a thread of its own (a player belongs to one
-    // thread), asked for in order and dropped once drawn: memory stays flat however
-    // long the plan is.
+    // Pictures a few at a time (as many as there are cores, the one being drawn among
+    // them), each in a thread of its own (a player belongs to one thread), asked for in
+    // order and dropped once drawn: memory stays flat however long the plan is.
     const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
     std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     std::vector<QString> errors(static_cast<size_t>(n));
@@ -344,7 +344,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     QString failure;
     int done = 0;
     auto picture = [&](int i) -> QImage {
-        launch(i + 1 + ahead);
+        launch(i + ahead);
         QImage img = futures[size_t(i)].get();
         if (img.isNull() && failure.isEmpty()) failure = errors[size_t(i)];
         return img;

@@ -706,7 +706,7 @@ void benchPlan(Program& prog)
     QString error;
     if (!plan::WriteFile(planPath, p, &error)) qFatal("%s", qPrintable(error));
 
-    std::vector<double> wall, growth;
+    std::vector<double> wall, growth, cpu;
     for (int run = 0; run < 3; ++run) {
         {
             QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
@@ -715,23 +715,32 @@ void benchPlan(Program& prog)
         const long rss0 = statusKb("VmRSS");
         QElapsedTimer t;
         t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4), prog.main.Anim, {}, &error))
             qFatal("%s", qPrintable(error));
         wall.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        cpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
         growth.push_back((statusKb("VmHWM") - rss0) / 1024.0);
     }
     add({"handout PDF of a 10-entry plan, dense 10-min stories, pictures at the end", median(wall), "ms", 3000.0,
-         "<= 1.00", 1.0, QString("(wall, median of 3; %1 MB file)").arg(QFileInfo(dir + "/bench.pdf").size() / 1048576.0, 0, 'f', 1)});
+         "<= 1.00", 1.0,
+         QString("(wall, median of 3; CPU of all threads %1 ms; %2 MB file)")
+             .arg(median(cpu), 0, 'f', 0)
+             .arg(QFileInfo(dir + "/bench.pdf").size() / 1048576.0, 0, 'f', 1)});
     add({"  peak memory growth while writing it", *std::max_element(growth.begin(), growth.end()), "MB", 100.0,
          "<= 1.00", 1.0, "(largest of 3)"});
 
     // The plan window opening the file and showing every thumbnail.
-    std::vector<double> open;
+    std::vector<double> open, openCpu;
     ui::LiveDriver driver(prog.scheduler);
     for (int run = 0; run < 3; ++run) {
         PlanWindow w(prog.main, prog.scheduler, driver);
         QElapsedTimer t;
         t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
         QEventLoop loop;
         QObject::connect(&w, &PlanWindow::ThumbnailsDone, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -739,10 +748,14 @@ void benchPlan(Program& prog)
         w.show();
         if (!w.ThumbnailsReady()) loop.exec();
         open.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        openCpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
         if (!w.ThumbnailsReady()) qFatal("the thumbnails were not drawn");
     }
     add({"open that plan in the plan window, every thumbnail shown", median(open), "ms", 1000.0, "<= 1.00", 1.0,
-         "(wall, median of 3)"});
+         QString("(wall, median of 3; CPU of all threads %1 ms on %2 cores)")
+             .arg(median(openCpu), 0, 'f', 0)
+             .arg(QThread::idealThreadCount())});
 }
 
 // ---------------------------------------------------------------- 6. export
