@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes a reader with libFuzzer for a given time:
-#   scripts/fuzz.sh [SECONDS] [settings|story]     (default 300, settings)
-# settings: the settings reader and writer; story: the saved-board reader.
+#   scripts/fuzz.sh [SECONDS] [settings|story|plan]     (default 300, settings)
+# settings: the settings reader and writer; story: the saved-board reader; plan: the
+# session-plan reader.
 # Builds with clang in build-fuzz/, starts from the hostile files of the tests and
-# keeps what it learns in build-fuzz/corpus (corpus-story for the story). A finding is written as
+# keeps what it learns in build-fuzz/corpus (corpus-story, corpus-plan for the others). A finding is written as
 # build-fuzz/crash-* (replay: build-fuzz/tools/fuzz/kelvaro-fuzz-TARGET FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -12,7 +13,8 @@ target="${2:-settings}"
 case "$target" in
   settings) corpus=corpus; seeds=(../tests/data/hostile ../data) ;;
   story) corpus=corpus-story; seeds=(../tests/data/hostile-story) ;;
-  *) echo "usage: scripts/fuzz.sh [SECONDS] [settings|story]" >&2; exit 2 ;;
+  plan) corpus=corpus-plan; seeds=(../tests/data/hostile-plan) ;;
+  *) echo "usage: scripts/fuzz.sh [SECONDS] [settings|story|plan]" >&2; exit 2 ;;
 esac
 ./scripts/install-deps.sh
 dir=build-fuzz

@@ -24,16 +24,18 @@ int main(int argc, char** argv)
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
 
-    // The one argument the program reads: a saved board to open (as a double click on
-    // the file gives it). Anything else on the command line is ignored.
+    // The one argument the program reads: a saved board or a session plan to open (as a
+    // double click on the file gives it). Anything else on the command line is ignored.
     QString storyPath;
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() >= 2 && args.at(1).endsWith(QStringLiteral(".kelvaro"), Qt::CaseInsensitive)) storyPath = args.at(1);
+    if (args.size() >= 2 && (args.at(1).endsWith(QStringLiteral(".kelvaro"), Qt::CaseInsensitive) ||
+                             args.at(1).endsWith(QStringLiteral(".kelvaroplan"), Qt::CaseInsensitive)))
+        storyPath = args.at(1);
 
     // The pictures load right after the menu is on screen, so start-up stays quick.
     QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&reporter, &menu, storyPath] {
         QTimer::singleShot(0, &menu, [&reporter, &menu, storyPath] {
-            if (menu.PrepareBoards() && !storyPath.isEmpty() && !reporter.Terminating()) menu.OpenStory(storyPath);
+            if (menu.PrepareBoards() && !storyPath.isEmpty() && !reporter.Terminating()) menu.OpenFile(storyPath);
         });
     });
     menu.show();

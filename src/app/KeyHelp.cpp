@@ -79,7 +79,10 @@ const std::vector<KeyHelpRow>& MainMenuRows()
                    "kinds of 4-5-1, 3-4-3, 4-4-2 with three holding midfielders)."},
         {"Manual", "The illustrated manual (several can be open at once)."},
         {"Coat Color", "The pitch colour (Green or White) of the next board."},
-        {"F3", "Open a saved board (a .kelvaro file; dropping one on the menu opens it too)."},
+        {"F3", "Open a saved board (a .kelvaro file) or a session plan (a .kelvaroplan file); dropping one on the "
+               "menu opens it too."},
+        {"F5", "Session plans: several boards in one plan with minutes and coaching points, a printable handout "
+               "(PDF) and presenting on a projector (PageDown / PageUp step, Esc ends)."},
         {"F1", "This list (any key or click closes it)."},
     };
     return rows;

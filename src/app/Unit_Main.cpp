@@ -8,6 +8,9 @@
 #include "app/MenuPictures.h"
 #include "board/BoardWindow.h"
 #include "manual/Unit_Manual.h"
+#include "app/FileDialogs.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanWindow.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
 #include "story/Story.h"
@@ -171,14 +174,20 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
 
 void TFrm_Main::keyPressEvent(QKeyEvent* e)
 {
-    // The buttons pass on keys they do not answer; F1 and F3 are the menu's.
+    // The buttons pass on keys they do not answer; F1, F3 and F5 are the menu's.
     if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
         ShowKeyHelp();
         return;
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = story::AskOpenName(this);
-        if (!path.isEmpty()) OpenStory(path);
+        const QString path = AskOpenFileName(
+            this, tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
+                      .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
+        if (!path.isEmpty()) OpenFile(path);
+        return;
+    }
+    if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
+        OpenPlan();
         return;
     }
     QWidget::keyPressEvent(e);
@@ -264,6 +273,20 @@ void TFrm_Main::OpenStory(const QString& path)
     board->exec();
 }
 
+void TFrm_Main::OpenPlan(const QString& path)
+{
+    if (!framesReady()) return;
+    PlanWindow w(State, scheduler_, driver_, this);
+    if (!path.isEmpty() && !w.OpenFile(path)) return;
+    w.exec();
+}
+
+void TFrm_Main::OpenFile(const QString& path)
+{
+    if (plan::IsPlanPath(path)) OpenPlan(path);
+    else OpenStory(path);
+}
+
 namespace {
 // The one local file a drag carries, or an empty string.
 QString droppedFile(const QMimeData* data)
@@ -285,7 +308,7 @@ void TFrm_Main::dropEvent(QDropEvent* e)
     if (path.isEmpty()) return;
     e->acceptProposedAction();
     // Opened once the drop has finished, so the dragging program is not kept waiting.
-    QTimer::singleShot(0, this, [this, path] { OpenStory(path); });
+    QTimer::singleShot(0, this, [this, path] { OpenFile(path); });
 }
 
 void TFrm_Main::Btn_MemberClick()

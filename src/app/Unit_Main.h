@@ -54,6 +54,10 @@ public:
     // Opens a saved board and plays it (F3, a dropped file, the command line). A file
     // that cannot be read or is no saved board is reported and nothing else happens.
     void OpenStory(const QString& path);
+    // Opens the session-plan window (F5), with a plan file when `path` is given.
+    void OpenPlan(const QString& path = QString());
+    // A dropped or named file: a session plan (.kelvaroplan) or a saved board.
+    void OpenFile(const QString& path);
     void Btn_MemberClick();
     void Btn_SystemClick();
     void Btn_ManualClick();

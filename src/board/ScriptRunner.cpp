@@ -5,12 +5,15 @@
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
 #include "app/SafeSave.h"
+#include "plan/Handout.h"
+#include "plan/PlanFile.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "story/StoryText.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 
 #include <memory>
@@ -517,6 +520,19 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
             } else if (cmd == "dump") {
                 expectArgs(0);
                 out << DumpJson(needBoard(), d->scheduler.Now() - d->epoch) << "\n";
+            } else if (cmd == "handout") {
+                // handout PLAN PDF: a plan's handout, as the plan window exports it.
+                QStringList q;
+                QString why;
+                if (!story::Tokenize(line, q, &why)) throw ScriptFailure{why};
+                if (q.size() != 3) throw ScriptFailure{"handout takes a plan and a PDF path (quote a path with blanks)"};
+                plan::Plan p;
+                if (!plan::ReadFile(q.at(1), p, &why)) {
+                    if (why.startsWith("line ")) why = QStringLiteral("\"%1\" is no session plan: %2").arg(q.at(1), why);
+                    throw ScriptFailure{why};
+                }
+                if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()), nullptr, {}, &why))
+                    throw ScriptFailure{why};
             } else if (cmd == "pitchpixel") {
                 expectArgs(2);
                 int x, y;

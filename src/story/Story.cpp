@@ -19,22 +19,16 @@ constexpr int kMaxCoordinate = 1000000;
 
 const char* buttonWord(int b) { return b == 1 ? "right" : b == 2 ? "middle" : "left"; }
 
-struct Failure {
-    QString what;
-};
+using Failure = LineFailure;
 
 long long number(const QString& w, long long lo, long long hi, const char* what)
 {
-    bool ok = false;
-    const long long v = w.toLongLong(&ok);
-    if (!ok) throw Failure{QStringLiteral("\"%1\" is not a number").arg(w.left(40))};
-    if (v < lo || v > hi) throw Failure{QStringLiteral("%1 must be %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi)};
-    return v;
+    return LineNumber(w, lo, hi, what);
 }
 
 void expectWords(const QStringList& w, int n)
 {
-    if (w.size() != n + 1) throw Failure{QStringLiteral("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};
+    ExpectWords(w, n);
 }
 
 int buttonOf(const QString& w)
@@ -336,18 +330,7 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
         }
         {
             lineNo = 1;
-            const QString rest = first.mid(int(sizeof(kHeader)) - 1);
-            static const QRegularExpression head(QStringLiteral("^(\\d{1,9})(?:\\s+\\(Kelvaro ([^)]*)\\))?\\s*$"));
-            const QRegularExpressionMatch m = head.match(rest);
-            if (!m.hasMatch()) throw Failure{QStringLiteral("the format version is not a number")};
-            const int format = m.captured(1).toInt();
-            if (format > kFormat)
-                throw Failure{QStringLiteral("the board was saved by a newer Kelvaro (story format %1%2); this one reads format %3")
-                                  .arg(format)
-                                  .arg(m.captured(2).isEmpty() ? QString() : QStringLiteral(", Kelvaro ") + m.captured(2))
-                                  .arg(kFormat)};
-            if (format < 1) throw Failure{QStringLiteral("unknown story format %1").arg(format)};
-            story.Open.Version = m.captured(2);
+            FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), "board", "story", kFormat, &story.Open.Version);
         }
         bool settingsNone = false, opened = false, ended = false;
         bool seen[8] = {};

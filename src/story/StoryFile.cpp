@@ -30,12 +30,13 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error)
     return SaveBytes(path, data, error);
 }
 
-bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
+bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error)
 {
     auto fail = [&](const QString& why) {
         if (error) *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
         return false;
     };
+    const QString tooLarge = QStringLiteral("it is too large to be %1").arg(kind);
     // A pipe or a device could block the program or never end: opened without waiting
     // and checked on what was opened, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -52,10 +53,10 @@ bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
     if (::fstat(fd, &st) != 0) return fail(ReasonOf(errno));
     if (S_ISDIR(st.st_mode)) return fail(QStringLiteral("it is a folder, not a regular file"));
     if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("it is not a regular file"));
-    if (st.st_size > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
+    if (st.st_size > maxBytes) return fail(tooLarge);
     // As much as the file holds, never more than the limit allows.
-    const QByteArray bytes = f.read(std::min<qint64>(st.st_size, kMaxFileBytes) + 1);
-    if (bytes.size() > kMaxFileBytes) return fail(QStringLiteral("it is too large to be a saved board"));
+    const QByteArray bytes = f.read(std::min<qint64>(st.st_size, maxBytes) + 1);
+    if (bytes.size() > maxBytes) return fail(tooLarge);
     // Checked a piece at a time (cut after a line end, never inside a character): the
     // whole text as a QString would be twice the file.
     constexpr qsizetype kPiece = 1 << 20;
@@ -71,12 +72,22 @@ bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
     return true;
 }
 
-bool ReadFile(const QString& path, QString& text, QString* error)
+bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error)
 {
     QByteArray utf8;
-    if (!ReadFile(path, utf8, error)) return false;
+    if (!ReadTextFile(path, utf8, maxBytes, kind, error)) return false;
     text = QString::fromUtf8(utf8);
     return true;
+}
+
+bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
+{
+    return ReadTextFile(path, utf8, kMaxFileBytes, QStringLiteral("a saved board"), error);
+}
+
+bool ReadFile(const QString& path, QString& text, QString* error)
+{
+    return ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a saved board"), error);
 }
 
 QString AskSaveName(QWidget* parent, const QString& proposed)

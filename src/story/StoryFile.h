@@ -19,6 +19,10 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error);
 bool ReadFile(const QString& path, QString& text, QString* error);
 // The same as the file's bytes (checked to be UTF-8), for Parse without a copy.
 bool ReadFile(const QString& path, QByteArray& utf8, QString* error);
+// The same for any file of the program's text kinds: `kind` names it in the message
+// ("a saved board"), `maxBytes` is the largest taken.
+bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error);
+bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error);
 
 // The save dialog for a saved board, proposing `proposed`; empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);

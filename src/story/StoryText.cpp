@@ -1,5 +1,7 @@
 #include "story/StoryText.h"
 
+#include <QRegularExpression>
+
 namespace kel::story {
 
 QString Quote(const QString& text)
@@ -105,6 +107,39 @@ bool Tokenize(const QString& line, QStringList& words, QString* error)
         words << word;
     }
     return true;
+}
+
+long long LineNumber(const QString& w, long long lo, long long hi, const char* what)
+{
+    bool ok = false;
+    const long long v = w.toLongLong(&ok);
+    if (!ok) throw LineFailure{QStringLiteral("\"%1\" is not a number").arg(w.left(40))};
+    if (v < lo || v > hi)
+        throw LineFailure{QStringLiteral("%1 must be %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi)};
+    return v;
+}
+
+void ExpectWords(const QStringList& w, int n)
+{
+    if (w.size() != n + 1) throw LineFailure{QStringLiteral("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};
+}
+
+int FormatOfHeader(QString rest, const char* thing, const char* kind, int supported, QString* version)
+{
+    if (rest.endsWith(QLatin1Char('\r'))) rest.chop(1);
+    static const QRegularExpression head(QStringLiteral("^(\\d{1,9})(?:\\s+\\(Kelvaro ([^)]*)\\))?\\s*$"));
+    const QRegularExpressionMatch m = head.match(rest);
+    if (!m.hasMatch()) throw LineFailure{QStringLiteral("the format version is not a number")};
+    const int format = m.captured(1).toInt();
+    if (format > supported)
+        throw LineFailure{QStringLiteral("the %1 was saved by a newer Kelvaro (%2 format %3%4); this one reads format %5")
+                              .arg(QLatin1String(thing), QLatin1String(kind))
+                              .arg(format)
+                              .arg(m.captured(2).isEmpty() ? QString() : QStringLiteral(", Kelvaro ") + m.captured(2))
+                              .arg(supported)};
+    if (format < 1) throw LineFailure{QStringLiteral("unknown %1 format %2").arg(QLatin1String(kind)).arg(format)};
+    if (version) *version = m.captured(2);
+    return format;
 }
 
 } // namespace kel::story

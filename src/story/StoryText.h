@@ -15,4 +15,17 @@ QString Quote(const QString& text);
 // quote and unescaped. Returns false with `error` set on a bad quote or escape.
 bool Tokenize(const QString& line, QStringList& words, QString* error);
 
+// What the readers of these texts throw for a wrong line; they say "line N: " + what.
+struct LineFailure {
+    QString what;
+};
+// The number in `word`, within lo..hi (`what` names it in the message); throws LineFailure.
+long long LineNumber(const QString& word, long long lo, long long hi, const char* what);
+// Throws LineFailure unless the line's command has exactly `n` arguments.
+void ExpectWords(const QStringList& words, int n);
+// The format number of a first line, from what follows its "# kelvaro KIND " (a number
+// and "(Kelvaro VERSION)"), at most `supported`; `thing` and `kind` name the file in
+// the message ("board", "story"). Sets `version`; throws LineFailure.
+int FormatOfHeader(QString rest, const char* thing, const char* kind, int supported, QString* version);
+
 } // namespace kel::story

@@ -14,9 +14,15 @@
 #include "video/StoryVideo.h"
 #include "app/SafeSave.h"
 #include "story/StoryPlayer.h"
+#include "plan/Handout.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanWindow.h"
+#include "ui/LiveDriver.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -676,6 +682,82 @@ void benchStory(Program& prog)
          "<= 1.05", 1.05, "(floor: the same play, not kept; median of 5)"});
 }
 
+// ---------------------------------------------------------------- 5c. session plans
+
+void benchPlan(Program& prog)
+{
+    QTemporaryDir shm(QStringLiteral("/dev/shm/kelvaro-bench-XXXXXX"));
+    QTemporaryDir tmp;
+    const QString dir = shm.isValid() ? shm.path() : tmp.path();
+    // Ten entries, each a dense 10-minute story on Kelvaro2, each picture at the story's end.
+    plan::Plan p;
+    p.Title = "Bench";
+    for (int i = 0; i < 10; ++i) {
+        auto b = prog.open(gmTactics2);
+        densePlay(prog, *b, 600, true);
+        plan::Entry e;
+        e.Title = QString("Entry %1").arg(i + 1);
+        e.Points = "Scan before receiving\nPlay way round\nPress as a unit";
+        QString why;
+        if (!plan::BoardOf(b->StoryText(), e.Board, &why)) qFatal("%s", qPrintable(why));
+        p.Entries.push_back(e);
+    }
+    const QString planPath = dir + "/bench.kelvaroplan";
+    QString error;
+    if (!plan::WriteFile(planPath, p, &error)) qFatal("%s", qPrintable(error));
+
+    std::vector<double> wall, growth, cpu;
+    for (int run = 0; run < 3; ++run) {
+        {
+            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
+            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+        }
+        const long rss0 = statusKb("VmRSS");
+        QElapsedTimer t;
+        t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4), prog.main.Anim, {}, &error))
+            qFatal("%s", qPrintable(error));
+        wall.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        cpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+        growth.push_back((statusKb("VmHWM") - rss0) / 1024.0);
+    }
+    add({"handout PDF of a 10-entry plan, dense 10-min stories, pictures at the end", median(wall), "ms", 3000.0,
+         "<= 1.00", 1.0,
+         QString("(wall, median of 3; CPU of all threads %1 ms; %2 MB file)")
+             .arg(median(cpu), 0, 'f', 0)
+             .arg(QFileInfo(dir + "/bench.pdf").size() / 1048576.0, 0, 'f', 1)});
+    add({"  peak memory growth while writing it", *std::max_element(growth.begin(), growth.end()), "MB", 100.0,
+         "<= 1.00", 1.0, "(largest of 3)"});
+
+    // The plan window opening the file and showing every thumbnail.
+    std::vector<double> open, openCpu;
+    ui::LiveDriver driver(prog.scheduler);
+    for (int run = 0; run < 3; ++run) {
+        PlanWindow w(prog.main, prog.scheduler, driver);
+        QElapsedTimer t;
+        t.start();
+        timespec cpu0{}, cpu1{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        QEventLoop loop;
+        QObject::connect(&w, &PlanWindow::ThumbnailsDone, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        if (!w.OpenFile(planPath)) qFatal("the bench plan does not open");
+        w.show();
+        if (!w.ThumbnailsReady()) loop.exec();
+        open.push_back(t.nsecsElapsed() / 1e6);
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
+        openCpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+        if (!w.ThumbnailsReady()) qFatal("the thumbnails were not drawn");
+    }
+    add({"open that plan in the plan window, every thumbnail shown", median(open), "ms", 1000.0, "<= 1.00", 1.0,
+         QString("(wall, median of 3; CPU of all threads %1 ms on %2 cores)")
+             .arg(median(openCpu), 0, 'f', 0)
+             .arg(QThread::idealThreadCount())});
+}
+
 // ---------------------------------------------------------------- 6. export
 
 void benchExport(Program& prog)
@@ -1051,7 +1133,7 @@ int main(int argc, char** argv)
     out << "kelvaro-bench: " << prog.main.Anim->DistinctCount() << " distinct pictures, "
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
-    // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story,
+    // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story, plan,
     // export, video, startup, live. "--pen" is "--only pen".
     QStringList only;
     if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
@@ -1062,6 +1144,7 @@ int main(int argc, char** argv)
     if (part("pen")) benchPen(prog);
     if (part("simulation")) benchSimulation(prog);
     if (part("story")) benchStory(prog);
+    if (part("plan")) benchPlan(prog);
     if (part("export")) benchExport(prog);
     if (part("video") && !args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||

@@ -1,0 +1,417 @@
+#include "plan/Handout.h"
+
+#include "actors/Unit_Anim.h"
+#include "app/Fonts.h"
+#include "app/SafeSave.h"
+#include "board/Unit_Kelvaro.h"
+#include "story/StoryPlayer.h"
+
+#include <QLocale>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextLayout>
+#include <QThread>
+
+#include <algorithm>
+#include <future>
+
+namespace kel::plan {
+
+QPageSize HandoutPageSize(const QLocale& locale)
+{
+    // The countries whose offices use Letter paper; QLocale's measurement system marks
+    // only the United States' own.
+    static const QLocale::Territory kLetter[] = {
+        QLocale::UnitedStates, QLocale::Canada,     QLocale::Mexico,    QLocale::Philippines,
+        QLocale::Chile,        QLocale::Colombia,   QLocale::Venezuela, QLocale::CostaRica,
+        QLocale::Guatemala,    QLocale::Panama,     QLocale::PuertoRico, QLocale::DominicanRepublic,
+        QLocale::ElSalvador,   QLocale::Nicaragua,  QLocale::Belize,
+    };
+    const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
+                        std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
+    return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
+}
+
+QImage EntryPicture(const Entry& entry, double scale, const TFrm_Anim* frames, QString* error)
+{
+    StoryPlayer player(frames);
+    if (!player.Load(entry.Board, error)) return {};
+    player.AdvanceTo(entry.MomentIn(player.Duration()));
+    return player.Board().Render(scale);
+}
+
+namespace {
+
+constexpr double kMarginMm = 15;
+constexpr double kPictureShare = 0.56; // of the text width
+constexpr double kColumnGapPt = 12;
+
+enum class ItemKind { Line, Picture, Rule };
+
+struct Item {
+    ItemKind kind = ItemKind::Line;
+    int layout = -1; // text: which layout and line
+    int line = 0;
+    int entry = -1;
+    QRectF rect; // in the block, then on the page (device pixels)
+    int page = 0;
+};
+
+struct Block {
+    std::vector<Item> items;
+    double height = 0;
+    int entry = -1;
+};
+
+} // namespace
+
+struct Handout::Impl {
+    double u = 1; // device pixels per point
+    QSizeF page;  // device pixels
+    double margin = 0;
+    std::vector<std::unique_ptr<QTextLayout>> layouts;
+    std::vector<Item> placed;
+    std::vector<QRectF> pictures; // by entry
+    std::vector<int> picturePage;
+    std::vector<std::pair<int, int>> entryPages;
+    int pages = 1;
+
+    QFont font(double pt, bool bold = false) const
+    {
+        QFont f = SansSerifFont(8);
+        f.setPixelSize(std::max(1, int(std::lround(pt * u))));
+        f.setBold(bold);
+        // Metrics that scale with the size: the same layout at every resolution.
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setStyleStrategy(QFont::PreferAntialias);
+        return f;
+    }
+
+    // Lays `text` out as paragraphs into `block` from `top`, at `left` and `width`;
+    // while `narrowUntil` is below a line's bottom, lines use `narrow` (left, width)
+    // instead. Returns the bottom.
+    double paragraphs(Block& block, const QString& text, const QFont& f, double top, double left, double width,
+                      double narrowUntil = -1, std::pair<double, double> narrow = {}, double after = 0)
+    {
+        double y = top;
+        QString plain = text;
+        plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QStringList paras = plain.split(QLatin1Char('\n'));
+        for (const QString& para : paras) {
+            auto layout = std::make_unique<QTextLayout>(para, f);
+            QTextOption o;
+            o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+            o.setAlignment(Qt::AlignLeft);
+            o.setTextDirection(para.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+            layout->setTextOption(o);
+            layout->setCacheEnabled(true);
+            const int index = int(layouts.size());
+            layout->beginLayout();
+            int n = 0;
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine(), ++n) {
+                bool inNarrow = narrowUntil > 0;
+                line.setLineWidth(inNarrow ? narrow.second : width);
+                if (inNarrow && y + line.height() > narrowUntil) {
+                    // Below the picture the text takes the whole width.
+                    y = std::max(y, narrowUntil + 6 * u);
+                    narrowUntil = -1;
+                    inNarrow = false;
+                    line.setLineWidth(width);
+                }
+                line.setPosition(QPointF(0, 0));
+                Item it;
+                it.kind = ItemKind::Line;
+                it.layout = index;
+                it.line = n;
+                it.entry = block.entry;
+                it.rect = QRectF(inNarrow ? narrow.first : left, y, inNarrow ? narrow.second : width, line.height());
+                block.items.push_back(it);
+                y += line.height();
+            }
+            layout->endLayout();
+            layouts.push_back(std::move(layout));
+            y += after;
+        }
+        return y;
+    }
+};
+
+Handout::Handout(const Plan& plan, const QPageSize& size, double dpi) : d(std::make_unique<Impl>())
+{
+    d->u = dpi / 72.0;
+    const double u = d->u;
+    d->page = size.sizePoints() * u;
+    d->margin = kMarginMm / 25.4 * 72 * u;
+    const double W = d->page.width() - 2 * d->margin;
+    const double top = d->margin, bottom = d->page.height() - d->margin;
+
+    std::vector<Block> blocks;
+    // The head: title, date, team, total, notes.
+    {
+        Block b;
+        double y = d->paragraphs(b, plan.Title.isEmpty() ? QObject::tr("Training session") : plan.Title, d->font(20, true),
+                                 0, 0, W, -1, {}, 0);
+        y += 4 * u;
+        QStringList meta;
+        if (!plan.Date.isEmpty()) meta << QObject::tr("Date: %1").arg(plan.Date);
+        if (!plan.Team.isEmpty()) meta << QObject::tr("Team: %1").arg(plan.Team);
+        meta << QObject::tr("Total: %1 min").arg(plan.TotalMinutes());
+        y = d->paragraphs(b, meta.join(QStringLiteral("    ")), d->font(11), y, 0, W);
+        if (!plan.Notes.isEmpty()) y = d->paragraphs(b, plan.Notes, d->font(10), y + 6 * u, 0, W, -1, {}, 2 * u);
+        y += 6 * u;
+        Item rule;
+        rule.kind = ItemKind::Rule;
+        rule.rect = QRectF(0, y, W, 1 * u);
+        b.items.push_back(rule);
+        b.height = y + 14 * u;
+        blocks.push_back(std::move(b));
+    }
+    const double picW = W * kPictureShare;
+    const double picH = picW * TFrm_Kelvaro::ClientHeight / TFrm_Kelvaro::ClientWidth;
+    const QFont heading = d->font(14, true);
+    for (int i = 0; i < int(plan.Entries.size()); ++i) {
+        const Entry& e = plan.Entries[size_t(i)];
+        Block b;
+        b.entry = i;
+        const QString minutes = QObject::tr("%1 min").arg(e.Minutes);
+        const double minutesW = QFontMetricsF(heading).horizontalAdvance(minutes) + 2 * u;
+        double y = d->paragraphs(b, QStringLiteral("%1. %2").arg(i + 1).arg(e.Title), heading, 0, 0,
+                                 W - minutesW - 10 * u);
+        d->paragraphs(b, minutes, heading, 0, W - minutesW, minutesW);
+        y += 5 * u;
+        Item pic;
+        pic.kind = ItemKind::Picture;
+        pic.entry = i;
+        pic.rect = QRectF(0, y, picW, picH);
+        b.items.push_back(pic);
+        const double colX = picW + kColumnGapPt * u;
+        double end = y + picH;
+        if (!e.Points.isEmpty())
+            end = std::max(end, d->paragraphs(b, e.Points, d->font(11), y, 0, W, y + picH, {colX, W - colX}, 3 * u));
+        b.height = end + 18 * u;
+        blocks.push_back(std::move(b));
+    }
+
+    // Pages: a block that fits on a page is never split; a longer one flows.
+    d->pictures.assign(plan.Entries.size(), QRectF());
+    d->picturePage.assign(plan.Entries.size(), 0);
+    d->entryPages.assign(plan.Entries.size(), {0, 0});
+    int page = 0;
+    double y = top;
+    for (Block& b : blocks) {
+        const bool fits = b.height <= bottom - top;
+        if (b.entry >= 0 && fits && y > top && y + b.height - 18 * u > bottom) {
+            ++page;
+            y = top;
+        }
+        std::stable_sort(b.items.begin(), b.items.end(),
+                         [](const Item& a, const Item& c) { return a.rect.top() < c.rect.top(); });
+        double shift = y;
+        int first = page;
+        for (Item& it : b.items) {
+            QRectF r = it.rect.translated(d->margin, shift);
+            if (r.bottom() > bottom && r.top() > top + 0.5) {
+                ++page;
+                shift += top - r.top();
+                r.moveTop(top);
+            }
+            it.rect = r;
+            it.page = page;
+            if (it.kind == ItemKind::Picture) {
+                d->pictures[size_t(it.entry)] = r;
+                d->picturePage[size_t(it.entry)] = page;
+            }
+            d->placed.push_back(it);
+        }
+        if (b.entry >= 0) d->entryPages[size_t(b.entry)] = {first, page};
+        y = (b.items.empty() ? y : shift) + b.height;
+        if (y > bottom) {
+            ++page;
+            y = top;
+        }
+    }
+    d->pages = page + 1;
+    // A last page left empty by a block that ended at the bottom is no page.
+    const bool lastUsed = std::any_of(d->placed.begin(), d->placed.end(), [page](const Item& it) { return it.page == page; });
+    if (!lastUsed && d->pages > 1) --d->pages;
+}
+
+Handout::~Handout() = default;
+
+int Handout::PageCount() const
+{
+    return d->pages;
+}
+
+int Handout::PictureRectPage(int entry) const
+{
+    return d->picturePage.at(size_t(entry));
+}
+
+QRectF Handout::PictureRect(int entry) const
+{
+    const QRectF& r = d->pictures.at(size_t(entry));
+    return QRectF(r.topLeft() / d->u, r.size() / d->u);
+}
+
+std::pair<int, int> Handout::EntryPages(int entry) const
+{
+    return d->entryPages.at(size_t(entry));
+}
+
+std::vector<int> Handout::PicturesOn(int page) const
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < d->picturePage.size(); ++i)
+        if (d->picturePage[i] == page) out.push_back(int(i));
+    return out;
+}
+
+void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int entry)>& picture) const
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.setPen(Qt::black);
+    for (const Item& it : d->placed) {
+        if (it.page != page) continue;
+        switch (it.kind) {
+        case ItemKind::Line: {
+            const QTextLine line = d->layouts[size_t(it.layout)]->lineAt(it.line);
+            line.draw(&p, it.rect.topLeft() - line.position());
+            break;
+        }
+        case ItemKind::Rule:
+            p.fillRect(it.rect, QColor(120, 120, 120));
+            break;
+        case ItemKind::Picture: {
+            const QImage img = picture ? picture(it.entry) : QImage();
+            if (dynamic_cast<QPagedPaintDevice*>(p.device())) {
+                // A PDF or a printer gets every pixel, losslessly: JPEG rings around the
+                // pitch's lines and the players' outlines.
+                p.setRenderHint(QPainter::LosslessImageRendering, true);
+                if (!img.isNull()) p.drawImage(it.rect, img);
+            } else if (!img.isNull()) {
+                // An image of the page gets the picture averaged down to the pixels it
+                // covers (the painter's smooth scaling only samples), laid on them 1:1.
+                const QRect px = p.transform().mapRect(it.rect).toAlignedRect();
+                p.save();
+                p.resetTransform();
+                p.drawImage(px.topLeft(), img.scaled(px.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                p.restore();
+            }
+            p.save();
+            p.setPen(QPen(QColor(90, 90, 90), 0.6 * d->u));
+            p.setBrush(Qt::NoBrush);
+            const double h = 0.3 * d->u;
+            p.drawRect(it.rect.adjusted(-h, -h, h, h));
+            p.restore();
+            break;
+        }
+        }
+    }
+    p.restore();
+}
+
+bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
+                  const std::function<bool(int, int)>& progress, QString* error)
+{
+    if (!frames) {
+        frames = ProgramFrameStore(error);
+        if (!frames) return false;
+    }
+    const double dpi = device.logicalDpiY();
+    const Handout layout(plan, device.pageLayout().pageSize(), dpi);
+    const int n = int(plan.Entries.size());
+    // Pictures a few at a time (as many as there are cores, the one being drawn among
+    // them), each in a thread of its own (a player belongs to one thread), asked for in
+    // order and dropped once drawn: memory stays flat however long the plan is.
+    const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
+    std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
+    std::vector<QString> errors(static_cast<size_t>(n));
+    int launched = 0;
+    auto launch = [&](int upTo) {
+        for (; launched < n && launched < upTo; ++launched) {
+            const int i = launched;
+            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, frames, i] {
+                return EntryPicture(plan.Entries[size_t(i)], kPrintScale, frames, &errors[size_t(i)]);
+            });
+        }
+    };
+    launch(ahead);
+    QString failure;
+    int done = 0;
+    auto picture = [&](int i) -> QImage {
+        launch(i + ahead);
+        QImage img = futures[size_t(i)].get();
+        if (img.isNull() && failure.isEmpty()) failure = errors[size_t(i)];
+        return img;
+    };
+    QPainter p;
+    if (!p.begin(&device)) {
+        if (error) *error = QObject::tr("the handout cannot be drawn on this device");
+        return false;
+    }
+    bool cancelled = false;
+    for (int page = 0; page < layout.PageCount() && failure.isEmpty() && !cancelled; ++page) {
+        if (page > 0) device.newPage();
+        layout.PaintPage(p, page, [&](int entry) {
+            QImage img = picture(entry);
+            ++done;
+            return img;
+        });
+        // The page number under every page.
+        {
+            p.save();
+            QFont f = SansSerifFont(8);
+            f.setPixelSize(std::max(1, int(std::lround(9 * dpi / 72))));
+            p.setFont(f);
+            p.setPen(QColor(60, 60, 60));
+            const QSizeF size = device.pageLayout().pageSize().sizePoints() * (dpi / 72);
+            const double margin = kMarginMm / 25.4 * dpi;
+            const QRectF foot(margin, size.height() - margin + 4 * dpi / 72, size.width() - 2 * margin, 14 * dpi / 72);
+            p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+                       QObject::tr("Page %1 of %2").arg(page + 1).arg(layout.PageCount()));
+            p.restore();
+        }
+        if (progress && !progress(done, n)) cancelled = true;
+    }
+    p.end();
+    // Threads still rendering finish before their futures go.
+    for (auto& f : futures)
+        if (f.valid()) f.wait();
+    if (cancelled) {
+        if (error) *error = QObject::tr("cancelled");
+        return false;
+    }
+    if (!failure.isEmpty()) {
+        if (error) *error = failure;
+        return false;
+    }
+    return true;
+}
+
+bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const TFrm_Anim* frames,
+                  const std::function<bool(int, int)>& progress, QString* error)
+{
+    SafeSave save(path);
+    if (!save.open(error)) return false;
+    {
+        QPdfWriter writer(save.device());
+        writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+        writer.setResolution(1200);
+        writer.setCreator(QStringLiteral("Kelvaro"));
+        writer.setTitle(plan.Title);
+        QString why;
+        if (!PaintHandout(plan, writer, frames, progress, &why)) {
+            save.cancel();
+            if (error) *error = CannotWriteMessage(path, why);
+            return false;
+        }
+    }
+    return save.commit(error);
+}
+
+} // namespace kel::plan

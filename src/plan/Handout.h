@@ -1,0 +1,72 @@
+#pragma once
+// The printable handout of a plan: a head with the plan's title, date, team, notes and
+// total minutes, then each entry with its number, title, minutes, the board's picture at
+// its moment and its coaching points. An entry that fits on a page is never split across
+// pages; every page carries its number. The same painting serves the PDF file, a printer
+// and the tests' page images; text stays text.
+#include "plan/Plan.h"
+
+#include <QImage>
+#include <QPageSize>
+#include <QRectF>
+
+#include <functional>
+#include <memory>
+
+class QLocale;
+class QPagedPaintDevice;
+class QPainter;
+
+namespace kel {
+class TFrm_Anim;
+}
+
+namespace kel::plan {
+
+// A4 portrait, or Letter where the locale's country uses it.
+QPageSize HandoutPageSize(const QLocale& locale);
+
+// The scale the pictures are rendered at (1438 x 1280: over 300 dots per inch as printed).
+inline constexpr double kPrintScale = 2.0;
+
+// The board of `entry` played to its moment off screen, drawn at `scale` from the
+// full-resolution pictures. A null image with `error` set when the board cannot be played.
+QImage EntryPicture(const Entry& entry, double scale, const TFrm_Anim* frames, QString* error);
+
+// Lays a plan out on pages of one size, for a device of `dpi` dots per inch.
+class Handout {
+public:
+    Handout(const Plan& plan, const QPageSize& size, double dpi);
+    ~Handout();
+    Handout(const Handout&) = delete;
+    Handout& operator=(const Handout&) = delete;
+
+    int PageCount() const;
+    // The page (from 0) and the rectangle, in points from the page's top left, of an
+    // entry's picture; and the pages an entry's block covers (first and last).
+    int PictureRectPage(int entry) const;
+    QRectF PictureRect(int entry) const;
+    std::pair<int, int> EntryPages(int entry) const;
+    // The entries whose pictures lie on `page`, in order.
+    std::vector<int> PicturesOn(int page) const;
+
+    // Paints `page` with the painter's origin at the page's top left, in device pixels
+    // of the layout's dpi. `picture` gives an entry's picture (any size; drawn into its rectangle).
+    void PaintPage(QPainter& p, int page, const std::function<QImage(int entry)>& picture) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// Paints the handout on `device` (a PDF writer or a printer, its page size set), the
+// pictures rendered a few at a time in worker threads. `progress` is told the
+// entries done and cancels by returning false. False with `error` set on failure.
+bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
+                  const std::function<bool(int done, int total)>& progress, QString* error);
+
+// Writes the handout as a PDF file at `path`: complete, or no file (an old one stays).
+bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const TFrm_Anim* frames,
+                  const std::function<bool(int done, int total)>& progress, QString* error);
+
+} // namespace kel::plan

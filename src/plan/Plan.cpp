@@ -1,0 +1,227 @@
+#include "plan/Plan.h"
+
+#include "story/Story.h"
+#include "story/StoryText.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <iterator>
+#include <numeric>
+
+namespace kel::plan {
+
+namespace {
+
+// A day of play, as the saved-board reader takes it.
+constexpr std::int64_t kMaxMomentMs = 24LL * 3600 * 1000;
+
+using story::ExpectWords;
+using Failure = story::LineFailure;
+
+long long number(const QString& w, long long lo, long long hi, const char* what)
+{
+    return story::LineNumber(w, lo, hi, what);
+}
+
+const QString& textOf(const QStringList& w)
+{
+    ExpectWords(w, 1);
+    if (w.at(1).size() > kMaxTextLength)
+        throw Failure{QStringLiteral("%1 is longer than %2 characters").arg(w.at(0)).arg(kMaxTextLength)};
+    return w.at(1);
+}
+
+} // namespace
+
+int Plan::TotalMinutes() const
+{
+    return std::accumulate(Entries.begin(), Entries.end(), 0, [](int sum, const Entry& e) { return sum + e.Minutes; });
+}
+
+QString Plan::Text() const
+{
+    QString s;
+    s += QLatin1String(kHeader) + QString::number(kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(story::ProgramVersion());
+    s += QStringLiteral("title ") + story::Quote(Title) + QLatin1Char('\n');
+    s += QStringLiteral("date ") + story::Quote(Date) + QLatin1Char('\n');
+    s += QStringLiteral("team ") + story::Quote(Team) + QLatin1Char('\n');
+    s += QStringLiteral("notes ") + story::Quote(Notes) + QLatin1Char('\n');
+    for (const Entry& e : Entries) {
+        s += QStringLiteral("entry ") + story::Quote(e.Title) + QLatin1Char('\n');
+        s += QStringLiteral("minutes %1\n").arg(e.Minutes);
+        s += QStringLiteral("points ") + story::Quote(e.Points) + QLatin1Char('\n');
+        s += e.Moment == kAtEnd ? QStringLiteral("moment end\n") : QStringLiteral("moment %1\n").arg(e.Moment);
+        QStringList lines = e.Board.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+        for (const QString& line : lines) {
+            // No blank at the end of a line: an editor would drop it.
+            s += line.isEmpty() ? QStringLiteral("|") : QLatin1String(kBoardMark) + line;
+            s += QLatin1Char('\n');
+        }
+    }
+    s += QLatin1String(kTrailer) + QLatin1Char('\n');
+    return s;
+}
+
+bool BoardOf(const QString& storyText, QString& board, QString* error)
+{
+    story::Story s;
+    if (!story::Parse(storyText, s, error)) return false;
+    board = s.Text(s.End);
+    return true;
+}
+
+bool Parse(const QString& text, Plan& plan, QString* error)
+{
+    plan = Plan();
+    // An editor's byte-order mark is no part of the text.
+    const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
+    int lineNo = 1;
+    try {
+        if (!lines.at(0).startsWith(QLatin1String(kHeader)))
+            throw Failure{QStringLiteral("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
+                              .arg(QLatin1String(kHeader))
+                              .arg(kFormat)};
+        story::FormatOfHeader(lines.at(0).mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
+
+        bool seenHead[4] = {};
+        // The entry being read: which of its lines came, where its board and moment are.
+        struct Reading {
+            int line = 0;
+            bool minutes = false, points = false, moment = false;
+            int momentLine = 0;
+            int boardLine = 0;      // the first line of its board
+            bool boardDone = false; // a line that is not the board's came after it
+            QStringList board;
+        } cur;
+        bool ended = false;
+
+        // Checks the entry just read: it has a board, the board is a saved board, and
+        // its moment lies within the board's story.
+        auto finishEntry = [&] {
+            if (plan.Entries.empty()) return;
+            Entry& e = plan.Entries.back();
+            const int number = int(plan.Entries.size());
+            if (cur.board.isEmpty()) {
+                lineNo = cur.line;
+                throw Failure{QStringLiteral("entry %1 has no board (its lines begin with \"%2\")")
+                                  .arg(number)
+                                  .arg(QLatin1String(kBoardMark))};
+            }
+            e.Board = cur.board.join(QLatin1Char('\n')) + QLatin1Char('\n');
+            story::Story s;
+            QString why;
+            if (!story::Parse(e.Board, s, &why)) {
+                static const QRegularExpression at(QStringLiteral("^line (\\d+): "));
+                const QRegularExpressionMatch m = at.match(why);
+                lineNo = cur.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
+                throw Failure{QStringLiteral("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
+            }
+            // Kept in the board's own form, as a board added to a plan is: what was read is
+            // what is written back, whatever blanks and comments the file had.
+            e.Board = s.Text(s.End);
+            if (e.Moment != kAtEnd && e.Moment > s.End) {
+                lineNo = cur.momentLine;
+                throw Failure{QStringLiteral("the moment %1 ms is after the end of the board's story (%2 ms)")
+                                  .arg(e.Moment)
+                                  .arg(s.End)};
+            }
+        };
+
+        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
+            QString raw = lines.at(lineNo - 1);
+            if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
+            if (ended) {
+                if (!raw.trimmed().isEmpty())
+                    throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+                continue;
+            }
+            if (raw.startsWith(QLatin1Char('|'))) {
+                if (plan.Entries.empty()) throw Failure{QStringLiteral("a board's line before the first entry")};
+                if (cur.boardDone)
+                    throw Failure{QStringLiteral("entry %1 has a second board").arg(plan.Entries.size())};
+                if (raw.size() > 1 && !raw.startsWith(QLatin1String(kBoardMark)))
+                    throw Failure{QStringLiteral("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
+                if (cur.board.isEmpty()) cur.boardLine = lineNo;
+                cur.board << raw.mid(2);
+                continue;
+            }
+            if (!cur.board.isEmpty()) cur.boardDone = true;
+            const QString line = raw.trimmed();
+            if (line == QLatin1String(kTrailer)) {
+                finishEntry();
+                ended = true;
+                continue;
+            }
+            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+            QStringList w;
+            QString why;
+            if (!story::Tokenize(line, w, &why)) throw Failure{why};
+            const QString& cmd = w.at(0);
+            static const char* const kHead[] = {"title", "date", "team", "notes"};
+            const auto head = std::find_if(std::begin(kHead), std::end(kHead),
+                                           [&cmd](const char* h) { return cmd == QLatin1String(h); });
+            if (head != std::end(kHead)) {
+                if (!plan.Entries.empty())
+                    throw Failure{QStringLiteral("%1 belongs before the first entry").arg(cmd)};
+                const int i = int(head - std::begin(kHead));
+                if (seenHead[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+                seenHead[i] = true;
+                QString* fields[] = {&plan.Title, &plan.Date, &plan.Team, &plan.Notes};
+                *fields[i] = textOf(w);
+                continue;
+            }
+            if (cmd == QLatin1String("entry")) {
+                const QString title = textOf(w);
+                const int here = lineNo;
+                finishEntry();
+                lineNo = here;
+                if (int(plan.Entries.size()) >= kMaxEntries)
+                    throw Failure{QStringLiteral("a plan holds at most %1 entries").arg(kMaxEntries)};
+                plan.Entries.push_back(Entry{});
+                plan.Entries.back().Title = title;
+                cur = Reading{};
+                cur.line = lineNo;
+                continue;
+            }
+            if (plan.Entries.empty())
+                throw Failure{QStringLiteral("\"%1\" is not a line of a plan's head").arg(cmd.left(40))};
+            Entry& e = plan.Entries.back();
+            auto once = [&](bool& seen) {
+                if (seen) throw Failure{QStringLiteral("%1 is given twice in entry %2").arg(cmd).arg(plan.Entries.size())};
+                if (cur.boardDone || !cur.board.isEmpty())
+                    throw Failure{QStringLiteral("%1 belongs before the entry's board").arg(cmd)};
+                seen = true;
+            };
+            if (cmd == QLatin1String("minutes")) {
+                once(cur.minutes);
+                ExpectWords(w, 1);
+                e.Minutes = int(number(w.at(1), 0, kMaxMinutes, "minutes"));
+            } else if (cmd == QLatin1String("points")) {
+                once(cur.points);
+                e.Points = textOf(w);
+            } else if (cmd == QLatin1String("moment")) {
+                once(cur.moment);
+                ExpectWords(w, 1);
+                cur.momentLine = lineNo;
+                e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, "the moment");
+            } else {
+                throw Failure{QStringLiteral("\"%1\" is not a line of a plan").arg(cmd.left(40))};
+            }
+        }
+        // The last line with something on it.
+        lineNo = int(lines.size());
+        while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
+        if (!ended)
+            throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+        return true;
+    } catch (const Failure& f) {
+        plan = Plan();
+        if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(f.what);
+        return false;
+    }
+}
+
+} // namespace kel::plan

@@ -1,0 +1,70 @@
+#pragma once
+// A training-session plan: a title, a date, a team, free notes and an ordered list of
+// entries, each a saved board (its whole story, so a plan is one self-contained file)
+// with a title, its minutes, coaching points and the moment its picture shows. On disk
+// it is plain UTF-8 text in the saved board's quoted-line style; reading one checks it
+// line by line, as outside input.
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace kel::plan {
+
+// The first line of every plan; the number after it is the format's version.
+inline constexpr char kHeader[] = "# kelvaro plan ";
+inline constexpr int kFormat = 1;
+// The last line: a plan without it was cut short.
+inline constexpr char kTrailer[] = "# end";
+// Lines of an entry's saved board begin with this mark.
+inline constexpr char kBoardMark[] = "| ";
+inline constexpr char kExtension[] = "kelvaroplan";
+
+// A moment that means "the end of the story, however long it is".
+inline constexpr std::int64_t kAtEnd = -1;
+
+// What the reader takes: more is a damaged or hostile file.
+inline constexpr int kMaxEntries = 500;
+inline constexpr int kMaxMinutes = 1440;
+inline constexpr qsizetype kMaxTextLength = 1000000;
+
+struct Entry {
+    QString Title;
+    int Minutes = 10;
+    // Coaching points: free text of several lines.
+    QString Points;
+    // The saved board's text, as a .kelvaro file holds it.
+    QString Board;
+    // The story time (ms) the entry's picture shows, or kAtEnd.
+    std::int64_t Moment = kAtEnd;
+
+    // The moment in a story of `duration` ms.
+    std::int64_t MomentIn(std::int64_t duration) const
+    {
+        return Moment == kAtEnd || Moment > duration ? duration : Moment;
+    }
+    bool operator==(const Entry&) const = default;
+};
+
+struct Plan {
+    QString Title;
+    QString Date;
+    QString Team;
+    QString Notes;
+    std::vector<Entry> Entries;
+
+    int TotalMinutes() const;
+    // The plan as its file holds it.
+    QString Text() const;
+    bool operator==(const Plan&) const = default;
+};
+
+// Reads a plan. On failure returns false and says which line is wrong and why ("line
+// 12: ..."); `plan` is then empty.
+bool Parse(const QString& text, Plan& plan, QString* error);
+
+// A saved board's text as a plan keeps it: read (false with "line N: ..." when it is
+// no saved board) and written back in the board's own canonical form.
+bool BoardOf(const QString& storyText, QString& board, QString* error);
+
+} // namespace kel::plan

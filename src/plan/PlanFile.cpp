@@ -1,0 +1,51 @@
+#include "plan/PlanFile.h"
+
+#include "app/FileDialogs.h"
+#include "app/SafeSave.h"
+#include "story/StoryFile.h"
+
+#include <QObject>
+
+namespace kel::plan {
+
+namespace {
+
+// A plan holds all its boards, and is taken up to the size of the largest saved board.
+constexpr qint64 kMaxFileBytes = story::kMaxFileBytes;
+
+QString filter()
+{
+    return QObject::tr("Session plans (*.%1);;All files (*)").arg(QLatin1String(kExtension));
+}
+
+} // namespace
+
+bool ReadFile(const QString& path, Plan& plan, QString* error)
+{
+    plan = Plan();
+    QString text;
+    if (!story::ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a session plan"), error)) return false;
+    return Parse(text, plan, error);
+}
+
+bool WriteFile(const QString& path, const Plan& plan, QString* error)
+{
+    return SaveBytes(path, plan.Text().toUtf8(), error);
+}
+
+bool IsPlanPath(const QString& path)
+{
+    return path.endsWith(QLatin1Char('.') + QLatin1String(kExtension), Qt::CaseInsensitive);
+}
+
+QString AskSaveName(QWidget* parent, const QString& proposed)
+{
+    return AskSaveFileName(parent, proposed, filter());
+}
+
+QString AskOpenName(QWidget* parent)
+{
+    return AskOpenFileName(parent, filter());
+}
+
+} // namespace kel::plan

@@ -1,0 +1,73 @@
+#pragma once
+// Presenting a plan on a projector: full screen on a chosen screen, one entry at a time,
+// first its title card (title, minutes, coaching points in large type), then its board
+// playing its story from the start. PageDown / PageUp (what projector clickers send)
+// step forward / back; on a title card Right / Left and Down / Up do too; Escape ends.
+// A strip at the bottom says where in the plan you are; it is the window's, never the
+// board's, so it is in no exported picture.
+#include "plan/Plan.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QScreen;
+
+namespace kel {
+
+struct MainState;
+class BoardWindow;
+namespace ui {
+class Scheduler;
+class LiveDriver;
+}
+
+class PresentWindow : public QDialog {
+    Q_OBJECT
+public:
+    PresentWindow(const plan::Plan& plan, const MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver,
+                  QWidget* parent = nullptr);
+    ~PresentWindow() override;
+
+    // Shows the first title card full screen on `screen` (null: the window's own).
+    void Start(QScreen* screen);
+    // Steps: 2 per entry, the title card then the board.
+    int Step() const { return step_; }
+    int StepCount() const;
+    bool OnBoard() const { return step_ % 2 == 1; }
+    int Entry() const { return step_ / 2; }
+    // The board shown, or null on a title card.
+    BoardWindow* Board() const { return board_.get(); }
+    // The strip's text ("2 / 5  Rondo  · board").
+    QString StripText() const;
+
+    void Next();
+    void Previous();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // What a key does in the presentation: +1, -1, 0 (end), or nothing.
+    enum class Action { None, Next, Previous, End };
+    Action actionOf(int key, bool titleCard) const;
+    void act(Action a);
+    void goTo(int step);
+    void dropBoard();
+    QRect boardArea() const;
+    QRect stripArea() const;
+
+    plan::Plan plan_;
+    const MainState& main_;
+    ui::Scheduler& scheduler_;
+    ui::LiveDriver& driver_;
+    int step_ = 0;
+    std::unique_ptr<MainState> own_;
+    std::unique_ptr<BoardWindow> board_;
+    QWidget* strip_ = nullptr;
+};
+
+} // namespace kel

@@ -1,0 +1,825 @@
+// Session plans: the file (written, read back field for field, damaged files refused
+// with their line), and the handout (its pictures are the boards' pictures at their
+// moments, its text holds every title and coaching point in order, no entry splits).
+#include "actors/Unit_Anim.h"
+#include "app/Unit_Main.h"
+#include "board/BoardWindow.h"
+#include "board/ScriptRunner.h"
+#include "plan/Handout.h"
+#include "plan/Plan.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanWindow.h"
+#include "plan/Presenter.h"
+#include "ui/LiveDriver.h"
+#include "story/Story.h"
+#include "story/StoryText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QAbstractButton>
+#include <QDropEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+#include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace kel;
+
+namespace {
+
+struct RecordingReporterForPlan : Reporter {
+    QStringList messages;
+    void AplStop(const QString& message, int) override { messages << message; }
+};
+
+// Runs a script in the driver of this process; its error output, empty on success.
+QString run(const QString& script)
+{
+    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int code = runner.Run(script, o, e);
+    e.flush();
+    return code == 0 ? QString() : (err.isEmpty() ? QStringLiteral("exit %1").arg(code) : err);
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// Three boards, each with the board's picture saved at a moment of its story.
+struct Board {
+    const char* name;
+    QString script; // up to the moment
+    int moment;     // ms
+    QString after;  // what follows the moment
+};
+
+const Board kBoards[] = {
+    {"warm-up", "nosettings\nopen 0\nadvance 400\nkey 32\nadvance 700\n", 1100, "advance 900\nkey 13\nadvance 300\n"},
+    {"drill", "nosettings\ncoat white\nopen 2\nadvance 300\ndown right 420 330\nup right 420 330\nadvance 1200\n", 1500,
+     "advance 2000\n"},
+    {"game",
+     "nosettings\nsystem 3 5\nteam my \"佐藤 FC\"\nopen 6\nadvance 200\nkey 80\ndown left 200 200\nadvance 20\n"
+     "move 260 240\nadvance 20\nmove 320 260\nup left 320 260\nkey 80\nadvance 600\n",
+     840, "advance 400\n"},
+};
+
+// The saved board of each, and its savepicture at the moment (BMP, 719 x 640).
+struct Made {
+    QString board;
+    QImage picture;
+};
+
+Made make(const Board& b, const QString& dir)
+{
+    const QString bmp = dir + "/" + b.name + ".bmp", file = dir + "/" + b.name + ".kelvaro";
+    const QString error = run(b.script + "savepicture bmp " + bmp + "\n" + b.after + "story " + file + "\n");
+    if (!error.isEmpty()) qFatal("%s", qPrintable(error));
+    Made m;
+    QString why;
+    if (!plan::BoardOf(readText(file), m.board, &why)) qFatal("%s", qPrintable(why));
+    m.picture = QImage(bmp).convertToFormat(QImage::Format_RGB32);
+    return m;
+}
+
+double psnr(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull()) return 0;
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            const double r = qRed(p) - qRed(q), g = qGreen(p) - qGreen(q), bl = qBlue(p) - qBlue(q);
+            sum += r * r + g * g + bl * bl;
+        }
+    const double mse = sum / (3.0 * a.width() * a.height());
+    return mse == 0 ? 99 : 10 * std::log10(255.0 * 255.0 / mse);
+}
+
+// The picture's rectangle in a page image of `dpi`, a few pixels inside its edge.
+QRect inside(const QRectF& points, double dpi)
+{
+    const double s = dpi / 72;
+    return QRectF(points.topLeft() * s, points.size() * s).toAlignedRect().adjusted(3, 3, -3, -3);
+}
+
+// `picture` as the page shows it in `rect` of a page at `dpi`: scaled to the whole
+// picture rectangle, then cut as `inside` cuts the page.
+QImage scaledAlike(const QImage& picture, const QRectF& points, double dpi)
+{
+    const double s = dpi / 72;
+    const QRect full = QRectF(points.topLeft() * s, points.size() * s).toAlignedRect();
+    const QImage scaled = picture.scaled(full.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return scaled.copy(QRect(3, 3, full.width() - 6, full.height() - 6));
+}
+
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QLatin1String(name));
+}
+
+QString pdfText(const QString& pdf, int page = 0)
+{
+    QProcess p;
+    QStringList args;
+    if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
+    p.start(tool("pdftotext"), args << "-enc" << "UTF-8" << pdf << "-");
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Texts that must come through unchanged and never be read as markup or lines of the file.
+const QStringList kHostile = {
+    QStringLiteral("<b>not bold</b> &amp; <img src=x onerror=alert(1)>"),
+    QStringLiteral("two\nlines\r\nand a tab\there"),
+    QStringLiteral("مرحبا بالفريق — שלום"),
+    QStringLiteral("佐藤の練習：パス＆ムーブ"),
+    QStringLiteral("# end"),
+    QStringLiteral("| # kelvaro story 1"),
+    QStringLiteral("\"quoted\" \\back\\slash\\n \u0001\u007f\u2028"),
+    QString(QChar(0xD800)) + QStringLiteral("lone surrogate"),
+    QString(),
+};
+
+} // namespace
+
+class TestPlan : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void roundTripKeepsEveryField();
+    void damagedPlansAreRefused_data();
+    void damagedPlansAreRefused();
+    void hostileCorpusIsRefusedOrRoundTrips();
+    void pageSizeFollowsTheLocale_data();
+    void pageSizeFollowsTheLocale();
+    void handoutPicturesAreTheBoardsAtTheirMoments();
+    void handoutTextHoldsTitlesAndPointsInOrder();
+    void noEntrySplitsAcrossPages();
+    void failedHandoutLeavesNoFile();
+    void scriptDriverWritesAHandout();
+    void windowEditsSavesAndReopensAPlan();
+    void windowAsksBeforeDroppingChanges();
+    void presentingStepsThroughThePlan();
+    void menuOpensPlansByKeyAndByFile();
+
+private:
+    QTemporaryDir dir_;
+    std::vector<Made> made_;
+    plan::Plan three() const;
+};
+
+void TestPlan::initTestCase()
+{
+    QVERIFY2(!tool("pdftotext").isEmpty() && !tool("pdftoppm").isEmpty() && !tool("pdfimages").isEmpty(),
+             "pdftotext, pdftoppm and pdfimages (package poppler-utils) are needed");
+    for (const Board& b : kBoards) made_.push_back(make(b, dir_.path()));
+    for (const Made& m : made_) QCOMPARE(m.picture.size(), QSize(719, 640));
+}
+
+plan::Plan TestPlan::three() const
+{
+    plan::Plan p;
+    p.Title = QStringLiteral("Tuesday: pressing");
+    p.Date = QStringLiteral("2026-12-15");
+    p.Team = QStringLiteral("U12 佐藤");
+    p.Notes = QStringLiteral("Bring bibs.\nTwo goals.");
+    const char* titles[] = {"Rondo warm-up", "Third-man drill", "Small-sided game"};
+    const char* points[] = {"Open body shape\nScan before receiving", "Play way round\nTiming of the run",
+                            "Press as a unit\nWin it back in 5 s"};
+    for (int i = 0; i < 3; ++i) {
+        plan::Entry e;
+        e.Title = QLatin1String(titles[i]);
+        e.Minutes = 10 + 5 * i;
+        e.Points = QLatin1String(points[i]);
+        e.Board = made_[size_t(i)].board;
+        e.Moment = kBoards[i].moment;
+        p.Entries.push_back(e);
+    }
+    return p;
+}
+
+void TestPlan::roundTripKeepsEveryField()
+{
+    plan::Plan p = three();
+    const QString notes = QString(QStringLiteral("長いメモ <i>x</i>\n")).repeated(100 * 1024 / 12);
+    QVERIFY(notes.toUtf8().size() > 100 * 1024);
+    p.Notes = notes;
+    p.Title = kHostile.join(QStringLiteral(" / "));
+    for (int i = 0; i < int(kHostile.size()); ++i) {
+        plan::Entry e = p.Entries[size_t(i % 3)];
+        e.Title = kHostile[i];
+        e.Points = kHostile[(i + 1) % kHostile.size()] + "\n" + kHostile[i];
+        e.Moment = i % 2 ? plan::kAtEnd : i * 10;
+        e.Minutes = i * 7;
+        p.Entries.push_back(e);
+    }
+    p.Team = kHostile[2];
+    p.Date = kHostile[1];
+    const QString path = dir_.filePath("hostile.kelvaroplan");
+    QString error;
+    QVERIFY2(plan::WriteFile(path, p, &error), qPrintable(error));
+    const QString text = readText(path);
+    QVERIFY(text.startsWith("# kelvaro plan 1 (Kelvaro "));
+    QVERIFY(text.endsWith("\n# end\n"));
+    plan::Plan back;
+    QVERIFY2(plan::ReadFile(path, back, &error), qPrintable(error));
+    QCOMPARE(back.Title, p.Title);
+    QCOMPARE(back.Date, p.Date);
+    QCOMPARE(back.Team, p.Team);
+    QCOMPARE(back.Notes, p.Notes);
+    QCOMPARE(back.Entries.size(), p.Entries.size());
+    for (size_t i = 0; i < p.Entries.size(); ++i) {
+        QCOMPARE(back.Entries[i].Title, p.Entries[i].Title);
+        QCOMPARE(back.Entries[i].Minutes, p.Entries[i].Minutes);
+        QCOMPARE(back.Entries[i].Points, p.Entries[i].Points);
+        QCOMPARE(back.Entries[i].Moment, p.Entries[i].Moment);
+        QCOMPARE(back.Entries[i].Board, p.Entries[i].Board);
+    }
+    QVERIFY(back == p);
+    // Written again, the very same bytes.
+    QCOMPARE(back.Text(), text);
+}
+
+void TestPlan::damagedPlansAreRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString head = "# kelvaro plan 1 (Kelvaro 1.2)\ntitle \"T\"\n";
+    const QString board = "| # kelvaro story 1 (Kelvaro 1.2)\n| nosettings\n| open 5\n| advance 3000\n| # end\n";
+    const QString entry = "entry \"A\"\nminutes 10\n";
+    QTest::newRow("empty") << QString() << "line 1: this is not a Kelvaro session plan";
+    QTest::newRow("a saved board") << "# kelvaro story 1\nnosettings\nopen 5\n# end\n" << "line 1: this is not";
+    QTest::newRow("newer format") << "# kelvaro plan 3 (Kelvaro 9.0)\n# end\n"
+                                  << "line 1: the plan was saved by a newer Kelvaro (plan format 3, Kelvaro 9.0)";
+    QTest::newRow("bad version") << "# kelvaro plan one\n# end\n" << "line 1: the format version is not a number";
+    QTest::newRow("cut short") << head + entry + board << "line 9: the file is cut short";
+    QTest::newRow("cut inside the board") << head + entry + "| # kelvaro story 1\n| nosettings\n| open 5\n"
+                                          << "line 7: the file is cut short";
+    QTest::newRow("board cut short") << head + entry + "| # kelvaro story 1\n| nosettings\n| open 5\n# end\n"
+                                     << "line 7: the board of entry 1: the file is cut short";
+    QTest::newRow("board reads a file") << head + entry + "| # kelvaro story 1\n| nosettings\n| open 5\n"
+                                           "| savepicture bmp /tmp/x.bmp\n| # end\n# end\n"
+                                        << "line 8: the board of entry 1: \"savepicture\" is not a command";
+    QTest::newRow("board of the second entry") << head + entry + board + "entry \"B\"\n| # kelvaro story 1\n"
+                                                  "| nosettings\n| open 4\n| # end\n# end\n"
+                                               << "line 13: the board of entry 2: open takes a board mode";
+    QTest::newRow("no board") << head + entry + "entry \"B\"\n" + board + "# end\n" << "line 3: entry 1 has no board";
+    QTest::newRow("last entry has no board") << head + entry + board + "entry \"B\"\n# end\n"
+                                             << "line 10: entry 2 has no board";
+    QTest::newRow("two boards") << head + entry + board + "points \"x\"\n" + board + "# end\n"
+                                << "line 10: points belongs before the entry's board";
+    QTest::newRow("board split") << head + entry + board + "\n" + board + "# end\n"
+                                 << "line 11: entry 1 has a second board";
+    QTest::newRow("board before an entry") << head + board + "# end\n" << "line 3: a board's line before the first entry";
+    QTest::newRow("board line without its blank") << head + entry + "|nosettings\n# end\n"
+                                                   << "line 5: a board's line begins with \"| \"";
+    QTest::newRow("minutes too many") << head + "entry \"A\"\nminutes 1441\n" + board + "# end\n"
+                                      << "line 4: minutes must be 0..1440";
+    QTest::newRow("minutes negative") << head + "entry \"A\"\nminutes -1\n" + board + "# end\n"
+                                      << "line 4: minutes must be 0..1440";
+    QTest::newRow("minutes twice") << head + entry + "minutes 5\n" + board + "# end\n"
+                                   << "line 5: minutes is given twice in entry 1";
+    QTest::newRow("minutes not a number") << head + "entry \"A\"\nminutes ten\n" + board + "# end\n"
+                                          << "line 4: \"ten\" is not a number";
+    QTest::newRow("moment after the end") << head + entry + "moment 3001\n" + board + "# end\n"
+                                          << "line 5: the moment 3001 ms is after the end of the board's story (3000 ms)";
+    QTest::newRow("moment negative") << head + entry + "moment -5\n" + board + "# end\n" << "line 5: the moment must be";
+    QTest::newRow("moment a word") << head + entry + "moment start\n" + board + "# end\n"
+                                   << "line 5: \"start\" is not a number";
+    QTest::newRow("title twice") << head + "title \"U\"\n# end\n" << "line 3: title is given twice";
+    QTest::newRow("notes after an entry") << head + entry + "notes \"x\"\n" + board + "# end\n"
+                                          << "line 5: notes belongs before the first entry";
+    QTest::newRow("unknown line in the head") << head + "play /tmp/x.kelvaro\n# end\n"
+                                              << "line 3: \"play\" is not a line of a plan's head";
+    QTest::newRow("unknown line in an entry") << head + entry + "open 5\n" + board + "# end\n"
+                                              << "line 5: \"open\" is not a line of a plan";
+    QTest::newRow("unclosed quote") << head + "team \"abc\n# end\n" << "line 3: a quoted name is not closed";
+    QTest::newRow("bad escape") << head + "notes \"a\\qb\"\n# end\n" << "line 3: unknown escape";
+    QTest::newRow("title of two words") << "# kelvaro plan 1\ntitle two words\n# end\n" << "line 2: title takes 1 argument";
+    QTest::newRow("text after the end") << head + "# end\nentry \"x\"\n" << "line 4: nothing may follow";
+    QTest::newRow("notes too long") << head + "notes \"" + QString(1000001, 'x') + "\"\n# end\n"
+                                    << "line 3: notes is longer than 1000000 characters";
+    QString many = head;
+    for (int i = 0; i <= plan::kMaxEntries; ++i) many += "entry \"e\"\n" + board;
+    QTest::newRow("too many entries") << many + "# end\n"
+                                      << QStringLiteral("line %1: a plan holds at most 500 entries").arg(3 + 500 * 6);
+}
+
+void TestPlan::damagedPlansAreRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    plan::Plan p;
+    p.Title = "left over";
+    QString why;
+    QVERIFY(!plan::Parse(text, p, &why));
+    QVERIFY2(why.startsWith(error), qPrintable(why.left(300)));
+    // Nothing of it is opened.
+    QVERIFY(p == plan::Plan());
+    // From a file, the same.
+    const QString path = dir_.filePath("damaged.kelvaroplan");
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+    f.close();
+    QVERIFY(!plan::ReadFile(path, p, &why));
+    QVERIFY2(why.startsWith(error), qPrintable(why.left(300)));
+}
+
+void TestPlan::hostileCorpusIsRefusedOrRoundTrips()
+{
+    const QDir corpus(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan"));
+    const QStringList files = corpus.entryList(QDir::Files);
+    QVERIFY(files.size() >= 5);
+    int read = 0;
+    for (const QString& name : files) {
+        plan::Plan p;
+        QString why;
+        if (!plan::ReadFile(corpus.filePath(name), p, &why)) {
+            QVERIFY2(why.contains(QRegularExpression("^line \\d+: |^Cannot open")), qPrintable(name + ": " + why));
+            QVERIFY(p == plan::Plan());
+            continue;
+        }
+        ++read;
+        plan::Plan again;
+        QVERIFY2(plan::Parse(p.Text(), again, &why), qPrintable(name + ": " + why));
+        QVERIFY2(again == p, qPrintable(name));
+    }
+    QVERIFY(read >= 1);
+}
+
+void TestPlan::pageSizeFollowsTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<int>("size");
+    QTest::newRow("United States") << "en_US" << int(QPageSize::Letter);
+    QTest::newRow("Canada") << "fr_CA" << int(QPageSize::Letter);
+    QTest::newRow("Mexico") << "es_MX" << int(QPageSize::Letter);
+    QTest::newRow("United Kingdom") << "en_GB" << int(QPageSize::A4);
+    QTest::newRow("Germany") << "de_DE" << int(QPageSize::A4);
+    QTest::newRow("Japan") << "ja_JP" << int(QPageSize::A4);
+    QTest::newRow("Spain") << "es_ES" << int(QPageSize::A4);
+}
+
+void TestPlan::pageSizeFollowsTheLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(int, size);
+    QCOMPARE(int(plan::HandoutPageSize(QLocale(locale)).id()), size);
+}
+
+void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
+{
+    const plan::Plan p = three();
+    const QString pdf = dir_.filePath("three.pdf");
+    QString error;
+    const QPageSize a4(QPageSize::A4);
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY(readText(pdf).startsWith("%PDF"));
+    const plan::Handout layout(p, a4, 1200);
+    constexpr double dpi = 100;
+    const plan::Handout imageLayout(p, a4, dpi);
+    // The pictures the PDF holds, in the order they are drawn: each the board at its
+    // moment, at print resolution and without loss.
+    QProcess extract;
+    extract.start(tool("pdfimages"), {"-png", pdf, dir_.filePath("held")});
+    QVERIFY(extract.waitForFinished(60000));
+    for (int i = 0; i < 3; ++i) {
+        const QImage held = QImage(dir_.filePath(QStringLiteral("held-%1.png").arg(i, 3, 10, QLatin1Char('0'))))
+                                .convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(held.size(), QSize(1438, 1280));
+        const double db = psnr(held.scaled(719, 640, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), made_[size_t(i)].picture);
+        qInfo("entry %d held in the PDF: %.1f dB", i + 1, db);
+        QVERIFY2(db >= 35, qPrintable(QStringLiteral("entry %1 held in the PDF: %2 dB").arg(i + 1).arg(db)));
+    }
+    for (int i = 0; i < 3; ++i) {
+        // The page as the painting code draws it into an image.
+        QImage image(a4.sizePoints() * (dpi / 72), QImage::Format_RGB32);
+        image.setDotsPerMeterX(int(dpi / 0.0254));
+        image.setDotsPerMeterY(int(dpi / 0.0254));
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            imageLayout.PaintPage(painter, imageLayout.PictureRectPage(i), [&](int entry) {
+                return plan::EntryPicture(p.Entries[size_t(entry)], plan::kPrintScale, nullptr, &error);
+            });
+        }
+        const QRectF r = imageLayout.PictureRect(i);
+        const double painted = psnr(image.copy(inside(r, dpi)), scaledAlike(made_[size_t(i)].picture, r, dpi));
+        QVERIFY2(painted >= 35, qPrintable(QStringLiteral("entry %1 painted: %2 dB").arg(i + 1).arg(painted)));
+
+        // The page as a reader shows it: the picture is where the layout put it. (The
+        // reader lays it to a fraction of a pixel, a little off the grid the reference
+        // is scaled to; a picture missing or out of place scores far below 25 dB.)
+        const int page = layout.PictureRectPage(i);
+        const QRectF rect = layout.PictureRect(i);
+        QProcess pp;
+        const QString prefix = dir_.filePath(QStringLiteral("page%1").arg(i));
+        pp.start(tool("pdftoppm"), {"-r", QString::number(dpi), "-png", "-singlefile", "-f", QString::number(page + 1),
+                                    "-l", QString::number(page + 1), pdf, prefix});
+        QVERIFY(pp.waitForFinished(60000));
+        const QImage shown = QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(!shown.isNull());
+        const double placed = psnr(shown.copy(inside(rect, dpi)), scaledAlike(made_[size_t(i)].picture, rect, dpi));
+        qInfo("entry %d: painted %.1f dB, on its PDF page %.1f dB, out of place %.1f dB", i + 1, painted, placed,
+              psnr(shown.copy(inside(rect.translated(0, 40), dpi)), scaledAlike(made_[size_t(i)].picture, rect, dpi)));
+        QVERIFY2(placed >= 30, qPrintable(QStringLiteral("entry %1 on its PDF page: %2 dB").arg(i + 1).arg(placed)));
+        const double elsewhere = psnr(shown.copy(inside(rect.translated(0, 40), dpi)),
+                                      scaledAlike(made_[size_t(i)].picture, rect, dpi));
+        QVERIFY2(elsewhere < 25, qPrintable(QString::number(elsewhere)));
+    }
+    // Another board's picture does not pass for this one: the comparison can fail.
+    const QImage other = plan::EntryPicture(p.Entries[1], 1, nullptr, &error);
+    QVERIFY(psnr(other, made_[0].picture) < 35);
+}
+
+void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
+{
+    plan::Plan p = three();
+    p.Entries[0].Points = kHostile[0] + "\n" + kHostile[3];
+    p.Entries[1].Title = QStringLiteral("<i>Pass</i> & move 佐藤");
+    const QString pdf = dir_.filePath("order.pdf");
+    QString error;
+    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), nullptr, {}, &error), qPrintable(error));
+    // Lines wrap where the page is full: words and their order count, not the breaks.
+    const QString text = pdfText(pdf).simplified();
+    QStringList expected{p.Title, "Team: " + p.Team, QStringLiteral("Total: 45 min"), "Bring bibs.", "Two goals."};
+    for (int i = 0; i < 3; ++i) {
+        const plan::Entry& e = p.Entries[size_t(i)];
+        expected << QStringLiteral("%1. %2").arg(i + 1).arg(e.Title) << QStringLiteral("%1 min").arg(e.Minutes);
+        expected += e.Points.split('\n');
+    }
+    qsizetype at = 0;
+    for (const QString& line : expected) {
+        const QString s = line.simplified();
+        const qsizetype found = text.indexOf(s, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" missing or out of order in:\n%2").arg(s, text)));
+        at = found + s.size();
+    }
+    QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(plan::Handout(p, QPageSize(QPageSize::A4), 1200).PageCount())));
+}
+
+void TestPlan::noEntrySplitsAcrossPages()
+{
+    // Entries of very different lengths, so that some would straddle a page break.
+    plan::Plan p = three();
+    for (int i = 0; i < 7; ++i) {
+        plan::Entry e = p.Entries[size_t(i % 3)];
+        e.Title = QStringLiteral("Entry %1").arg(i + 4);
+        QStringList lines;
+        for (int k = 0; k < (i * 5) % 17 + 1; ++k) lines << QStringLiteral("Point %1.%2 of this entry").arg(i + 4).arg(k + 1);
+        e.Points = lines.join('\n');
+        p.Entries.push_back(e);
+    }
+    const QPageSize a4(QPageSize::A4);
+    const plan::Handout layout(p, a4, 1200);
+    QVERIFY(layout.PageCount() >= 4);
+    const QString pdf = dir_.filePath("long.pdf");
+    QString error;
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    std::vector<QString> pages;
+    for (int page = 1; page <= layout.PageCount(); ++page) {
+        pages.push_back(pdfText(pdf, page));
+        QVERIFY2(pages.back().contains(QStringLiteral("Page %1 of %2").arg(page).arg(layout.PageCount())),
+                 qPrintable(pages.back()));
+    }
+    QVERIFY(pdfText(pdf, layout.PageCount() + 1).trimmed().isEmpty());
+    for (int i = 0; i < int(p.Entries.size()); ++i) {
+        const auto [first, last] = layout.EntryPages(i);
+        QCOMPARE(first, last);
+        QCOMPARE(layout.PictureRectPage(i), first);
+        // Its heading and its last point are on that page of the PDF.
+        const plan::Entry& e = p.Entries[size_t(i)];
+        const QString& page = pages[size_t(first)];
+        QVERIFY2(page.contains(QStringLiteral("%1. %2").arg(i + 1).arg(e.Title)), qPrintable(page));
+        QVERIFY2(page.contains(e.Points.split('\n').last()), qPrintable(e.Title + "\n" + page));
+        // and the picture inside the page's margins.
+        const QRectF r = layout.PictureRect(i);
+        QVERIFY(r.top() >= 40 && r.bottom() <= a4.sizePoints().height() - 40);
+    }
+}
+
+void TestPlan::failedHandoutLeavesNoFile()
+{
+    const plan::Plan p = three();
+    QString error;
+    // A folder that does not exist.
+    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), nullptr, {},
+                                &error));
+    QVERIFY(!error.isEmpty());
+    QVERIFY(!QFile::exists(dir_.filePath("no/such/folder/x.pdf")));
+    // Cancelled half way: an old file stays as it was, a new one never appears.
+    const QString old = dir_.filePath("old.pdf");
+    QFile f(old);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("old");
+    f.close();
+    int calls = 0;
+    const auto cancelSecond = [&calls](int, int) { return ++calls < 2; };
+    plan::Plan longer = p;
+    for (int i = 0; i < 4; ++i) longer.Entries.push_back(p.Entries[size_t(i % 3)]);
+    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), nullptr, cancelSecond, &error));
+    QCOMPARE(readText(old), QString("old"));
+    calls = 0;
+    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), nullptr, cancelSecond,
+                                &error));
+    QVERIFY(!QFile::exists(dir_.filePath("new.pdf")));
+    QCOMPARE(QDir(dir_.path()).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden).filter("new"), QStringList());
+}
+
+void TestPlan::scriptDriverWritesAHandout()
+{
+    const QString planPath = dir_.filePath("my plan.kelvaroplan");
+    QString error;
+    QVERIFY(plan::WriteFile(planPath, three(), &error));
+    const QString pdf = dir_.filePath("hand out.pdf");
+    QCOMPARE(run("handout " + story::Quote(planPath) + " " + story::Quote(pdf) + "\n"), QString());
+    QVERIFY(readText(pdf).startsWith("%PDF"));
+    QVERIFY(pdfText(pdf).contains("Third-man drill"));
+    // A damaged plan: the script stops with the plan's line, and no PDF.
+    const QString bad = dir_.filePath("bad.kelvaroplan");
+    QFile f(bad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(three().Text().toUtf8().replace("minutes 15", "minutes 15000"));
+    f.close();
+    const QString refused = run("handout " + bad + " " + dir_.filePath("bad.pdf") + "\n");
+    QVERIFY2(refused.startsWith("line 1: ") && refused.contains("no session plan: line "), qPrintable(refused));
+    QVERIFY(!QFile::exists(dir_.filePath("bad.pdf")));
+    QVERIFY(run("handout " + bad + "\n").contains("handout takes a plan and a PDF path"));
+}
+
+namespace {
+
+// The program's state and clocks as the main menu holds them.
+struct Program {
+    MainState main;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    Program()
+    {
+        main.Anim = ProgramFrameStore();
+        main.TeamName = "Menu FC";
+    }
+};
+
+bool waitForThumbnails(PlanWindow& w)
+{
+    return QTest::qWaitFor([&w] { return w.ThumbnailsReady(); }, 20000);
+}
+
+// Answers the next modal dialog: a message box with `button`, else closes what it is.
+// What it saw is kept in `seen` (the dialog's class, its text).
+void answerNextDialog(QMessageBox::StandardButton button, QString* seen, int delay = 300)
+{
+    QTimer::singleShot(delay, [button, seen] {
+        QWidget* top = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(top)) {
+            if (seen) *seen = "QMessageBox: " + box->text();
+            if (QAbstractButton* b = box->button(button)) b->click();
+            else box->close();
+        } else if (top) {
+            if (seen) *seen = QString::fromLatin1(top->metaObject()->className()) + ": " + top->windowTitle();
+            top->close();
+        }
+    });
+}
+
+} // namespace
+
+void TestPlan::windowEditsSavesAndReopensAPlan()
+{
+    Program prog;
+    const QString path = dir_.filePath("window.kelvaroplan");
+    plan::Plan saved;
+    {
+        PlanWindow w(prog.main, prog.clock, prog.driver);
+        w.show();
+        QCOMPARE(w.Current().Team, QString("Menu FC"));
+        QVERIFY(!w.IsModified());
+        for (int i = 0; i < 3; ++i) QVERIFY(w.AddBoard(made_[size_t(i)].board, QString("Board %1").arg(i + 1)));
+        QString refusal;
+        answerNextDialog(QMessageBox::Ok, &refusal);
+        QVERIFY(!w.AddBoard("# kelvaro story 1\nnosettings\n", "cut"));
+        QVERIFY2(refusal.contains("line 2: the board is never opened"), qPrintable(refusal));
+        QCOMPARE(int(w.Current().Entries.size()), 3);
+        QVERIFY(w.IsModified());
+        w.Edit_Title->setText(kHostile[0]);
+        w.Edit_Notes->setPlainText(kHostile[1] + kHostile[2]);
+        w.Select(1);
+        w.Edit_EntryTitle->setText(kHostile[3]);
+        w.Spin_Minutes->setValue(25);
+        w.Edit_Points->setPlainText("Timing of the run\nPlay way round");
+        // The moment: the slider, whose far end is the story's end.
+        QCOMPARE(w.Slider_Moment->maximum(), int(kBoards[1].moment + 2000));
+        w.Slider_Moment->setValue(kBoards[1].moment);
+        QCOMPARE(w.Current().Entries[1].Moment, std::int64_t(kBoards[1].moment));
+        w.Select(0);
+        w.Slider_Moment->setValue(w.Slider_Moment->maximum());
+        QCOMPARE(w.Current().Entries[0].Moment, plan::kAtEnd);
+        // Reordered: the third first.
+        w.Select(2);
+        w.MoveSelected(-1);
+        w.MoveSelected(-1);
+        QCOMPARE(w.Current().Entries[0].Title, QString("Board 3"));
+        QCOMPARE(w.Selected(), 0);
+        w.RemoveSelected();
+        QCOMPARE(int(w.Current().Entries.size()), 2);
+        QCOMPARE(w.Current().TotalMinutes(), 35);
+        QVERIFY(waitForThumbnails(w));
+        // The thumbnail is the board at the entry's moment (entry 2: the drill at 1.5 s).
+        QString error;
+        const QImage expected = plan::EntryPicture(w.Current().Entries[1], 0.5, prog.main.Anim, &error);
+        QCOMPARE(w.Thumbnail(1), expected);
+        QVERIFY(w.Thumbnail(0) != expected);
+        QVERIFY(w.SaveAs(path));
+        QVERIFY(!w.IsModified());
+        QVERIFY(w.windowTitle().endsWith("window.kelvaroplan"));
+        saved = w.Current();
+    }
+    QCOMPARE(saved.Title, kHostile[0]);
+    QCOMPARE(saved.Entries[1].Title, kHostile[3]);
+    // Opened again (as F3, a drop or the command line open it): every field.
+    PlanWindow again(prog.main, prog.clock, prog.driver);
+    QVERIFY(again.OpenFile(path));
+    QVERIFY(again.Current() == saved);
+    QVERIFY(!again.IsModified());
+    // (The notes box keeps a typed text's line breaks as "\n".)
+    QCOMPARE(again.Edit_Notes->toPlainText(), saved.Notes);
+    QVERIFY(saved.Notes.endsWith(kHostile[2]));
+    again.Select(1);
+    QCOMPARE(again.Slider_Moment->value(), kBoards[1].moment);
+    QCOMPARE(again.Spin_Minutes->value(), 25);
+    // The handout from the window, without its dialog.
+    QVERIFY(again.ExportHandout(dir_.filePath("window.pdf")));
+    QVERIFY(pdfText(dir_.filePath("window.pdf")).simplified().contains(QString(kHostile[3]).simplified()));
+    // A damaged file: said with its line, and the window keeps its plan.
+    QString seen;
+    answerNextDialog(QMessageBox::Ok, &seen);
+    QVERIFY(!again.OpenFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/moment-after-end.kelvaroplan")));
+    QVERIFY2(seen.contains("line 9: the moment 9999 ms is after the end"), qPrintable(seen));
+    QVERIFY(again.Current() == saved);
+}
+
+void TestPlan::windowAsksBeforeDroppingChanges()
+{
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Unchanged: closes without a question.
+    QString seen;
+    answerNextDialog(QMessageBox::Cancel, &seen, 200);
+    w.close();
+    QTest::qWait(300);
+    QVERIFY(!w.isVisible());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen));
+    w.show();
+    w.Edit_Title->setText("x");
+    answerNextDialog(QMessageBox::Cancel, &seen);
+    w.close();
+    QVERIFY(w.isVisible());
+    QVERIFY2(seen.contains("not saved"), qPrintable(seen));
+    seen.clear();
+    answerNextDialog(QMessageBox::Discard, &seen);
+    w.close();
+    QVERIFY(!w.isVisible());
+    QVERIFY(seen.contains("not saved"));
+    // Saving from the question writes the file first.
+    PlanWindow v(prog.main, prog.clock, prog.driver);
+    v.show();
+    const QString path = dir_.filePath("asked.kelvaroplan");
+    QVERIFY(v.SaveAs(path));
+    v.Edit_Team->setText("Changed FC");
+    answerNextDialog(QMessageBox::Save, &seen);
+    v.close();
+    QVERIFY(!v.isVisible());
+    plan::Plan p;
+    QVERIFY(plan::ReadFile(path, p, nullptr));
+    QCOMPARE(p.Team, QString("Changed FC"));
+}
+
+void TestPlan::presentingStepsThroughThePlan()
+{
+    Program prog;
+    const plan::Plan p = three();
+    PresentWindow w(p, prog.main, prog.clock, prog.driver);
+    w.Start(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.isFullScreen());
+    QCOMPARE(w.StepCount(), 6);
+    auto key = [&w](Qt::Key k) {
+        QWidget* target = w.Board() ? static_cast<QWidget*>(w.Board()) : static_cast<QWidget*>(&w);
+        QTest::keyClick(target, k);
+        QTest::qWait(30);
+    };
+    QCOMPARE(w.Step(), 0);
+    QVERIFY(!w.Board());
+    QVERIFY(w.StripText().startsWith("1 / 3   Rondo warm-up   title card"));
+    key(Qt::Key_Right); // on a title card: next
+    QCOMPARE(w.Step(), 1);
+    QVERIFY(w.Board());
+    QVERIFY(w.Board()->Playing());
+    QCOMPARE(w.Board()->Board().GameMode(), 0);
+    QVERIFY(w.StripText().contains("board"));
+    // On the board the arrows are the board's (they move the pitch), not steps.
+    key(Qt::Key_Right);
+    QCOMPARE(w.Step(), 1);
+    // The key reached the board: its playback ended there and the board is live.
+    QVERIFY(!w.Board()->Playing());
+    key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 2);
+    QVERIFY(!w.Board());
+    key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 3);
+    QCOMPARE(w.Board()->Board().GameMode(), 2);
+    // The drill's own opening (a white pitch), not the program's.
+    QVERIFY(!w.Board()->Board().Main.CoatGreen);
+    QVERIFY(prog.main.CoatGreen);
+    key(Qt::Key_PageUp);
+    QCOMPARE(w.Step(), 2);
+    key(Qt::Key_Left);
+    QCOMPARE(w.Step(), 1);
+    for (int i = 0; i < 8; ++i) key(Qt::Key_PageDown);
+    QCOMPARE(w.Step(), 5);  // the last step stays
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isVisible());
+    QVERIFY(!w.Board());
+}
+
+void TestPlan::menuOpensPlansByKeyAndByFile()
+{
+    Program prog;
+    RecordingReporterForPlan reporter;
+    prog.main.Report = &reporter;
+    // The menu, its drop handler within reach.
+    struct Menu : TFrm_Main {
+        using TFrm_Main::TFrm_Main;
+        using TFrm_Main::dropEvent;
+    } menu(prog.main, prog.clock, prog.driver);
+    menu.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&menu));
+    QString seen;
+    answerNextDialog(QMessageBox::Ok, &seen);
+    QTest::keyClick(&menu, Qt::Key_F5);
+    QVERIFY2(seen.startsWith("kel::PlanWindow"), qPrintable(seen));
+    const QString path = dir_.filePath("menu.kelvaroplan");
+    QVERIFY(plan::WriteFile(path, three(), nullptr));
+    QString title;
+    QTimer::singleShot(400, [&title] {
+        if (auto* w = qobject_cast<PlanWindow*>(QApplication::activeModalWidget())) {
+            title = w->Current().Title + " / " + QString::number(w->Current().Entries.size());
+            w->close();
+        }
+    });
+    menu.OpenFile(path);
+    QCOMPARE(title, QString("Tuesday: pressing / 3"));
+    // Dropped on the menu, the same.
+    title.clear();
+    QTimer::singleShot(400, [&title] {
+        if (auto* w = qobject_cast<PlanWindow*>(QApplication::activeModalWidget())) {
+            title = w->Current().Title;
+            w->close();
+        }
+    });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QDropEvent drop(QPointF(300, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    menu.dropEvent(&drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(title, QString("Tuesday: pressing"));
+    // A damaged plan is refused with its line; no window opens.
+    seen.clear();
+    answerNextDialog(QMessageBox::Ok, &seen);
+    menu.OpenFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/cut-short.kelvaroplan"));
+    QVERIFY2(seen.contains("is not a session plan Kelvaro can open") && seen.contains("the file is cut short"),
+             qPrintable(seen));
+    // A saved board still opens as a board.
+    const QString board = dir_.filePath("menu.kelvaro");
+    QFile f(board);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(made_[0].board.toUtf8());
+    f.close();
+    seen.clear();
+    answerNextDialog(QMessageBox::Ok, &seen);
+    menu.OpenFile(board);
+    QVERIFY2(seen.startsWith("kel::BoardWindow"), qPrintable(seen));
+    QVERIFY(reporter.messages.isEmpty());
+}
+
+QTEST_MAIN(TestPlan)
+#include "tst_plan.moc"
