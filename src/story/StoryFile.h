@@ -18,9 +18,10 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error);
 // Reads a saved board's text: a regular file, not too large, UTF-8.
 bool ReadFile(const QString& path, QString& text, QString* error);
 
-// The save dialog for a saved board, proposing `proposed`; empty when cancelled.
+// The save dialog for a saved board, proposing the file name `proposed` in the folder of
+// app/FileDialogs.h's DocumentFolder(); empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);
-// The open dialog for a saved board; empty when cancelled.
+// The open dialog for a saved board, in the same folder; empty when cancelled.
 QString AskOpenName(QWidget* parent);
 
 } // namespace kel::story
