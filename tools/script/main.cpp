@@ -1,4 +1,5 @@
 // kelvaro-script: runs boards without a display from a script (a file, or standard input).
+#include "app/CommandLine.h"
 #include "board/ScriptRunner.h"
 
 #include <QApplication>
@@ -9,6 +10,14 @@
 
 int main(int argc, char** argv)
 {
+    if (kel::AnswerHelpOrVersion(argc, argv, "kelvaro-script",
+                                 "Usage: kelvaro-script [SCRIPT]\n"
+                                 "Runs Kelvaro's boards without a window from a script (a file, or standard input)\n"
+                                 "and prints each dump as one line of JSON.\n"
+                                 "--help     show this text\n"
+                                 "--version  show the version\n"
+                                 "See kelvaro-script(1).\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
