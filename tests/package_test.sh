@@ -91,8 +91,9 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/org.example.kelvaro.met
 
 step "no path of the build machine in the programs"
 for f in "$root/usr/bin/kelvaro" "$root/usr/bin/kelvaro-script" "$root/usr/lib/kelvaro/libkelvaro-video.so"; do
+  # Narrow strings (C literals, __FILE__) and UTF-16 ones (QStringLiteral).
   for p in "$src" "$build" "$(dirname "$src")"; do
-    if strings -a "$f" | grep -F -- "$p/"; then fail "$(basename "$f") holds the path $p"; fi
+    if { strings -a "$f"; strings -a -el "$f"; } | grep -F -- "$p/"; then fail "$(basename "$f") holds the path $p"; fi
   done
 done
 snapshot() { (cd "$1" && find . -printf '%p %M %U %s %T@\n' | LC_ALL=C sort && find . -type f -exec sha256sum {} + | LC_ALL=C sort); }

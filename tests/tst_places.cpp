@@ -5,6 +5,7 @@
 #include "app/MainState.h"
 #include "app/Places.h"
 #include "app/Settings.h"
+#include "board/ScriptRunner.h"
 #include "setup/Unit_Member.h"
 
 #include <QCryptographicHash>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextStream>
 
 using namespace kel;
 
@@ -156,6 +158,42 @@ private Q_SLOTS:
         QVERIFY(MainMenuShow(again, places::SettingsFile()));
         QCOMPARE(again.MemberNames.at(0), QStringLiteral("Coach's pick"));
         QCOMPARE(readFile(root_ + "/usr/share/kelvaro/Kelvaro.ini"), shippedSettings());
+    }
+
+    // The script driver's `member` writes, as the Member window does, the settings file the
+    // first open read (the user's copy when installed); it is refused where no file was read.
+    void memberCommand_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("line"); // expected in the file afterwards
+        QTest::newRow("a member") << "open 5\nmember 3 \"Neu Name\"\n" << 0 << "Mem3=Neu Name";
+        QTest::newRow("the team name") << "open 5\nmember 0 Eleven\n" << 0 << "Name=Eleven";
+        QTest::newRow("before the first open") << "member 1 x\n" << int(ScriptRunner::ScriptError) << "Mem1=佐藤";
+        QTest::newRow("no settings read") << "nosettings\nopen 5\nmember 1 x\n" << int(ScriptRunner::ScriptError)
+                                          << "Mem1=佐藤";
+        QTest::newRow("row out of range") << "open 5\nmember 41 x\n" << int(ScriptRunner::ScriptError) << "Mem1=佐藤";
+    }
+
+    void memberCommand()
+    {
+        QFETCH(QString, script);
+        QFETCH(int, exit);
+        QFETCH(QString, line);
+        const QString ini = root_ + "/Kelvaro.ini";
+        QVERIFY(writeFile(ini, shippedSettings()));
+        // The board's pictures are the build folder's.
+        places::SetProgramDirForTesting(QStringLiteral(KELVARO_BUILD_DIR), {});
+        ScriptRunner runner(ini);
+        QString out, err;
+        QTextStream os(&out), es(&err);
+        const int status = runner.Run(script, os, es);
+        os.flush();
+        es.flush();
+        QVERIFY2(status == exit, qPrintable(err));
+        QVERIFY2(!out.contains("MessageBox"), qPrintable(out));
+        const QStringList lines = QString::fromUtf8(readFile(ini)).split('\n');
+        QVERIFY2(lines.contains(line), qPrintable(lines.join(" | ")));
     }
 };
 
