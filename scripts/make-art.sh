@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Regenerates every picture of assets/ from the drawing code in tools/artgen/.
+# Regenerates every picture of assets/ and the icon of data/icons/ from the drawing code in tools/artgen/.
 #   scripts/make-art.sh                 build the generator, write assets/
 #   scripts/make-art.sh --sheets DIR    also write contact sheets into DIR
 # BUILD_DIR picks the build folder (default: build/).
@@ -17,4 +17,5 @@ done
 cmake -S "$root" -B "$build" >/dev/null
 cmake --build "$build" --target kelvaro-artgen -j "$(nproc 2>/dev/null || echo 2)"
 QT_QPA_PLATFORM=offscreen "$build/tools/artgen/kelvaro-artgen" "$root/assets" "${sheets[@]}"
-echo "pictures written to $root/assets"
+QT_QPA_PLATFORM=offscreen "$build/tools/artgen/kelvaro-artgen" --icons "$root/data/icons"
+echo "pictures written to $root/assets, the icon to $root/data/icons"

@@ -1,16 +1,29 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
+#include "app/CommandLine.h"
 #include "app/MainStart.h"
 #include "app/Places.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QRadioButton>
 #include <QTimer>
 
 int main(int argc, char** argv)
 {
+    // Answered before any window system is needed, so they work on a console too.
+    if (kel::AnswerHelpOrVersion(argc, argv, "kelvaro",
+                                 "Usage: kelvaro [FILE.kelvaro]\n"
+                                 "A tactics board and training-drill program for soccer coaches.\n"
+                                 "FILE.kelvaro  a saved board to open and play\n"
+                                 "--help        show this text\n"
+                                 "--version     show the version\n"
+                                 "See kelvaro(1).\n"))
+        return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvaro");
+    QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
+    if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
 
     kel::GuiReporter reporter;
     kel::MainState state;

@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <cerrno>
@@ -442,6 +443,62 @@ private Q_SLOTS:
         QVERIFY(makeNode("fifo", sub + "/pipe").isEmpty());
         QCOMPARE(provider.type(QFileInfo(sub + "/pipe")), QStringLiteral("Special file"));
         QCOMPARE(provider.type(QFileInfo(sub)), QStringLiteral("Folder"));
+    }
+
+    // The dialogs of saved boards and videos (F2, F3, F7) start in the user's home, then
+    // in the folder chosen last in this run by any of them; never in the folder the
+    // program was started from.
+    void documentDialogsStartInTheLastFolderElseHome()
+    {
+        const QString home = QFileInfo(freshFolder()).canonicalFilePath();
+        const QString started = freshFolder();
+        const QString chosen = QFileInfo(freshFolder()).canonicalFilePath();
+        QVERIFY(writeBytes(chosen + "/drill.kelvaro", "# kelvaro story 1\n"));
+        const QByteArray oldHome = qgetenv("HOME");
+        const QString oldCurrent = QDir::currentPath();
+        qputenv("HOME", home.toUtf8());
+        QDir::setCurrent(started);
+
+        struct Step {
+            bool save;
+            QString proposed;
+            QString startsIn;
+            QString answer;  // chosen in the dialog; empty: cancelled
+        };
+        const Step steps[] = {
+            {true, "202502010905.kelvaro", home, chosen + "/new.kelvaro"},    // F2
+            {false, {}, chosen, {}},                                           // F3, cancelled
+            {true, "202502010905.mp4", chosen, home + "/clip.mp4"},           // F7
+            {false, {}, home, chosen + "/drill.kelvaro"},                      // F3
+        };
+        for (const Step& step : steps) {
+            QString seenFolder, seenName;
+            QTimer answer;
+            answer.setInterval(10);
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                answer.stop();
+                seenFolder = dialog->directory().absolutePath();
+                seenName = dialog->selectedFiles().value(0);
+                if (step.answer.isEmpty()) {
+                    dialog->reject();
+                    return;
+                }
+                // Typed into the name box, as a user does.
+                auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+                if (edit) edit->setText(step.answer);
+                QMetaObject::invokeMethod(dialog, "accept"); // as the Save or Open button does
+            });
+            answer.start();
+            const QString got = step.save ? AskSaveDocumentName(nullptr, step.proposed, "All files (*)")
+                                          : AskOpenDocumentName(nullptr, "All files (*)");
+            QCOMPARE(seenFolder, step.startsIn);
+            if (step.save) QCOMPARE(seenName, step.startsIn + "/" + step.proposed);
+            QCOMPARE(got, step.answer);
+        }
+        qputenv("HOME", oldHome);
+        QDir::setCurrent(oldCurrent);
     }
 
     // A folder holding a pipe no one writes to: the dialog lists the folder and closes at

@@ -99,7 +99,9 @@ private Q_SLOTS:
     void programsStartWithoutFfmpeg();
     void unusableModuleIsTheReason_data();
     void unusableModuleIsTheReason();
+    void installedProgramNeverLooksInTheBuildFolder_data();
     void installedProgramNeverLooksInTheBuildFolder();
+    void failureIsTriedAgainAtTheNextVideo();
     void firstVideosFromManyThreads();
 };
 
@@ -208,37 +210,73 @@ void TestVideoModule::unusableModuleIsTheReason()
     QVERIFY2(encodeSmallGif(&error), qPrintable(error));
 }
 
+void TestVideoModule::installedProgramNeverLooksInTheBuildFolder_data()
+{
+    // A copy of the script driver laid out as a build folder or as an installed program
+    // (PREFIX/bin, PREFIX/share/kelvaro, PREFIX/lib/kelvaro), with or without the module.
+    QTest::addColumn<bool>("installed");
+    QTest::addColumn<bool>("module");
+    QTest::addColumn<QString>("message"); // empty: the video is made
+    QTest::newRow("beside, no module") << false << false
+        << "libkelvaro-video.so is in none of %1; build the program with FFmpeg's libraries installed";
+    QTest::newRow("beside, with the module") << false << true << QString();
+    QTest::newRow("installed, no module") << true << false
+        << "libkelvaro-video.so is in none of %1; install the package kelvaro-video\"";
+    QTest::newRow("installed, with the module") << true << true << QString();
+}
+
 void TestVideoModule::installedProgramNeverLooksInTheBuildFolder()
 {
-    // Inside the build tree: the test's own folder first, then the build folder.
-    const QStringList dirs = video::EncoderModuleDirs();
-    QCOMPARE(dirs, (QStringList{QCoreApplication::applicationDirPath(),
-                                QFileInfo(QStringLiteral(KELVARO_BUILD_DIR)).canonicalFilePath()}));
+    QFETCH(bool, installed);
+    QFETCH(bool, module);
+    QFETCH(QString, message);
+    // The tests themselves look where the build folder's programs look.
+    QCOMPARE(video::EncoderModuleDirs(), QStringList{QFileInfo(QStringLiteral(KELVARO_BUILD_DIR)).canonicalFilePath()});
 
-    // A copy of the script driver elsewhere finds the module beside itself, or nowhere.
     QTemporaryDir dir;
-    const QString program = dir.filePath("kelvaro-script");
+    const QString root = QFileInfo(dir.path()).canonicalFilePath();
+    const QString bin = installed ? root + "/usr/bin" : root;
+    const QString share = installed ? root + "/usr/share/kelvaro" : root;
+    const QString lib = installed ? root + "/usr/lib/kelvaro" : root;
+    for (const QString& d : {bin, share, lib}) QVERIFY(QDir().mkpath(d));
+    const QString program = bin + "/kelvaro-script";
     QVERIFY(QFile::copy(QStringLiteral(KELVARO_BUILD_DIR "/kelvaro-script"), program));
-    const QString folder = QFileInfo(dir.path()).canonicalFilePath();
-    const QString clip = dir.filePath("c.gif");
-    auto run = [&] {
-        QProcess p;
-        p.start(program, {});
-        p.write(QStringLiteral("open 3\nclip gif %1 25\nadvance 200\nclip end\n").arg(clip).toUtf8());
-        p.closeWriteChannel();
-        if (!p.waitForFinished(60000)) return QStringLiteral("did not finish");
-        return QString::fromUtf8(p.readAllStandardOutput()) + QString::fromLocal8Bit(p.readAllStandardError());
-    };
-    const QString alone = run();
-    QVERIFY2(alone.contains("The video cannot be made: the video encoder module cannot be loaded: "
-                            "libkelvaro-video.so is in none of " + folder + "\""),
-             qPrintable(alone));
-    QVERIFY(!QFileInfo::exists(clip));
+    QVERIFY(QFile::link(QStringLiteral(KELVARO_BUILD_DIR "/assets"), share + "/assets"));
+    QVERIFY(QFile::copy(QStringLiteral(KELVARO_SOURCE_DIR "/data/Kelvaro.ini"), share + "/Kelvaro.ini"));
+    if (module) QVERIFY(QFile::copy(QStringLiteral(KELVARO_BUILD_DIR "/libkelvaro-video.so"), lib + "/libkelvaro-video.so"));
 
+    const QString clip = root + "/c.gif";
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", root + "/config"); // the installed one's settings
+    p.setProcessEnvironment(env);
+    p.start(program, {});
+    p.write(QStringLiteral("open 3\nclip gif %1 25\nadvance 200\n").arg(clip).toUtf8()); // the end finishes the file
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished(60000));
+    const QString output = QString::fromUtf8(p.readAllStandardOutput()) + QString::fromLocal8Bit(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 0);
+    if (message.isEmpty()) {
+        QVERIFY2(!output.contains("cannot"), qPrintable(output));
+        QVERIFY2(QFileInfo(clip).size() > 0, qPrintable(output));
+    } else {
+        QVERIFY2(output.contains("The video cannot be made: the video encoder module cannot be loaded: " + message.arg(lib)),
+                 qPrintable(output));
+        QVERIFY(!QFileInfo::exists(clip));
+    }
+}
+
+void TestVideoModule::failureIsTriedAgainAtTheNextVideo()
+{
+    // A module installed while the program runs is used by the next video.
+    QTemporaryDir dir;
+    video::SetEncoderModuleDirsForTesting({dir.path()});
+    QString error;
+    QVERIFY(!encodeSmallGif(&error));
+    QVERIFY2(error.contains("libkelvaro-video.so is in none of " + dir.path()), qPrintable(error));
     QVERIFY(QFile::copy(QStringLiteral(KELVARO_BUILD_DIR "/libkelvaro-video.so"), dir.filePath("libkelvaro-video.so")));
-    const QString beside = run();
-    QVERIFY2(!beside.contains("cannot"), qPrintable(beside));
-    QVERIFY2(QFileInfo(clip).size() > 0, qPrintable(beside));
+    error.clear();
+    QVERIFY2(encodeSmallGif(&error), qPrintable(error));
 }
 
 void TestVideoModule::firstVideosFromManyThreads()

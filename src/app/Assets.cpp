@@ -1,23 +1,13 @@
 #include "app/Assets.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include "app/Places.h"
 
 namespace kel {
 
 QString AssetDir()
 {
-    static const QString dir = [] {
-        if (QCoreApplication::instance()) {
-            const QString beside = QCoreApplication::applicationDirPath() + "/assets/";
-            if (QFileInfo(beside + "Img_Brd1.png").exists()) return beside;
-        }
-        // Tests and tools run from the build tree: its copy carries the frame pack.
-        const QString built = QStringLiteral(KELVARO_BUILD_ASSETS "/");
-        if (QFileInfo(built + "Img_Brd1.png").exists()) return built;
-        return QStringLiteral(KELVARO_SOURCE_ASSETS "/");
-    }();
+    // Decided once: the program does not move while it runs.
+    static const QString dir = places::AssetDir();
     return dir;
 }
 

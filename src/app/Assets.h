@@ -1,6 +1,7 @@
 #pragma once
-// Where the program's pictures are: the assets folder beside the program, or the
-// source tree's when running from a build folder without one (tests, tools).
+// Where the program's pictures are: assets/ beside the program (a build folder, an
+// unpacked copy) or PREFIX/share/kelvaro/assets when installed (app/Places.h). A
+// picture missing there is reported as missing; no other folder is tried.
 #include <QString>
 
 namespace kel {

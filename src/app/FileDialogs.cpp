@@ -1,5 +1,6 @@
 #include "app/FileDialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -38,6 +39,9 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
 
 namespace {
 
+// The folder of the last board or video chosen in this run.
+QString g_lastDocumentFolder;
+
 QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter)
 {
     QPointer<QFileDialog> dialog = NewFileDialog(parent, mode, start, filter);
@@ -56,9 +60,30 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString&
     return ask(parent, QFileDialog::AcceptSave, proposed, filter);
 }
 
-QString AskOpenFileName(QWidget* parent, const QString& filter)
+QString DocumentFolder()
 {
-    return ask(parent, QFileDialog::AcceptOpen, QString(), filter);
+    if (!g_lastDocumentFolder.isEmpty() && QFileInfo(g_lastDocumentFolder).isDir()) return g_lastDocumentFolder;
+    return QDir::homePath();
+}
+
+namespace {
+
+QString rememberFolder(const QString& chosen)
+{
+    if (!chosen.isEmpty()) g_lastDocumentFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+} // namespace
+
+QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter)
+{
+    return rememberFolder(ask(parent, QFileDialog::AcceptSave, QDir(DocumentFolder()).filePath(proposedName), filter));
+}
+
+QString AskOpenDocumentName(QWidget* parent, const QString& filter)
+{
+    return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(), filter));
 }
 
 } // namespace kel

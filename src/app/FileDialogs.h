@@ -30,7 +30,14 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
                            const QString& filter);
 
 // The chosen path, or an empty string when cancelled. Saving asks before replacing a file.
+// A relative `proposed` name starts in the current folder (the S key's picture dialog).
 QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString& filter);
-QString AskOpenFileName(QWidget* parent, const QString& filter);
+
+// The dialogs of saved boards and videos (F2, F3, F7) start in the folder chosen last
+// in this run by any of them, else in the user's home: never in the folder the program
+// was started from or lives in. `proposedName` is a bare file name.
+QString DocumentFolder();
+QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter);
+QString AskOpenDocumentName(QWidget* parent, const QString& filter);
 
 } // namespace kel

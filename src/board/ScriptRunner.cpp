@@ -2,8 +2,11 @@
 
 #include "actors/Unit_Anim.h"
 #include "app/MainStart.h"
+#include "app/Places.h"
+#include "app/Settings.h"
 #include "board/BoardDump.h"
 #include "board/Unit_Kelvaro.h"
+#include "setup/Unit_Member.h"
 #include "app/SafeSave.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
@@ -267,8 +270,7 @@ void ScriptRunner::SetOpening(const MainState& state)
 
 QString ScriptRunner::DefaultSettingsPath()
 {
-    const QString beside = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini");
+    return places::SettingsFile();
 }
 
 ScriptRunner::ScriptRunner(QString defaultSettings) : d(new Impl)
@@ -438,6 +440,22 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (slot < 0) throw ScriptFailure{why};
                 if (d->started) d->pendingNames.ApplySlot(d->main, slot);
                 else d->pendingSlot[slot] = true;
+            } else if (cmd == "member") {
+                // The Member window: row ROW of your team's grid set to NAME, then closed,
+                // which writes the settings file the first open read.
+                QStringList q;
+                QString why;
+                if (!story::Tokenize(line, q, &why)) throw ScriptFailure{why};
+                bool ok = false;
+                const int row = q.size() == 3 ? q.at(1).toInt(&ok) : -1;
+                if (!ok || row < 0 || row >= TFrm_Member::RowCount)
+                    throw ScriptFailure{"member takes a row (0 to 40) and a name"};
+                if (!d->started || d->noSettings || d->opening)
+                    throw ScriptFailure{"member needs the settings file read by a first open"};
+                QStringList own = MemberRows(d->main.TeamName, d->main.MemberNames, d->main.MemCount);
+                const QStringList ene = MemberRows(d->main.EneTeamName, d->main.EnemyNames, d->main.EneCount);
+                own[row] = q.at(2);
+                if (!WriteIni(d->main, d->main.IniPath, own, ene, &why)) d->host.ShowError(why);
             } else if (cmd == "dblclick") {
                 expectArgs(2);
                 int x, y;

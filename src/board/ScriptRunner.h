@@ -28,7 +28,7 @@ public:
     // script names another.
     explicit ScriptRunner(QString defaultSettings);
     ~ScriptRunner();
-    // The settings file shipped beside the program, else the one in the sources.
+    // The settings file the program itself reads (app/Places.h).
     static QString DefaultSettingsPath();
 
     // Runs every line of `script`; output lines go to `out`, script errors to `err`.

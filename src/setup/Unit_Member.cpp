@@ -123,12 +123,20 @@ TFrm_Member::TFrm_Member(MainState& main, QWidget* parent) : QDialog(parent), ma
     CenterOnScreen(this);
 }
 
+QStringList MemberRows(const QString& team, const NameList& names, int count)
+{
+    QStringList rows(TFrm_Member::RowCount);
+    rows[0] = team;
+    const int last = qMin(count, TFrm_Member::RowCount - 1);
+    for (int row = 1; row <= last; ++row) rows[row] = names.at(row - 1);
+    return rows;
+}
+
 void TFrm_Member::SetStrGrid()
 {
     const auto fill = [](MemberGrid* grid, const QString& team, const NameList& names, int count) {
-        grid->item(0, 0)->setText(team);
-        const int last = qMin(count, RowCount - 1);
-        for (int row = 1; row <= last; ++row) grid->item(row, 0)->setText(names.at(row - 1));
+        const QStringList rows = MemberRows(team, names, count);
+        for (int row = 0; row <= qMin(count, RowCount - 1); ++row) grid->item(row, 0)->setText(rows.at(row));
     };
     fill(StrGrd_Player, main_.TeamName, main_.MemberNames, main_.MemCount);
     fill(StrGrd_Enemy, main_.EneTeamName, main_.EnemyNames, main_.EneCount);

@@ -24,6 +24,10 @@ public:
     QStringList Rows() const;
 };
 
+// One grid's rows as the editor shows them: the team name, then the first `count`
+// member names (at most 40), the rest empty.
+QStringList MemberRows(const QString& team, const class NameList& names, int count);
+
 class TFrm_Member : public QDialog {
     Q_OBJECT
 public:

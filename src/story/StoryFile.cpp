@@ -92,12 +92,12 @@ bool ReadFile(const QString& path, QString& text, QString* error)
 
 QString AskSaveName(QWidget* parent, const QString& proposed)
 {
-    return AskSaveFileName(parent, proposed, filter());
+    return AskSaveDocumentName(parent, proposed, filter());
 }
 
 QString AskOpenName(QWidget* parent)
 {
-    return AskOpenFileName(parent, filter());
+    return AskOpenDocumentName(parent, filter());
 }
 
 } // namespace kel::story

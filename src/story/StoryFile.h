@@ -24,9 +24,10 @@ bool ReadFile(const QString& path, QByteArray& utf8, QString* error);
 bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error);
 bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error);
 
-// The save dialog for a saved board, proposing `proposed`; empty when cancelled.
+// The save dialog for a saved board, proposing the file name `proposed` in the folder of
+// app/FileDialogs.h's DocumentFolder(); empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);
-// The open dialog for a saved board; empty when cancelled.
+// The open dialog for a saved board, in the same folder; empty when cancelled.
 QString AskOpenName(QWidget* parent);
 
 } // namespace kel::story

@@ -1,5 +1,7 @@
 #include "video/EncoderModule.h"
 
+#include "app/Places.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -15,7 +17,6 @@ namespace {
 
 struct State {
     std::mutex mutex;
-    bool tried = false;
     KelvaroVideoFactory factory = nullptr;
     QString error;
     std::optional<QStringList> dirs; // set by tests
@@ -59,15 +60,17 @@ KelvaroVideoFactory loadFrom(const QString& path, QString* error)
 QStringList dirsLocked(const State& s)
 {
     if (s.dirs && !s.dirs->isEmpty()) return *s.dirs;
-    QStringList dirs;
-    if (!QCoreApplication::instance()) return dirs;
-    const QString app = QCoreApplication::applicationDirPath(); // absolute, links resolved
-    dirs << app;
-    // The tests and tools of a build tree sit in folders below the program; an installed
-    // program never looks into the folder it was built in.
-    const QString build = QFileInfo(QStringLiteral(KELVARO_BUILD_DIR)).canonicalFilePath();
-    if (!build.isEmpty() && build != app && app.startsWith(build + QLatin1Char('/'))) dirs << build;
-    return dirs;
+    if (!QCoreApplication::instance()) return {};
+    return {places::ModuleDir()};
+}
+
+// What to install so that the next video can be made.
+QString remedy()
+{
+    return places::Installed()
+        ? QStringLiteral("install the package kelvaro-video")
+        : QStringLiteral("build the program with FFmpeg's libraries installed (libavcodec, libavformat, "
+                         "libavfilter, libswscale, libavutil: see scripts/packages.txt)");
 }
 
 } // namespace
@@ -88,8 +91,9 @@ KelvaroVideoFactory EncoderModuleFactory(QString* error)
 {
     State& s = state();
     std::lock_guard lock(s.mutex);
-    if (!s.tried) {
-        s.tried = true;
+    // A failure is not final: the module (or a library it needs) may be installed while
+    // the program runs, and the next video tries again.
+    if (!s.factory) {
         const QStringList dirs = dirsLocked(s);
         QStringList reasons;
         for (const QString& dir : dirs) {
@@ -105,7 +109,7 @@ KelvaroVideoFactory EncoderModuleFactory(QString* error)
             if (why.isEmpty() && dirs.isEmpty()) why = QStringLiteral("no folder to look in");
             else if (why.isEmpty())
                 why = QStringLiteral("%1 is in none of %2").arg(EncoderModuleFileName(), dirs.join(QStringLiteral(", ")));
-            s.error = QStringLiteral("the video encoder module cannot be loaded: %1").arg(why);
+            s.error = QStringLiteral("the video encoder module cannot be loaded: %1; %2").arg(why, remedy());
         }
     }
     if (!s.factory && error) *error = s.error;
@@ -117,7 +121,6 @@ void SetEncoderModuleDirsForTesting(const QStringList& dirs)
     State& s = state();
     std::lock_guard lock(s.mutex);
     s.dirs = dirs;
-    s.tried = false;
     s.factory = nullptr;
     s.error.clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Finds and loads libkelvaro-video.so, the FFmpeg encoder, the first time a video is made.
-// Only absolute paths are tried: beside the running program, then (for the tests and tools
-// of a build tree, and only for programs running inside that tree) the build folder.
+// It is looked for by an absolute path found from the program's own location: beside
+// the program in a build folder, PREFIX/lib/kelvaro when installed (app/Places.h).
 #include "video/EncoderBackend.h"
 
 #include <QString>
@@ -15,8 +15,8 @@ QString EncoderModuleFileName();
 // The folders looked in, in order.
 QStringList EncoderModuleDirs();
 
-// The module's factory, loaded once per process (any thread); null with the reason if it
-// cannot be loaded, which stays the answer for the rest of the process.
+// The module's factory, loaded once per process (any thread); null with the reason and
+// what to install if it cannot be loaded. A failure is tried again at the next call.
 KelvaroVideoFactory EncoderModuleFactory(QString* error);
 
 // For tests: look in these folders instead (an empty list: the usual ones) and forget the

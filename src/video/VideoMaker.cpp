@@ -103,7 +103,7 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
-    const QString path = AskSaveFileName(window_, proposed, filter + ";;" + tr("All files (*)"));
+    const QString path = AskSaveDocumentName(window_, proposed, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty()) return;
 
     StoryVideo job;

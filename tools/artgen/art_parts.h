@@ -11,6 +11,8 @@ void drawBanners(const QString& outDir);      // goal and miss banners
 void drawTitle(const QString& outDir);        // the menu's title artwork
 void drawPitches(const QString& outDir);
 void drawMenuPhoto(const QString& outDir);
+// The program's icon at the desktop's sizes, as outDir/NxN/apps/kelvaro.png.
+void drawIcons(const QString& outDir);
 
 // Contact sheets of the pictures already written to assetDir.
 void writeSheets(const QString& assetDir, const QString& sheetDir);

@@ -2,6 +2,7 @@
 //
 //   kelvaro-artgen OUTDIR                 write all pictures into OUTDIR
 //   kelvaro-artgen OUTDIR --sheets DIR    also write contact sheets into DIR
+//   kelvaro-artgen --icons DIR            write the program's icon, DIR/NxN/apps/kelvaro.png
 //
 // Needs a GUI application object for the fonts; run with QT_QPA_PLATFORM=offscreen.
 #include "art_parts.h"
@@ -22,7 +23,7 @@ namespace {
 
 int usage()
 {
-    std::fprintf(stderr, "usage: kelvaro-artgen OUTDIR [--sheets SHEETDIR]\n");
+    std::fprintf(stderr, "usage: kelvaro-artgen OUTDIR [--sheets SHEETDIR] | --icons DIR\n");
     return 2;
 }
 
@@ -41,6 +42,11 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
 
     QString outDir, sheetDir;
+    if (args.size() == 2 && args[0] == QLatin1String("--icons")) {
+        if (!makeDir(args[1])) return 1;
+        artgen::drawIcons(args[1]);
+        return 0;
+    }
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--sheets")) {
             if (i + 1 >= args.size()) return usage();

@@ -1,5 +1,6 @@
 // kelvaro-script: runs boards without a display from a script (a file, or standard input).
 // A saved board given in its place is played to its end, read as the window reads one.
+#include "app/CommandLine.h"
 #include "board/ScriptRunner.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
@@ -49,6 +50,14 @@ bool readStandardInput(QByteArray& bytes, QString* error)
 
 int main(int argc, char** argv)
 {
+    if (kel::AnswerHelpOrVersion(argc, argv, "kelvaro-script",
+                                 "Usage: kelvaro-script [SCRIPT]\n"
+                                 "Runs Kelvaro's boards without a window from a script (a file, or standard input)\n"
+                                 "and prints each dump as one line of JSON.\n"
+                                 "--help     show this text\n"
+                                 "--version  show the version\n"
+                                 "See kelvaro-script(1).\n"))
+        return 0;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTextStream out(stdout);
