@@ -180,7 +180,7 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = AskOpenFileName(
+        const QString path = AskOpenDocumentName(
             this, tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
                       .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
         if (!path.isEmpty()) OpenFile(path);

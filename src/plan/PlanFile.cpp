@@ -40,12 +40,12 @@ bool IsPlanPath(const QString& path)
 
 QString AskSaveName(QWidget* parent, const QString& proposed)
 {
-    return AskSaveFileName(parent, proposed, filter());
+    return AskSaveDocumentName(parent, proposed, filter());
 }
 
 QString AskOpenName(QWidget* parent)
 {
-    return AskOpenFileName(parent, filter());
+    return AskOpenDocumentName(parent, filter());
 }
 
 } // namespace kel::plan

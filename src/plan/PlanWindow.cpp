@@ -544,7 +544,7 @@ bool PlanWindow::ExportHandout(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         const QString base = path_.isEmpty() ? tr("handout") : QFileInfo(path_).completeBaseName();
-        path = AskSaveFileName(this, base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
+        path = AskSaveDocumentName(this, base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
     }
     const plan::Plan copy = plan_;
