@@ -38,12 +38,23 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
 
 namespace {
 
-QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter)
+QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter,
+           const QStringList& sidebar = QStringList())
 {
     QPointer<QFileDialog> dialog = NewFileDialog(parent, mode, start, filter);
+    const QList<QUrl> places = dialog->sidebarUrls();
+    if (!sidebar.isEmpty()) {
+        QList<QUrl> more = places;
+        for (const QString& folder : sidebar)
+            if (!more.contains(QUrl::fromLocalFile(folder))) more << QUrl::fromLocalFile(folder);
+        dialog->setSidebarUrls(more);
+    }
     QString chosen;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().constFirst();
+    // The dialog keeps its sidebar in settings that every Qt program's dialog shares:
+    // the folders added for this one go before it does.
+    if (dialog && !sidebar.isEmpty()) dialog->setSidebarUrls(places);
     // The parent may have gone while the dialog ran.
     delete dialog.data();
     return chosen;
@@ -56,9 +67,9 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString&
     return ask(parent, QFileDialog::AcceptSave, proposed, filter);
 }
 
-QString AskOpenFileName(QWidget* parent, const QString& filter)
+QString AskOpenFileName(QWidget* parent, const QString& filter, const QString& start, const QStringList& sidebar)
 {
-    return ask(parent, QFileDialog::AcceptOpen, QString(), filter);
+    return ask(parent, QFileDialog::AcceptOpen, start, filter, sidebar);
 }
 
 } // namespace kel

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QMimeDatabase>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -31,6 +32,8 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
 
 // The chosen path, or an empty string when cancelled. Saving asks before replacing a file.
 QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString& filter);
-QString AskOpenFileName(QWidget* parent, const QString& filter);
+// Opening may start in `start` and add folders to the dialog's sidebar.
+QString AskOpenFileName(QWidget* parent, const QString& filter, const QString& start = QString(),
+                        const QStringList& sidebar = QStringList());
 
 } // namespace kel

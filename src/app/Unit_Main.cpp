@@ -10,6 +10,7 @@
 #include "manual/Unit_Manual.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
+#include "story/RecentBoards.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 
@@ -164,6 +165,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     // A saved board dropped on the menu opens.
     setAcceptDrops(true);
     help_ = new HelpOverlay(this);
+    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
 
     // Centred on the screen when created.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -177,7 +179,7 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = story::AskOpenName(this);
+        const QString path = story::AskOpenName(this, recent_->Folder());
         if (!path.isEmpty()) OpenStory(path);
         return;
     }
@@ -232,6 +234,7 @@ void TFrm_Main::OpenBoard(int mode)
     if (!framesReady()) return;
     auto* board = new BoardWindow(State, scheduler_, driver_, this);
     board->setAttribute(Qt::WA_DeleteOnClose);
+    board->KeepOnClose(recent_);
     State.GameMode = mode;
     board->exec();
 }
@@ -255,6 +258,7 @@ void TFrm_Main::OpenStory(const QString& path)
     // Gone before `own` is.
     auto board = std::make_unique<BoardWindow>(own, scheduler_, driver_, this);
     board->Play(std::move(story));
+    board->KeepOnClose(recent_);
     board->exec();
 }
 

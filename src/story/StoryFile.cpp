@@ -3,6 +3,7 @@
 #include "app/FileDialogs.h"
 #include "app/SafeSave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -50,9 +51,12 @@ QString AskSaveName(QWidget* parent, const QString& proposed)
     return AskSaveFileName(parent, proposed, filter());
 }
 
-QString AskOpenName(QWidget* parent)
+QString AskOpenName(QWidget* parent, const QString& recent)
 {
-    return AskOpenFileName(parent, filter());
+    const QDir folder(recent);
+    if (recent.isEmpty() || !folder.exists()) return AskOpenFileName(parent, filter());
+    const bool boards = !folder.entryList({QStringLiteral("*.") + QLatin1String(kExtension)}, QDir::Files).isEmpty();
+    return AskOpenFileName(parent, filter(), boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
 }
 
 } // namespace kel::story

@@ -20,7 +20,8 @@ bool ReadFile(const QString& path, QString& text, QString* error);
 
 // The save dialog for a saved board, proposing `proposed`; empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);
-// The open dialog for a saved board; empty when cancelled.
-QString AskOpenName(QWidget* parent);
+// The open dialog for a saved board; empty when cancelled. With the folder of recent
+// boards, the dialog offers it in its sidebar and starts there when it holds boards.
+QString AskOpenName(QWidget* parent, const QString& recent = QString());
 
 } // namespace kel::story
