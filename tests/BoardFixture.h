@@ -4,8 +4,13 @@
 #include "app/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 struct RecordingReporter : kel::Reporter {
@@ -77,4 +82,31 @@ inline void ballAtFeet(kel::TFrm_Kelvaro& b, kel::TPlayer* p, int left, int top)
     p->Direction = 90;
     b.Ball->Left = left + p->Width / 2 - b.Ball->Width / 2;
     b.Ball->Top = top - b.Ball->Height;
+}
+
+// Runs `act` on the modal window of type T as soon as it shows (a dialog opened by the
+// input the test sends next).
+template <typename T>
+void WhenModal(const std::function<void(T*)>& act)
+{
+    QTimer::singleShot(20, [act] {
+        auto* w = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (w && w->isVisible()) act(w);
+        else WhenModal<T>(act);
+    });
+}
+
+// Answers the file dialog that shows next with `path`, as typed into its name field and
+// confirmed; `seen` (if given) is told of the dialog first.
+inline void AnswerFileDialog(const QString& path, const std::function<void(QFileDialog*)>& seen = {})
+{
+    WhenModal<QFileDialog>([path, seen](QFileDialog* dialog) {
+        if (seen) seen(dialog);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+        // Refused while the dialog was still reading its folder: once more.
+        if (dialog->isVisible()) AnswerFileDialog(path);
+    });
 }

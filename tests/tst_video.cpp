@@ -3,15 +3,23 @@
 // the story renderer used by F7, and what a cancel or a failure leaves behind.
 #include "BoardFixture.h"
 #include "board/BoardDump.h"
+#include "board/BoardWindow.h"
 #include "board/ScriptRunner.h"
+#include "story/StoryFile.h"
+#include "ui/LiveDriver.h"
 #include "video/BoardClip.h"
 #include "video/StoryVideo.h"
 #include "video/VideoEncoder.h"
+#include "video/VideoMaker.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <atomic>
 #include <cmath>
@@ -181,6 +189,42 @@ private:
     qint64 written_ = 0;
 };
 
+// F7's two dialogs answered as a coach would: an MP4 at 25 frames a second, 1:1, the
+// whole story, saved as `path`. What the range choices said is kept.
+struct F7Answers {
+    QString path;
+    QStringList ranges;
+    bool answered = false;
+
+    void arm()
+    {
+        WhenModal<video::VideoOptionsDialog>([this](video::VideoOptionsDialog* options) {
+            for (QRadioButton* b : options->findChildren<QRadioButton*>()) {
+                const QString t = b->text();
+                if (t.startsWith("The whole") || t.startsWith("From the last Enter")) ranges << t;
+                if (t == "MP4 video" || t == "25" || t.startsWith("719") || t.startsWith("The whole")) b->setChecked(true);
+            }
+            options->accept();
+            AnswerFileDialog(path, [this](QFileDialog*) { answered = true; });
+        });
+    }
+};
+
+QList<QProgressDialog*> progressShown()
+{
+    QList<QProgressDialog*> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->isVisible()) shown << p;
+    return shown;
+}
+
+struct LiveWindow {
+    MainState main;
+    RecordingReporter reporter;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+};
+
 } // namespace
 
 class TestVideo : public QObject {
@@ -203,6 +247,8 @@ private Q_SLOTS:
     void fullDiskIsReported();
     void storyVideoOverARange();
     void renderingBesideALiveBoard();
+    void closedBoardsVideoCompletes();
+    void halfPlayedStoryRendersWhole();
 };
 
 void TestVideo::frameCount_data()
@@ -546,6 +592,92 @@ void TestVideo::renderingBesideALiveBoard()
     QCOMPARE(frames.load(), 75);
     QCOMPARE(got.first, expected.first);
     QCOMPARE(got.second, expected.second);
+}
+
+void TestVideo::closedBoardsVideoCompletes()
+{
+    // F7, then the board closes at once: the video is made all the same, its progress a
+    // tool window of the board, then of the window the board belonged to, until done.
+    QTemporaryDir dir;
+    LiveWindow l;
+    PrepareMain(l.main, l.reporter, 12);
+    QWidget menu;
+    menu.show();
+    l.main.GameMode = gmThreeOnThree;
+    auto* w = new BoardWindow(l.main, l.clock, l.driver, &menu);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::keyClick(w, Qt::Key_9);
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::qWait(1500);
+    // The video's length is the story's at F7.
+    l.driver.Sync();
+    l.driver.Pause();
+    const std::int64_t end = w->Board().StoryTime();
+    F7Answers answers;
+    answers.path = dir.filePath("closed.mp4");
+    answers.arm();
+    QTest::keyClick(w, Qt::Key_F7);
+    l.driver.Resume();
+    QVERIFY(answers.answered);
+    QList<QProgressDialog*> shown = progressShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0]->parentWidget(), w);
+    QCOMPARE(shown[0]->windowFlags() & Qt::WindowType_Mask, Qt::Tool);
+    delete w; // as the menu's board goes when it closes
+    shown = progressShown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0]->parentWidget(), &menu);
+    QTRY_VERIFY_WITH_TIMEOUT(progressShown().isEmpty(), 120000);
+    QTRY_VERIFY(menu.findChildren<video::VideoMaker*>().isEmpty());
+    const Decoded v = decode(answers.path);
+    QVERIFY(v.ok);
+    QCOMPARE(v.frames, video::FrameCount(0, end, 25));
+    QCOMPARE(filesIn(dir.path()), QStringList{"closed.mp4"});
+}
+
+void TestVideo::halfPlayedStoryRendersWhole()
+{
+    // F7 while a saved board is still playing: the whole file is rendered, and the
+    // dialog says how long each choice is.
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("drill.kelvaro");
+    const Run made = runScript(QString(kDrill) + "advance 700\nkey 13\nadvance 2300\nstory " + saved + "\n");
+    QCOMPARE(made.exit, 0);
+    QString text, error;
+    QVERIFY2(story::ReadFile(saved, text, &error), qPrintable(error));
+    auto loaded = std::make_unique<story::Story>();
+    QVERIFY2(story::Parse(text, *loaded, &error), qPrintable(error));
+    const std::int64_t end = loaded->End;
+    const std::int64_t lastEnter = loaded->LastEnter();
+    QVERIFY(end > 4000 && lastEnter > 1000);
+
+    LiveWindow l;
+    PrepareMain(l.main, l.reporter, 0);
+    loaded->Open.ApplyTo(l.main);
+    BoardWindow w(l.main, l.clock, l.driver);
+    w.Play(std::move(loaded));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(800);
+    QVERIFY(w.Playing());
+    F7Answers answers;
+    answers.path = dir.filePath("whole.mp4");
+    answers.arm();
+    QTest::keyClick(&w, Qt::Key_F7);
+    QVERIFY(answers.answered);
+    auto mss = [](std::int64_t ms) {
+        const std::int64_t s = (ms + 999) / 1000;
+        return QStringLiteral("(%1:%2)").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+    };
+    QCOMPARE(answers.ranges.size(), 2);
+    QVERIFY2(answers.ranges[0].endsWith(mss(end)), qPrintable(answers.ranges.join('|')));
+    QVERIFY2(answers.ranges[1].endsWith(mss(end - lastEnter)), qPrintable(answers.ranges.join('|')));
+    QVERIFY(answers.ranges[1].contains("to the end"));
+    QTRY_VERIFY_WITH_TIMEOUT(progressShown().isEmpty(), 120000);
+    const Decoded v = decode(answers.path);
+    QVERIFY(v.ok);
+    QCOMPARE(v.frames, video::FrameCount(0, end, 25));
 }
 
 QTEST_MAIN(TestVideo)

@@ -42,12 +42,23 @@ namespace {
 // The folder of the last board or video chosen in this run.
 QString g_lastDocumentFolder;
 
-QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter)
+QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter,
+            const QStringList& sidebar = QStringList())
 {
     QPointer<QFileDialog> dialog = NewFileDialog(parent, mode, start, filter);
+    const QList<QUrl> places = dialog->sidebarUrls();
+    if (!sidebar.isEmpty()) {
+        QList<QUrl> more = places;
+        for (const QString& folder : sidebar)
+            if (!more.contains(QUrl::fromLocalFile(folder))) more << QUrl::fromLocalFile(folder);
+        dialog->setSidebarUrls(more);
+    }
     QString chosen;
     if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
         chosen = dialog->selectedFiles().constFirst();
+    // The dialog keeps its sidebar in settings that every Qt program's dialog shares:
+    // the folders added for this one go before it does.
+    if (dialog && !sidebar.isEmpty()) dialog->setSidebarUrls(places);
     // The parent may have gone while the dialog ran.
     delete dialog.data();
     return chosen;
@@ -60,9 +71,10 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString&
     return ask(parent, QFileDialog::AcceptSave, proposed, filter);
 }
 
-QString DocumentFolder()
+QString DocumentFolder(const QString& first)
 {
     if (!g_lastDocumentFolder.isEmpty() && QFileInfo(g_lastDocumentFolder).isDir()) return g_lastDocumentFolder;
+    if (!first.isEmpty() && QFileInfo(first).isDir()) return first;
     return QDir::homePath();
 }
 
@@ -81,9 +93,9 @@ QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const 
     return rememberFolder(ask(parent, QFileDialog::AcceptSave, QDir(DocumentFolder()).filePath(proposedName), filter));
 }
 
-QString AskOpenDocumentName(QWidget* parent, const QString& filter)
+QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QString& first, const QStringList& sidebar)
 {
-    return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(), filter));
+    return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(first), filter, sidebar));
 }
 
 } // namespace kel

@@ -13,6 +13,7 @@
 #include "plan/PlanWindow.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
+#include "story/RecentBoards.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 
@@ -167,6 +168,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     // A saved board dropped on the menu opens.
     setAcceptDrops(true);
     help_ = new HelpOverlay(this);
+    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
 
     // Centred on the screen when created.
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
@@ -180,9 +182,10 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = AskOpenDocumentName(
-            this, tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
-                      .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
+        const QString path = story::AskOpenName(
+            this, recent_->Folder(),
+            tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
+                .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
         if (!path.isEmpty()) OpenFile(path);
         return;
     }
@@ -241,6 +244,7 @@ void TFrm_Main::OpenBoard(int mode)
     if (!framesReady()) return;
     auto* board = new BoardWindow(State, scheduler_, driver_, this);
     board->setAttribute(Qt::WA_DeleteOnClose);
+    board->KeepOnClose(recent_);
     State.GameMode = mode;
     board->exec();
 }
@@ -270,6 +274,7 @@ void TFrm_Main::OpenStory(const QString& path)
     // Gone before `own` is.
     auto board = std::make_unique<BoardWindow>(own, scheduler_, driver_, this);
     board->Play(std::move(story));
+    board->KeepOnClose(recent_);
     board->exec();
 }
 

@@ -15,6 +15,9 @@ class QRadioButton;
 namespace kel {
 
 class HelpOverlay;
+namespace story {
+class RecentBoards;
+}
 
 // Failures shown in the platform's message box; the terminate kind ends the program.
 class GuiReporter : public Reporter {
@@ -68,6 +71,8 @@ public:
     // labels' font. False when the pictures cannot be loaded.
     bool PrepareBoards();
     HelpOverlay* KeyHelpPanel() const { return help_; }
+    // Where the boards opened here are kept when they close.
+    story::RecentBoards& Recent() const { return *recent_; }
 
 Q_SIGNALS:
     // The first paint of the menu has happened (start-up is complete).
@@ -87,6 +92,8 @@ private:
     ui::LiveDriver& driver_;
     bool painted_ = false;
     HelpOverlay* help_ = nullptr;
+    // A child: written out when the menu goes, before the program ends.
+    story::RecentBoards* recent_ = nullptr;
 };
 
 } // namespace kel

@@ -6,10 +6,12 @@
 #include "app/KeyHelp.h"
 #include "board/KeyLayout.h"
 #include "board/PenOverlay.h"
+#include "board/SelectionOverlay.h"
 #include "board/Unit_PictureSave.h"
 #include "board/WindowDamage.h"
 #include "ui/Digest.h"
 #include "video/VideoMaker.h"
+#include "story/RecentBoards.h"
 #include "story/StoryFile.h"
 
 #include <QCloseEvent>
@@ -80,6 +82,10 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     settle_->setSingleShot(true);
     settle_->setInterval(DraftRestMs);
     connect(settle_, &QTimer::timeout, this, &BoardWindow::SettleZoom);
+    // Runs only while a sent mark fades.
+    fade_ = new QTimer(this);
+    fade_->setInterval(40);
+    connect(fade_, &QTimer::timeout, this, &BoardWindow::fadeTick);
 }
 
 void BoardWindow::SettleZoom()
@@ -91,9 +97,12 @@ void BoardWindow::SettleZoom()
 
 BoardWindow::~BoardWindow()
 {
-    // A video still rendering is cancelled; its thread ends before the window goes.
-    delete video_;
     disconnect(batch_);
+    keepStory();
+    // A video still rendering works from its own copy of the story: it carries on
+    // under the window that opened the board, its progress on screen until it is done.
+    if (video_ && video_->Busy()) video_->Outlive(parentWidget());
+    else delete video_;
     driver_.NextInput = nullptr;
     driver_.RunInputs = nullptr;
     board_.FormClose();
@@ -103,6 +112,7 @@ void BoardWindow::Play(std::unique_ptr<story::Story> story)
 {
     playing_ = std::move(story);
     next_ = 0;
+    watching_ = true;
 }
 
 std::int64_t BoardWindow::nextPlayed() const
@@ -161,8 +171,26 @@ bool BoardWindow::SaveStory()
     return true;
 }
 
+void BoardWindow::KeepOnClose(story::RecentBoards* keeper)
+{
+    keeper_ = keeper;
+}
+
+void BoardWindow::keepStory()
+{
+    if (kept_ || !keeper_ || !board_.IsOpen()) return;
+    kept_ = true;
+    // A saved board that was only watched is in its file already.
+    if (watching_) return;
+    driver_.Sync();
+    // A copy (the story is turned into text and written on the keeper's thread): the
+    // window closes at once whatever the story's length.
+    keeper_->Keep(board_.Story, board_.StoryTime(), board_.GameMode());
+}
+
 void BoardWindow::live(story::Kind kind, int a, int b, int button)
 {
+    watching_ = false;
     driver_.Handle([&] {
         if (playing_) stopPlaying();
         board_.Input(kind, a, b, button);
@@ -188,6 +216,7 @@ void BoardWindow::showEvent(QShowEvent* e)
 
 void BoardWindow::closeEvent(QCloseEvent* e)
 {
+    keepStory();
     board_.FormClose();
     e->accept();
     QDialog::closeEvent(e);
@@ -195,7 +224,7 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 
 void BoardWindow::Refresh()
 {
-    const QRegion damage = board_.TakeDamage();
+    const QRegion damage = board_.TakeDamage() + selectionDamage();
     // What the window draws over the board is not in the board's damage: while it is
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
@@ -214,6 +243,45 @@ std::uint64_t BoardWindow::overlayLook() const
     return (ui::Digest() << (playing_ != nullptr) << help_->IsOpen() << std::uint64_t(board_.PenMode)
                          << board_.PenColour().rgba() << std::uint64_t(board_.PenStrokeKind()))
         .h;
+}
+
+QRegion BoardWindow::selectionDamage()
+{
+    QRegion damage;
+    const double margin = SelectionMargin(view_.Scale());
+    auto touched = [margin](const QRectF& circle) {
+        return circle.isEmpty() ? QRegion() : QRegion(circle.adjusted(-margin, -margin, margin, margin).toAlignedRect());
+    };
+    // The ring follows its actor: where it was and where it is now.
+    const QRectF ring = board_.IsOpen() ? SelectionRingCircle(board_) : QRectF();
+    if (ring != ring_) {
+        damage += touched(ring_) + touched(ring);
+        ring_ = ring;
+    }
+    // A new run or kick starts a mark that fades.
+    const auto& sent = board_.LastSent();
+    if (sent.Count != markCount_ && board_.IsOpen()) {
+        markCount_ = sent.Count;
+        markKick_ = sent.Kick;
+        markClock_.start();
+        fade_->start();
+    }
+    const QRectF mark = fade_->isActive() ? SentMarkCircle(board_) : QRectF();
+    if (mark != mark_) {
+        damage += touched(mark_) + touched(mark);
+        mark_ = mark;
+    }
+    return damage;
+}
+
+void BoardWindow::fadeTick()
+{
+    const double margin = SelectionMargin(view_.Scale());
+    if (!mark_.isEmpty()) update(toWindow(QRegion(mark_.adjusted(-margin, -margin, margin, margin).toAlignedRect())));
+    if (markClock_.elapsed() >= SentMarkFadeMs) {
+        fade_->stop();
+        mark_ = QRectF();
+    }
 }
 
 QRegion BoardWindow::toWindow(const QRegion& board) const
@@ -240,6 +308,9 @@ void BoardWindow::paintEvent(QPaintEvent*)
     p.save();
     p.setTransform(view_.ToWindow(), true);
     PaintPenOverlay(p, board_);
+    PaintSelectionRing(p, ring_, view_.Scale());
+    if (!mark_.isEmpty())
+        PaintSentMark(p, mark_, markKick_, 1.0 - double(markClock_.elapsed()) / SentMarkFadeMs, view_.Scale());
     p.restore();
     if (playing_) {
         // The window's own mark, never part of an exported picture.
@@ -300,6 +371,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
     if (windowKey(e)) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0 || windowCode(key)) return;
+    keysDown_.insert(key);
     live(story::Kind::KeyDown, key);
 }
 
@@ -309,6 +381,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0 || windowCode(key) || playing_) return;
+    if (keysDown_.erase(key) == 0) return;
     live(story::Kind::KeyUp, key);
 }
 
@@ -326,6 +399,9 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
     // The bars beside an enlarged board are not the board.
     if (!button || !view_.Contains(e->position())) return;
     const QPoint p = toBoard(e->position());
+    buttonsDown_ |= 1u << *button;
+    // A click on the board brings a video's progress back over it.
+    if (video_) video_->Raise();
     live(story::Kind::MouseDown, p.x(), p.y(), *button);
 }
 
@@ -334,7 +410,7 @@ void BoardWindow::mouseMoveEvent(QMouseEvent* e)
     const QPoint p = toBoard(e->position());
     // Only a move with a button held (or a control still holding the mouse) can change
     // the board; the others just set the pointer and stay out of the story.
-    if (!playing_ && (e->buttons() != Qt::NoButton || board_.Surface.Captured()))
+    if (!playing_ && (buttonsDown_ != 0 || board_.Surface.Captured()))
         live(story::Kind::MouseMove, p.x(), p.y());
     updateCursor(p.x(), p.y());
 }
@@ -344,7 +420,10 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
     const auto button = buttonOf(e->button());
     if (!button) return;
     const QPoint p = toBoard(e->position());
-    if (!playing_) live(story::Kind::MouseUp, p.x(), p.y(), *button);
+    const unsigned bit = 1u << *button;
+    const bool wasDown = buttonsDown_ & bit;
+    buttonsDown_ &= ~bit;
+    if (!playing_ && wasDown) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
 }
 
@@ -353,6 +432,7 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
     const auto button = buttonOf(e->button());
     if (!button || !view_.Contains(e->position())) return;
     const QPoint p = toBoard(e->position());
+    buttonsDown_ |= 1u << *button;
     // The second press of a double click is a press too; only the left button's
     // double click is one to the board.
     if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());
@@ -374,11 +454,14 @@ void BoardWindow::makeVideo()
 {
     if (!board_.IsOpen()) return;
     driver_.Sync();
-    // The board's own story is what the video plays, up to this moment.
-    const std::int64_t now = board_.Scheduler.Now() - board_.OpenedAt;
-    const std::int64_t lastEnter = board_.Story.LastEnter();
+    // The board's own story is what the video plays, up to this moment; a saved board
+    // still playing is played whole.
+    const story::Story& story = playing_ ? *playing_ : board_.Story;
+    const std::int64_t end = playing_ ? playing_->End : board_.StoryTime();
+    const std::int64_t lastEnter = story.LastEnter();
+    const QString text = story.Text(end);
     if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
-    video_->Start(board_.Story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
+    video_->Start(text, end, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playing_ != nullptr);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

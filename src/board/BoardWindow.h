@@ -9,14 +9,20 @@
 #include "ui/LiveDriver.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 
 #include <memory>
+#include <set>
 
 namespace kel {
 
 namespace video {
 class VideoMaker;
+}
+namespace story {
+class RecentBoards;
 }
 class HelpOverlay;
 
@@ -37,6 +43,11 @@ public:
     void JumpToEnd();
     // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
     bool SaveStory();
+    // When the board closes its story goes to `keeper`, unless a saved board was only
+    // watched (played, with no input of the coach's).
+    void KeepOnClose(story::RecentBoards* keeper);
+    // A sent mark is fading (its timer runs only then).
+    bool Marking() const { return fade_->isActive(); }
 
     // BoardHost
     void ChoosePictureFormat(int& tag) override;
@@ -80,6 +91,12 @@ private:
     std::uint64_t overlayLook() const;
     // F7: a video of what the board has done since it opened.
     void makeVideo();
+    // The closing board's story to the recent boards (once).
+    void keepStory();
+    // What the selection ring and the sent mark need repainted (board units), as
+    // they are now against what was last drawn.
+    QRegion selectionDamage();
+    void fadeTick();
     // The coach's own input; it ends a playback first.
     void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
     std::int64_t nextPlayed() const;
@@ -92,6 +109,22 @@ private:
     bool windowKey(QKeyEvent* e);
     // A window point in board units.
     QPoint toBoard(const QPointF& window) const { return view_.ToBoardPoint(window); }
+
+    // The board's keys and mouse buttons down now: an up without its down (the
+    // Return that closed a dialog) is no input to the board.
+    std::set<int> keysDown_;
+    unsigned buttonsDown_ = 0;
+    // Gone first when the program ends with the board still open.
+    QPointer<story::RecentBoards> keeper_;
+    bool kept_ = false;
+    bool watching_ = false; // a saved board, and no input of the coach's yet
+    // The selection ring and the sent mark as last drawn (board units).
+    QRectF ring_;
+    QRectF mark_;
+    bool markKick_ = false;
+    std::uint64_t markCount_ = 0;
+    QElapsedTimer markClock_;
+    QTimer* fade_ = nullptr;
 
     ui::LiveDriver& driver_;
     TFrm_Kelvaro board_;

@@ -382,6 +382,11 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         Ball->Shape_Ball->Left = wx;
     }
 
+    auto markSent = [this, x, y](bool kick) {
+        sent_ = {sent_.Count + 1, kick, double(x) / std::max(1, Img_Brd->Width), double(y) / std::max(1, Img_Brd->Height)};
+    };
+    if (right && SelectedActor()) markSent(false);
+
     if (right) {
         if (CurPlayer && CurPlayer->Selected == 1) {
             CurPlayer->RunState = rsRunToTarget;
@@ -404,6 +409,7 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
     } else {
         Ball->Moving = 0;
         KickBall();
+        if (Ball->Moving == 1) markSent(true);
         if (PenMode == 1) {
             PenX = penX(x);
             PenY = penY(y);
@@ -506,6 +512,20 @@ void TFrm_Kelvaro::SelectPlayer()
             }
         }
     }
+}
+
+TPlayer* TFrm_Kelvaro::SelectedActor() const
+{
+    // The order in which a right-click on the pitch looks for the one to send.
+    if (!open_) return nullptr;
+    const int mode = GameMode();
+    if (CurPlayer && CurPlayer->Selected == 1) return CurPlayer;
+    if (mode != gmDribbleShoot && !tacticsMode(mode)) return nullptr;
+    if (CurKeeper && CurKeeper->Selected == 1) return CurKeeper;
+    if (mode != gmTactics2) return nullptr;
+    if (CurEnemy && CurEnemy->Selected == 1) return CurEnemy;
+    if (Keeper2 && Keeper2->Selected == 1) return Keeper2;
+    return nullptr;
 }
 
 // ---- zoom ----

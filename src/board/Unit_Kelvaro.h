@@ -218,6 +218,17 @@ public:
     void Img_BrdMouseUp(ui::MouseButton button, int x, int y);
     void SelectPlayer();
     void SelPlayerFree();
+    // The actor a right-click sends now (the selected own player, keeper or opponent), or null.
+    TPlayer* SelectedActor() const;
+    // Where the last run (right-click) or kick (left-click) was sent, as a share of the
+    // pitch; Count goes up with each. The window marks it for a moment; nothing else reads it.
+    struct SentMark {
+        std::uint64_t Count = 0;
+        bool Kick = false;
+        double RatioX = 0;
+        double RatioY = 0;
+    };
+    const SentMark& LastSent() const { return sent_; }
 
     // Zoom.
     void FormMouseWheelDown();
@@ -301,6 +312,7 @@ private:
     int penWidth_ = PenWidth;
     bool freehandOpen_ = false; // the last stroke grows with the mouse
     std::optional<PenStroke> arrow_;
+    SentMark sent_;
 };
 
 } // namespace kel

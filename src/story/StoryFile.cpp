@@ -3,6 +3,7 @@
 #include "app/FileDialogs.h"
 #include "app/SafeSave.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -95,9 +96,15 @@ QString AskSaveName(QWidget* parent, const QString& proposed)
     return AskSaveDocumentName(parent, proposed, filter());
 }
 
-QString AskOpenName(QWidget* parent)
+QString AskOpenName(QWidget* parent, const QString& recent, const QString& filter)
 {
-    return AskOpenDocumentName(parent, filter());
+    // The recent boards: in the sidebar, and where the dialog starts when they hold any
+    // and no folder was chosen yet in this run.
+    const QDir folder(recent);
+    const QString chosenFilter = filter.isEmpty() ? story::filter() : filter;
+    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, chosenFilter);
+    const bool boards = !folder.entryList({QStringLiteral("*.") + QLatin1String(kExtension)}, QDir::Files).isEmpty();
+    return AskOpenDocumentName(parent, chosenFilter, boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
 }
 
 } // namespace kel::story

@@ -27,7 +27,9 @@ bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const 
 // The save dialog for a saved board, proposing the file name `proposed` in the folder of
 // app/FileDialogs.h's DocumentFolder(); empty when cancelled.
 QString AskSaveName(QWidget* parent, const QString& proposed);
-// The open dialog for a saved board, in the same folder; empty when cancelled.
-QString AskOpenName(QWidget* parent);
+// The open dialog for a saved board, in the same folder; empty when cancelled. With the
+// folder of recent boards, the dialog offers it in its sidebar and starts there when it
+// holds boards and no folder was chosen yet in this run. `filter` replaces the boards' own.
+QString AskOpenName(QWidget* parent, const QString& recent = QString(), const QString& filter = QString());
 
 } // namespace kel::story

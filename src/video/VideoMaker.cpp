@@ -3,6 +3,7 @@
 #include "app/FileDialogs.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -37,6 +38,13 @@ QButtonGroup* choiceRow(QVBoxLayout* into, const QString& title, const QStringLi
 // What a coach chose last, for the next F7 while the program runs.
 VideoOptionsDialog::Choice g_lastChoice;
 
+// A video's length as m:ss (a started second counts).
+QString length(std::int64_t ms)
+{
+    const std::int64_t s = (std::max<std::int64_t>(ms, 0) + 999) / 1000;
+    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
+}
+
 QString timeLeft(qint64 ms)
 {
     const qint64 s = (ms + 999) / 1000;
@@ -46,7 +54,9 @@ QString timeLeft(qint64 ms)
 
 } // namespace
 
-VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent) : QDialog(parent)
+VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs,
+                                       std::int64_t sinceEnterMs, bool toEnd, QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Make a video"));
     auto* layout = new QVBoxLayout(this);
@@ -55,7 +65,10 @@ VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QW
     fps_ = choiceRow(layout, tr("Frames per second"), {tr("25"), tr("50")}, initial.fps == 50 ? 1 : 0, this);
     size_ = choiceRow(layout, tr("Size"), {tr("719 × 640"), tr("1438 × 1280 (2×)")}, initial.scale == 2 ? 1 : 0,
                       this);
-    range_ = choiceRow(layout, tr("Range"), {tr("The whole story"), tr("From the last Enter to now")},
+    const QString sinceEnter = toEnd ? tr("From the last Enter to the end") : tr("From the last Enter to now");
+    range_ = choiceRow(layout, tr("Range"),
+                       {tr("The whole story (%1)").arg(length(wholeMs)),
+                        haveEnter ? tr("%1 (%2)").arg(sinceEnter, length(sinceEnterMs)) : sinceEnter},
                        initial.sinceLastEnter && haveEnter ? 1 : 0, this);
     range_->button(1)->setEnabled(haveEnter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -89,13 +102,40 @@ void VideoMaker::Cancel()
     if (dialog_) dialog_->deleteLater();
 }
 
-void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter)
+void VideoMaker::Outlive(QWidget* owner)
+{
+    orphan_ = true;
+    window_ = owner;
+    setParent(owner ? static_cast<QObject*>(owner) : QCoreApplication::instance());
+    if (dialog_) {
+        // A tool window of its new owner, or a window of its own.
+        const Qt::WindowFlags kind = owner ? Qt::Tool : Qt::Dialog;
+        const QRect where = dialog_->geometry();
+        dialog_->setParent(owner, (dialog_->windowFlags() & ~Qt::WindowType_Mask) | kind);
+        dialog_->setGeometry(where);
+        dialog_->show();
+    }
+    // Leaving, the program stops the rendering (its file is then not written).
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, &VideoMaker::Cancel);
+    if (!Busy()) deleteLater();
+}
+
+void VideoMaker::Raise()
+{
+    if (dialog_ && dialog_->isVisible()) dialog_->raise();
+}
+
+void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd)
 {
     if (Busy()) {
+        if (dialog_) {
+            dialog_->raise();
+            dialog_->activateWindow();
+        }
         QMessageBox::information(window_, window_->windowTitle(), tr("A video is being made; wait for it or cancel it."));
         return;
     }
-    VideoOptionsDialog options(g_lastChoice, haveEnter, window_);
+    VideoOptionsDialog options(g_lastChoice, haveEnter, now, now - lastEnter, toEnd, window_);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
     g_lastChoice = c;
@@ -114,7 +154,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     job.path = path;
     total_ = FrameCount(job.from, job.to, c.fps);
 
-    auto* dialog = new QProgressDialog(tr("Making the video…"), tr("Cancel"), 0, total_, window_);
+    // A tool window of the board: it stays over the board while the coach goes on.
+    auto* dialog = new QProgressDialog(tr("Making the video…"), tr("Cancel"), 0, total_, window_, Qt::Tool);
     dialog->setWindowTitle(tr("Video"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // The board goes on while the video renders: the dialog holds no input back.
@@ -158,8 +199,12 @@ void VideoMaker::done(bool ok, const QString& error)
     if (worker_.joinable()) worker_.join();
     const bool cancelled = cancel_.load();
     if (dialog_) dialog_->close();
-    if (!ok && !cancelled) QMessageBox::warning(window_, window_->windowTitle(), tr("The video cannot be made: %1").arg(error));
+    if (!ok && !cancelled) {
+        const QString title = window_ ? window_->windowTitle() : tr("Video");
+        QMessageBox::warning(window_, title, tr("The video cannot be made: %1").arg(error));
+    }
     Q_EMIT Finished(ok, error);
+    if (orphan_) deleteLater();
 }
 
 } // namespace kel::video

@@ -26,7 +26,11 @@ public:
         int scale = 1;
         bool sinceLastEnter = false;
     };
-    VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent);
+    // Each range says the video's length: the whole story lasts `wholeMs`, the part
+    // from the last Enter `sinceEnterMs`; `toEnd`: that part runs to the story's end
+    // (a saved board still playing), not to now.
+    VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs, std::int64_t sinceEnterMs,
+                       bool toEnd, QWidget* parent);
     Choice Chosen() const;
 
 private:
@@ -45,10 +49,17 @@ public:
 
     bool Busy() const { return worker_.joinable(); }
     // Asks for the options and the file, then starts rendering `story` (the whole
-    // story lasts `now` ms; the last Enter was at `lastEnter`).
-    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter);
+    // story lasts `now` ms; the last Enter was at `lastEnter`; `toEnd`: the story is
+    // a saved board's whole file, not what happened up to now).
+    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd = false);
     // Cancels a rendering and waits for its thread.
     void Cancel();
+    // The window is going while this renders: the rendering goes on, its progress
+    // window now over `owner` (or on its own), and the maker deletes itself when done
+    // (at the latest when the program ends, which cancels it).
+    void Outlive(QWidget* owner);
+    // Brings the progress window to the front, if there is one.
+    void Raise();
 
 Q_SIGNALS:
     void Finished(bool ok, const QString& error);
@@ -57,7 +68,8 @@ private:
     void progress(int frames);
     void done(bool ok, const QString& error);
 
-    QWidget* window_;
+    QPointer<QWidget> window_;
+    bool orphan_ = false;
     std::thread worker_;
     std::atomic<bool> cancel_{false};
     QPointer<QProgressDialog> dialog_;

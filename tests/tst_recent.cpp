@@ -1,0 +1,356 @@
+// Closed boards are kept: the menu's boards write their stories to the recent boards
+// when they close, the newest fifty stay, a folder that cannot be written is said once,
+// and a saved board that was only watched is not kept again.
+#include "BoardFixture.h"
+#include "app/Unit_Main.h"
+#include "board/BoardDump.h"
+#include "board/BoardWindow.h"
+#include "story/RecentBoards.h"
+#include "story/StoryFile.h"
+#include "story/StoryPlayer.h"
+#include "ui/LiveDriver.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+using namespace kel;
+
+namespace {
+
+// The menu as the program makes it, its recent boards in a folder of the test's.
+struct Menu {
+    MainState state;
+    RecordingReporter reporter;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    std::unique_ptr<TFrm_Main> menu;
+
+    explicit Menu(const QString& recent)
+    {
+        PrepareMain(state, reporter, 12);
+        state.MySystemFlg = 1;
+        state.EneSystemFlg = 7;
+        menu = std::make_unique<TFrm_Main>(state, clock, driver);
+        menu->Recent().SetFolder(recent);
+        menu->show();
+    }
+    // Opens a board of `mode` from the menu and runs `use` on it once it shows; `use`
+    // closes it (or the test fails on the wait).
+    void openBoard(int mode, const std::function<void(BoardWindow&)>& use)
+    {
+        onBoard(use);
+        menu->OpenBoard(mode);
+    }
+    void openStory(const QString& path, const std::function<void(BoardWindow&)>& use)
+    {
+        onBoard(use);
+        menu->OpenStory(path);
+    }
+    static void onBoard(const std::function<void(BoardWindow&)>& use)
+    {
+        WhenModal<BoardWindow>([use](BoardWindow* board) {
+            QVERIFY(QTest::qWaitForWindowExposed(board));
+            use(*board);
+        });
+    }
+};
+
+QString readAll(const QString& path)
+{
+    QString text, error;
+    story::ReadFile(path, text, &error);
+    return text;
+}
+
+// The board's state at the end of a saved board, as its own player gives it.
+QString playedDump(const QString& text)
+{
+    StoryPlayer player;
+    QString error;
+    if (!player.Load(text, &error)) return QStringLiteral("not a saved board: ") + error;
+    player.AdvanceTo(player.Duration());
+    return QString::fromUtf8(DumpJson(player.Board(), player.Time()));
+}
+
+// A coach's few seconds on a tactics board: select, run, kick, a key held.
+void coach(BoardWindow& w)
+{
+    TFrm_Kelvaro& b = w.Board();
+    const TPlayer& p = *b.Player[4];
+    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(p.Left + p.Width / 2, p.Top + p.Height / 2));
+    QTest::qWait(60);
+    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(480, 260));
+    QTest::qWait(250);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::keyPress(&w, Qt::Key_Left);
+    QTest::qWait(120);
+    QTest::keyRelease(&w, Qt::Key_Left);
+    QTest::qWait(200);
+}
+
+// Kept boards made directly: `n` boards closed a minute apart from `first`.
+void keepBoards(story::RecentBoards& keeper, int n, const QDateTime& first)
+{
+    for (int i = 0; i < n; ++i) {
+        story::Story s;
+        s.Open.Mode = gmDribbleShoot;
+        s.Add({100 + i, 13, 0, story::Kind::KeyDown, 0});
+        keeper.Keep(s, 1000 + i, gmDribbleShoot, first.addSecs(60 * i));
+    }
+    keeper.Flush();
+}
+
+} // namespace
+
+class TestRecent : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (!ProgramFrameStore()) QSKIP("the pictures are missing");
+    }
+
+    // The closed board's story is in the folder, and playing it gives the board as it
+    // was when it closed; closing costs no more than a blink.
+    void closingKeepsTheStory()
+    {
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        QString live;
+        qint64 closing = -1;
+        m.openBoard(gmTactics2, [&](BoardWindow& w) {
+            coach(w);
+            // The clock held, so that the board closes at the moment of the dump.
+            m.driver.Sync();
+            m.driver.Pause();
+            live = QString::fromUtf8(DumpJson(w.Board(), w.Board().StoryTime()));
+            QElapsedTimer t;
+            t.start();
+            w.close();
+            closing = t.elapsed();
+            m.driver.Resume();
+        });
+        QVERIFY(!live.isEmpty());
+        m.menu->Recent().Flush();
+        const QStringList files = m.menu->Recent().Files();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QFileInfo(files[0]).fileName().endsWith("_Kelvaro2.kelvaro"), qPrintable(files[0]));
+        const QString text = readAll(files[0]);
+        QVERIFY2(text.contains("\ndown right 480 260\n"), qPrintable(text));
+        QCOMPARE(playedDump(text), live);
+        qInfo("closing the board took %lld ms", closing);
+        QVERIFY(closing < 100);
+    }
+
+    // F3 opens its dialog in the recent boards (in its sidebar too): the board closed
+    // a moment ago opens and plays.
+    void f3ReopensAKeptBoard()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent");
+        Menu m(recent);
+        m.openBoard(gmThreeOnOne, [](BoardWindow& w) {
+            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::qWait(100);
+            w.close();
+        });
+        m.menu->Recent().Flush();
+        const QStringList kept = m.menu->Recent().Files();
+        QCOMPARE(kept.size(), 1);
+        QString start;
+        QList<QUrl> sidebar;
+        AnswerFileDialog(kept[0], [&](QFileDialog* dialog) {
+            start = dialog->directory().absolutePath();
+            sidebar = dialog->sidebarUrls();
+        });
+        bool played = false;
+        Menu::onBoard([&played](BoardWindow& w) {
+            played = w.Playing() && w.Board().GameMode() == gmThreeOnOne;
+            w.close();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F3);
+        QCOMPARE(start, QDir(recent).absolutePath());
+        QVERIFY(sidebar.contains(QUrl::fromLocalFile(QDir(recent).absolutePath())));
+        // Not left in the sidebar every Qt program's file dialog reads.
+        const QSettings shared(QSettings::UserScope, QStringLiteral("QtProject"));
+        QVERIFY(!shared.value("FileDialog/shortcuts").toStringList().join(' ').contains(QDir(recent).absolutePath()));
+        QVERIFY(played);
+        m.menu->Recent().Flush();
+        QCOMPARE(m.menu->Recent().Files(), kept);
+    }
+
+    // An hour's story: closing copies it, the writing happens behind; the file is whole.
+    void longStoryClosesAtOnce()
+    {
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        const int inputs = 360000; // a hundred inputs a second
+        qint64 closing = -1;
+        m.openBoard(gmTactics1, [&](BoardWindow& w) {
+            story::Story& s = w.Board().Story;
+            for (int i = 0; i < inputs; ++i)
+                s.Add({i * 10, 300 + i % 50, 300, i % 2 ? story::Kind::MouseMove : story::Kind::Wheel, 0});
+            QElapsedTimer t;
+            t.start();
+            w.close();
+            closing = t.elapsed();
+        });
+        qInfo("closing a board of %d inputs took %lld ms", inputs, closing);
+        QVERIFY(closing < 100);
+        m.menu->Recent().Flush();
+        const QStringList files = m.menu->Recent().Files();
+        QCOMPARE(files.size(), 1);
+        story::Story back;
+        QString error;
+        QVERIFY2(story::Parse(readAll(files[0]), back, &error), qPrintable(error));
+        QCOMPARE(int(back.Events().size()), inputs);
+    }
+
+    // Fifty are kept: the 51st takes the oldest away, never a file of the coach's own;
+    // boards closed at the same moment get names of their own, in order.
+    void theOldestGoes()
+    {
+        QTemporaryDir dir;
+        story::RecentBoards keeper(dir.path());
+        const QString own = dir.filePath("my drill.kelvaro");
+        QVERIFY(story::WriteFile(own, "mine", nullptr));
+        const QDateTime first(QDate(2026, 3, 1), QTime(9, 0));
+        keepBoards(keeper, 50, first);
+        QStringList files = keeper.Files();
+        QCOMPARE(files.size(), 50);
+        const QString oldest = files.first();
+        QCOMPARE(QFileInfo(oldest).fileName(), QString("2026-03-01_09-00-00-000_DribbleShoot.kelvaro"));
+        keepBoards(keeper, 1, first.addSecs(3600));
+        files = keeper.Files();
+        QCOMPARE(files.size(), 50);
+        QVERIFY(!files.contains(oldest));
+        QCOMPARE(QFileInfo(files.last()).fileName(), QString("2026-03-01_10-00-00-000_DribbleShoot.kelvaro"));
+        QVERIFY(QFile::exists(own));
+        // The same moment twice: two files, neither written over.
+        keepBoards(keeper, 1, first.addSecs(7200));
+        keepBoards(keeper, 1, first.addSecs(7200));
+        files = keeper.Files();
+        QCOMPARE(QFileInfo(files.at(48)).fileName(), QString("2026-03-01_11-00-00-000_DribbleShoot.kelvaro"));
+        QCOMPARE(QFileInfo(files.at(49)).fileName(), QString("2026-03-01_11-00-00-000_DribbleShoot_002.kelvaro"));
+        QVERIFY(readAll(files.at(48)).contains("key 13"));
+        QVERIFY(readAll(files.at(49)).contains("key 13"));
+        // Names read in time order: the sorted names are the closing order.
+        QStringList sorted = files;
+        sorted.sort();
+        QCOMPARE(sorted, files);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files).filter(".closing").size(), 0);
+    }
+
+    // A folder that cannot be written: every board still closes, and the coach hears of
+    // it once in the run.
+    void unwritableFolderIsSaidOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("read-only folder") << "read-only";
+        QTest::newRow("a file where the folder would be") << "file";
+    }
+
+    void unwritableFolderIsSaidOnce()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        QString recent = dir.filePath("recent");
+        // Root writes into any folder: it gets a read-only file system instead.
+        struct Unmount {
+            QByteArray path;
+            ~Unmount()
+            {
+                if (!path.isEmpty()) ::umount2(path.constData(), MNT_DETACH);
+            }
+        } unmount;
+        if (kind == "read-only") {
+            QVERIFY(QDir().mkpath(recent));
+            if (::geteuid() == 0) {
+                const QByteArray path = QFile::encodeName(recent);
+                if (::mount("none", path.constData(), "tmpfs", MS_RDONLY, "size=64k") != 0)
+                    QSKIP("no read-only file system can be made here");
+                unmount.path = path;
+            } else {
+                QFile::setPermissions(recent, QFile::ReadOwner | QFile::ExeOwner);
+            }
+        } else {
+            QVERIFY(story::WriteFile(dir.filePath("data"), "x", nullptr));
+            recent = dir.filePath("data/recent");
+        }
+        Menu m(recent);
+        QStringList messages;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&messages] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
+                    messages << box->text();
+                    box->close();
+                }
+        });
+        watch.start(20);
+        int closed = 0;
+        for (int i = 0; i < 3; ++i) {
+            m.openBoard(gmDribbleShoot, [&](BoardWindow& w) {
+                QTest::keyClick(&w, Qt::Key_Space);
+                w.close();
+            });
+            ++closed; // OpenBoard returned: the board closed
+            m.menu->Recent().Flush();
+            QTest::qWait(150);
+        }
+        QCOMPARE(closed, 3);
+        QCOMPARE(messages.size(), 1);
+        qInfo("%s", qPrintable(messages[0]));
+        QVERIFY2(messages[0].contains("Closed boards cannot be kept in") && messages[0].contains(recent),
+                 qPrintable(messages[0]));
+        QFile::setPermissions(recent, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // A saved board opened to be watched is not kept again; one the coach went on with is.
+    void watchedBoardsAreNotKeptAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("closed while playing") << "close" << 0;
+        QTest::newRow("F4 to the end, then closed") << "F4" << 0;
+        QTest::newRow("played to its end, then closed") << "end" << 0;
+        QTest::newRow("a key while playing") << "key" << 1;
+        QTest::newRow("a click after the end") << "click" << 1;
+    }
+
+    void watchedBoardsAreNotKeptAgain()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("watch.kelvaro");
+        QVERIFY(story::WriteFile(path,
+                                 "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 200\n"
+                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n",
+                                 nullptr));
+        Menu m(dir.filePath("recent"));
+        m.openStory(path, [&](BoardWindow& w) {
+            QVERIFY(w.Playing());
+            if (how == "F4") QTest::keyClick(&w, Qt::Key_F4);
+            if (how == "end" || how == "click") QTRY_VERIFY(!w.Playing());
+            if (how == "key") QTest::keyClick(&w, Qt::Key_Space);
+            if (how == "click") QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
+            w.close();
+        });
+        m.menu->Recent().Flush();
+        QCOMPARE(m.menu->Recent().Files().size(), kept);
+    }
+};
+
+QTEST_MAIN(TestRecent)
+#include "tst_recent.moc"
