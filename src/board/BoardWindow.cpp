@@ -57,6 +57,8 @@ constexpr int kSpeeds[] = {1, 2, 4, 8, 16};
 constexpr int kRealTime = 2;
 // A seek that takes longer than this shows its progress (and a Cancel button).
 constexpr int kProgressAfterMs = 250;
+// A playback's pictures come no faster than this (ms).
+constexpr int kFrameMs = 16;
 // How long a note on the timeline stays.
 constexpr int kNoteMs = 1800;
 
@@ -95,6 +97,13 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     settle_->setSingleShot(true);
     settle_->setInterval(DraftRestMs);
     connect(settle_, &QTimer::timeout, this, &BoardWindow::SettleZoom);
+    pace_ = new QTimer(this);
+    pace_->setSingleShot(true);
+    pace_->setInterval(kFrameMs);
+    connect(pace_, &QTimer::timeout, this, [this] {
+        update(pending_);
+        pending_ = QRegion();
+    });
     noteTimer_ = new QTimer(this);
     noteTimer_->setSingleShot(true);
     noteTimer_->setInterval(kNoteMs);
@@ -381,23 +390,33 @@ void BoardWindow::Refresh()
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
     const bool arrow = board_.ArrowInHand() != nullptr;
-    // The timeline moves with the playback: its strip only.
+    // The timeline moves with the playback: its strip only, four times a second.
     if (playback_) {
-        const std::int64_t length = std::max<std::int64_t>(playback_->Length(), 1);
-        const std::uint64_t bar = std::uint64_t(playback_->Position() * 400 / length) << 32 |
-                                  std::uint64_t(playback_->Position() / 1000);
+        const std::int64_t at = playback_->Position();
+        const std::uint64_t bar = (ui::Digest() << at * 4 / (SpeedQuarters() * 250) << at / 1000).h;
         if (bar != barLook_) {
             barLook_ = bar;
-            update(TimelineRect(rect()));
+            repaintSoon(TimelineRect(rect()));
         }
     }
     if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
         overlay_ = overlay;
         arrowShown_ = arrow;
-        update();
+        repaintSoon(rect());
         return;
     }
-    if (!damage.isEmpty()) update(toWindow(damage));
+    if (!damage.isEmpty()) repaintSoon(toWindow(damage));
+}
+
+void BoardWindow::repaintSoon(const QRegion& region)
+{
+    if (!playback_) {
+        update(region);
+        return;
+    }
+    // A playback (at 4x a batch comes every few ms) paints at most once a frame.
+    pending_ += region;
+    if (!pace_->isActive()) pace_->start();
 }
 
 std::uint64_t BoardWindow::overlayLook() const

@@ -135,6 +135,10 @@ private:
     QString note_;
     QTimer* noteTimer_ = nullptr;
     std::uint64_t barLook_ = 0;
+    // Paints a playback asks for, gathered until the next frame.
+    void repaintSoon(const QRegion& region);
+    QRegion pending_;
+    QTimer* pace_ = nullptr;
     // Keys the window answers itself (F1, F2, F4, F7 to F12, Home / End while
     // playing); true when the key was one.
     bool windowKey(QKeyEvent* e);

@@ -753,10 +753,11 @@ double cpuOver(int ms)
 }
 
 // A window playing a 3 : 1 drill at 1x, 1/4x and 4x, against the same window live with
-// the coach's inputs arriving as events at the same moments.
+// the coach's inputs arriving as events at the same moments. CPU per second of real
+// time, and per second of the board's own time (what a coach sees happen).
 void benchPlaybackCpu(Program& prog)
 {
-    constexpr int kMs = 8000;
+    constexpr int kLiveMs = 10000, kMs = 8000;
     ui::LiveDriver driver(prog.scheduler);
     MainState live = prog.main;
     live.GameMode = gmThreeOnOne;
@@ -786,7 +787,7 @@ void benchPlaybackCpu(Program& prog)
             ++second;
         });
         feeder.start(1000);
-        liveCpu = cpuOver(kMs);
+        liveCpu = cpuOver(kLiveMs);
         feeder.stop();
         driver.Sync();
         text = w.Board().StoryText();
@@ -794,7 +795,8 @@ void benchPlaybackCpu(Program& prog)
     }
     story::Story story;
     if (!story::Parse(text, story, nullptr)) qFatal("the live drill's story does not read back");
-    add({"live 3 : 1 drill in a window, a kick or run a second: CPU", liveCpu, "%", {}, "", {}, "(8 s; the floor below)"});
+    add({"live 3 : 1 drill in a window, a kick or run a second: CPU", liveCpu, "%", {}, "", {},
+         "(10 s; the floor below)"});
     for (const auto& [quarters, name] : {std::pair{4, "1x"}, std::pair{1, "1/4x"}, std::pair{16, "4x"}}) {
         MainState own = prog.main;
         story.Open.ApplyTo(own);
@@ -803,10 +805,12 @@ void benchPlaybackCpu(Program& prog)
         w.show();
         QCoreApplication::processEvents();
         w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
-        // Played round and round, so that 4x has as much to show as the others.
-        w.SetLoop(LoopKind::Whole);
+        // 4x goes round the story, so that it has as much to show as the others.
+        if (quarters == 16) w.SetLoop(LoopKind::Whole);
         const double cpu = cpuOver(kMs);
         add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu, "<= 1.10", 1.10,
+             "(per real second)"});
+        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu, "<= 1.10", 1.10,
              ""});
         w.close();
     }
