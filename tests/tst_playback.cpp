@@ -454,12 +454,15 @@ void TestPlayback::replayOfALiveBoardPlaysItsStory()
     QTest::qWait(300);
     QTest::keyClick(&w, Qt::Key_Return);
     QTest::qWait(200);
+    // Held, so that the story ends where it is read; F9 replays it and goes on playing.
+    QTest::keyClick(&w, Qt::Key_F8);
     driver.Sync();
     const std::int64_t end = w.Board().StoryTime();
     const QString story = w.Board().StoryText();
     const QString liveEnd = QString::fromUtf8(DumpJson(w.Board(), end));
     QTest::keyClick(&w, Qt::Key_F9);
     QVERIFY(w.Playing());
+    QVERIFY(!w.HeldStill());
     QVERIFY(w.Board().StoryTime() < 100);
     QCOMPARE(w.Player()->Length(), end);
     QCOMPARE(w.Timeline().ticks.size(), std::size_t(1));
