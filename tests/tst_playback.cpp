@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -105,12 +106,12 @@ struct Watching {
     ui::LiveDriver driver{clock};
     std::unique_ptr<BoardWindow> w;
 
-    Watching()
+    explicit Watching(const story::Story& played = scene())
     {
         PrepareMain(main, reporter, 0);
-        scene().Open.ApplyTo(main);
+        played.Open.ApplyTo(main);
         w = std::make_unique<BoardWindow>(main, clock, driver);
-        w->Play(std::make_unique<story::Story>(scene()));
+        w->Play(std::make_unique<story::Story>(played));
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -157,9 +158,11 @@ private Q_SLOTS:
     void carryingOnIsTheStoryCutThere();
     void inputOnAPlayingBoardChangesNothing();
     void penOverAPauseStaysOffTheStory();
+    void longSeekAnswersAndCancels();
     void livePauseFreezesTheClockNotTheBoard();
     void replayOfALiveBoardPlaysItsStory();
-    void videoOfAPlayingStoryIsTheWholeFile();
+    void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data();
+    void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch();
 };
 
 void TestPlayback::initTestCase()
@@ -417,6 +420,63 @@ void TestPlayback::penOverAPauseStaysOffTheStory()
     QCOMPARE(v.b().StoryText(), cut(scene(), 3100).Text(3100));
 }
 
+void TestPlayback::longSeekAnswersAndCancels()
+{
+    // Twelve hours of "3 : 3", a restart and a kick every ten seconds.
+    QString text = QStringLiteral("# kelvaro story 1\nnosettings\nseed 5\nopen 3\n");
+    for (int i = 0; i < 12 * 360; ++i) text += QLatin1String(i % 2 ? "key 32\nadvance 10000\n" : "key 13\nadvance 10000\n");
+    text += QLatin1String("# end\n");
+    story::Story s;
+    QString error;
+    QVERIFY2(story::Parse(text, s, &error), qPrintable(error));
+    Watching v(s);
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    // The window answers all along: a timer of 20 ms never waits half a second.
+    QElapsedTimer gap;
+    qint64 worst = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] { worst = std::max(worst, gap.restart()); });
+    // The progress shows on a long way, and its Cancel stops there.
+    bool shown = false, cancelling = true;
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* progress = v.w->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible()) return;
+        shown = true;
+        if (cancelling) progress->cancel();
+    });
+    QElapsedTimer took;
+    // The whole way first: long enough that a Cancel can come in the middle of it.
+    for (bool cancel : {false, true}) {
+        cancelling = cancel;
+        shown = false;
+        QVERIFY(v.w->SeekTo(0));
+        tick.start();
+        press.start();
+        gap.start();
+        worst = 0;
+        took.start();
+        const bool done = v.w->SeekTo(s.End);
+        const qint64 wall = took.elapsed();
+        tick.stop();
+        press.stop();
+        QVERIFY2(worst < 500, qPrintable(QString("the window waited %1 ms").arg(worst)));
+        if (cancel) {
+            QVERIFY(shown);
+            QVERIFY(!done);
+            QVERIFY(v.now() > 0 && v.now() < s.End);
+        } else {
+            QVERIFY2(wall > 600, qPrintable(QString("the way took only %1 ms: too short to cancel").arg(wall)));
+            QVERIFY(done);
+            QVERIFY(shown);
+            QCOMPARE(v.now(), s.End);
+        }
+        QVERIFY(!v.w->findChild<QProgressDialog*>());
+    }
+}
+
 void TestPlayback::livePauseFreezesTheClockNotTheBoard()
 {
     LiveBoard live;
@@ -472,9 +532,28 @@ void TestPlayback::replayOfALiveBoardPlaysItsStory()
     QCOMPARE(w.Board().StoryText(), story);
 }
 
-void TestPlayback::videoOfAPlayingStoryIsTheWholeFile()
+void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data()
 {
+    QTest::addColumn<QString>("range"); // the option's words
+    QTest::addColumn<qint64>("in");
+    QTest::addColumn<qint64>("out");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("whole, at the start of playback") << "whole" << qint64(-1) << qint64(-1)
+                                                     << video::FrameCount(0, scene().End, 25);
+    QTest::newRow("marked stretch") << "marked" << qint64(3000) << qint64(1000) << video::FrameCount(1000, 3000, 25);
+}
+
+void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch()
+{
+    QFETCH(QString, range);
+    QFETCH(qint64, in);
+    QFETCH(qint64, out);
+    QFETCH(int, frames);
     Watching v;
+    if (in >= 0) {
+        v.w->SetMark(true, in);
+        v.w->SetMark(false, out);
+    }
     QTemporaryDir dir;
     const QString path = dir.filePath("whole.gif");
 
@@ -492,7 +571,7 @@ void TestPlayback::videoOfAPlayingStoryIsTheWholeFile()
             }
             later = v.b().StoryTime();
             for (QRadioButton* b : options->findChildren<QRadioButton*>())
-                if (b->text().contains("GIF") || b->text().contains("whole")) b->setChecked(true);
+                if (b->text().contains("GIF") || b->text().contains(range)) b->setChecked(true);
             options->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(top)) {
             if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
@@ -510,7 +589,7 @@ void TestPlayback::videoOfAPlayingStoryIsTheWholeFile()
     QVERIFY(shown >= 0);
     QCOMPARE(later, shown);
     QImageReader gif(path);
-    QCOMPARE(gif.imageCount(), video::FrameCount(0, scene().End, 25));
+    QCOMPARE(gif.imageCount(), frames);
 }
 
 QTEST_MAIN(TestPlayback)

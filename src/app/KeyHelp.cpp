@@ -40,7 +40,8 @@ const std::vector<KeyHelpRow>& BoardKeyRows()
          "for its box scrolls with its scroll bar)",
          kTactics},
         {"Drag the window's edge", "Make the board bigger or smaller (it keeps its shape)"},
-        {"F7", "Make a video (MP4 or animated GIF) of what happened on the board"},
+        {"F7", "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole "
+               "story, from the last Enter, or of the stretch marked on the timeline"},
         {"F11", "Full screen on and off"},
         {"F1", "This list of keys (any key or click closes it)"},
         {"F2", "Save the board: everything done on it since it opened, to a .kelvaro file"},

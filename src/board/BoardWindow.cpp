@@ -654,7 +654,7 @@ void BoardWindow::makeVideo()
     const std::int64_t now = playback_ ? playback_->Length() : board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = story.LastEnter();
     if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
-    video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0);
+    video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, markIn_, markOut_);
 }
 
 void BoardWindow::playingKey(int key)

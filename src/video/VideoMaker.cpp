@@ -46,7 +46,8 @@ QString timeLeft(qint64 ms)
 
 } // namespace
 
-VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent) : QDialog(parent)
+VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent, bool haveMarked)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Make a video"));
     auto* layout = new QVBoxLayout(this);
@@ -55,8 +56,9 @@ VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, QW
     fps_ = choiceRow(layout, tr("Frames per second"), {tr("25"), tr("50")}, initial.fps == 50 ? 1 : 0, this);
     size_ = choiceRow(layout, tr("Size"), {tr("719 × 640"), tr("1438 × 1280 (2×)")}, initial.scale == 2 ? 1 : 0,
                       this);
-    range_ = choiceRow(layout, tr("Range"), {tr("The whole story"), tr("From the last Enter to now")},
-                       initial.sinceLastEnter && haveEnter ? 1 : 0, this);
+    QStringList ranges{tr("The whole story"), tr("From the last Enter to now")};
+    if (haveMarked) ranges << tr("The marked stretch (in to out)");
+    range_ = choiceRow(layout, tr("Range"), ranges, initial.sinceLastEnter && haveEnter ? 1 : 0, this);
     range_->button(1)->setEnabled(haveEnter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save video…"));
@@ -72,6 +74,7 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     c.fps = fps_->checkedId() == 1 ? 50 : 25;
     c.scale = size_->checkedId() == 1 ? 2 : 1;
     c.sinceLastEnter = range_->checkedId() == 1;
+    c.marked = range_->checkedId() == 2;
     return c;
 }
 
@@ -89,13 +92,15 @@ void VideoMaker::Cancel()
     if (dialog_) dialog_->deleteLater();
 }
 
-void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter)
+void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter,
+                       std::int64_t markIn, std::int64_t markOut)
 {
     if (Busy()) {
         QMessageBox::information(window_, window_->windowTitle(), tr("A video is being made; wait for it or cancel it."));
         return;
     }
-    VideoOptionsDialog options(g_lastChoice, haveEnter, window_);
+    const bool haveMarked = markIn >= 0 && markOut > markIn;
+    VideoOptionsDialog options(g_lastChoice, haveEnter, window_, haveMarked);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
     g_lastChoice = c;
@@ -108,8 +113,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
 
     StoryVideo job;
     job.story = story;
-    job.from = c.sinceLastEnter ? lastEnter : 0;
-    job.to = now;
+    job.from = c.marked && haveMarked ? markIn : c.sinceLastEnter ? lastEnter : 0;
+    job.to = c.marked && haveMarked ? markOut : now;
     job.options = ClipOptions{c.format, c.fps, c.scale};
     job.path = path;
     total_ = FrameCount(job.from, job.to, c.fps);

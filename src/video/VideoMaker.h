@@ -25,8 +25,9 @@ public:
         int fps = 25;
         int scale = 1;
         bool sinceLastEnter = false;
+        bool marked = false; // the stretch marked on a playback's timeline
     };
-    VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent);
+    VideoOptionsDialog(const Choice& initial, bool haveEnter, QWidget* parent, bool haveMarked = false);
     Choice Chosen() const;
 
 private:
@@ -46,7 +47,9 @@ public:
     bool Busy() const { return worker_.joinable(); }
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`).
-    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter);
+    // A playback's marked stretch [markIn, markOut) is offered too when markOut > markIn.
+    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter,
+               std::int64_t markIn = -1, std::int64_t markOut = -1);
     // Cancels a rendering and waits for its thread.
     void Cancel();
 
