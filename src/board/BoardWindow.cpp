@@ -390,12 +390,15 @@ void BoardWindow::Refresh()
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
     const bool arrow = board_.ArrowInHand() != nullptr;
-    // The timeline moves with the playback: its strip only, four times a second.
+    // The timeline moves with the playback: its strip only, when the knob moves a pixel
+    // or the clock shows another second, four times a second at most.
     if (playback_) {
         const std::int64_t at = playback_->Position();
-        const std::uint64_t bar = (ui::Digest() << at * 4 / (SpeedQuarters() * 250) << at / 1000).h;
-        if (bar != barLook_) {
+        const std::uint64_t bar = (ui::Digest() << TimelineKnobX(rect(), at, playback_->Length()) << at / 1000).h;
+        const std::int64_t real = at * 4 / (SpeedQuarters() * 250);
+        if (bar != barLook_ && real != barAt_) {
             barLook_ = bar;
+            barAt_ = real;
             repaintSoon(TimelineRect(rect()));
         }
     }
@@ -443,7 +446,7 @@ void BoardWindow::resizeEvent(QResizeEvent* e)
     update();
 }
 
-void BoardWindow::paintEvent(QPaintEvent*)
+void BoardWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     PaintBoardView(p, board_, view_, rect());
@@ -471,14 +474,18 @@ void BoardWindow::paintEvent(QPaintEvent*)
         p.setFont(f);
         const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
         const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 150));
-        p.drawRoundedRect(box, 6, 6);
-        p.setPen(Qt::white);
-        p.drawText(box, Qt::AlignCenter, mark);
+        if (e->region().intersects(box)) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 150));
+            p.drawRoundedRect(box, 6, 6);
+            p.setPen(Qt::white);
+            p.drawText(box, Qt::AlignCenter, mark);
+        }
     }
-    if (playback_) PaintTimeline(p, rect(), Timeline());
+    // Text costs: the marks are drawn only where the paint reaches them.
+    if (playback_ && e->region().intersects(TimelineRect(rect()).adjusted(0, -40, 0, 0)))
+        PaintTimeline(p, rect(), Timeline());
 }
 
 bool BoardWindow::windowKey(QKeyEvent* e)

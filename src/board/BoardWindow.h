@@ -135,6 +135,7 @@ private:
     QString note_;
     QTimer* noteTimer_ = nullptr;
     std::uint64_t barLook_ = 0;
+    std::int64_t barAt_ = -1;
     // Paints a playback asks for, gathered until the next frame.
     void repaintSoon(const QRegion& region);
     QRegion pending_;

@@ -103,6 +103,11 @@ std::int64_t TimelineTimeAt(const QRect& window, int x, std::int64_t length)
     return (dx * length + (track.width() - 1) / 2) / (track.width() - 1);
 }
 
+int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length)
+{
+    return xOf(layoutOf(window).track, t, length);
+}
+
 void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look)
 {
     const Layout l = layoutOf(window);

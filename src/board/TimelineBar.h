@@ -40,6 +40,8 @@ QRect TimelineRect(const QRect& window);
 TimelinePart TimelinePartAt(const QRect& window, QPoint at);
 // The story time under window x on the track (clamped to the story).
 std::int64_t TimelineTimeAt(const QRect& window, int x, std::int64_t length);
+// Where the position's knob stands (window x).
+int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length);
 void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look);
 
 } // namespace kel
