@@ -5,6 +5,7 @@
 #include "board/BoardDump.h"
 #include "board/BoardWindow.h"
 #include "board/ScriptRunner.h"
+#include "board/Unit_PictureSave.h"
 #include "story/Playback.h"
 #include "story/Story.h"
 #include "story/StoryPlayer.h"
@@ -16,10 +17,12 @@
 #include <QImageReader>
 #include <QLineEdit>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <functional>
 #include <random>
 
 using namespace kel;
@@ -120,6 +123,28 @@ struct Watching {
     {
         driver.Sync();
         return b().StoryTime();
+    }
+};
+
+// Answers the modal dialogs as a coach would: a file dialog with `path`, any other
+// with `other`.
+struct Answering {
+    QTimer timer;
+    bool fileAnswered = false;
+    Answering(const QString& path, std::function<void(QWidget*)> other)
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this, path, other] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(top)) {
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
+                QMetaObject::invokeMethod(files, "accept");
+                fileAnswered = true;
+            } else if (top && other) {
+                other(top);
+            }
+        });
+        timer.start();
     }
 };
 
@@ -398,6 +423,18 @@ void TestPlayback::penOverAPauseStaysOffTheStory()
     QVERIFY(marked != after.picture);
     QVERIFY(marked.pixel(265, 275) != after.picture.pixel(265, 275));
     QCOMPARE(marked.pixel(600, 600), after.picture.pixel(600, 600));
+    // S saves that picture, and the board's story stays as it was (no picture line).
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("paused.bmp");
+    {
+        Answering answer(shot, [](QWidget* top) {
+            if (auto* chooser = qobject_cast<TFrm_PictureSave*>(top)) chooser->Btn_BMP->click();
+        });
+        QTest::keyClick(v.w.get(), Qt::Key_S);
+        QVERIFY(answer.fileAnswered);
+    }
+    QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), marked.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(v.b().StoryText(), storyBefore);
     // Backspace takes it back; a new one goes when playing goes on.
     QTest::keyClick(v.w.get(), Qt::Key_Backspace);
     QVERIFY(v.w->Tele().Empty());
@@ -558,33 +595,23 @@ void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch()
     const QString path = dir.filePath("whole.gif");
 
     std::int64_t shown = -1, later = -1;
-    bool answered = false;
-    // Answers the options (GIF, the whole story) and the file dialog as a coach would.
-    QTimer answer;
-    answer.setInterval(50);
-    QObject::connect(&answer, &QTimer::timeout, [&] {
-        QWidget* top = QApplication::activeModalWidget();
-        if (auto* options = qobject_cast<video::VideoOptionsDialog*>(top)) {
-            if (shown < 0) {
-                shown = v.b().StoryTime();
-                return;
-            }
-            later = v.b().StoryTime();
-            for (QRadioButton* b : options->findChildren<QRadioButton*>())
-                if (b->text().contains("GIF") || b->text().contains(range)) b->setChecked(true);
-            options->accept();
-        } else if (auto* files = qobject_cast<QFileDialog*>(top)) {
-            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
-            QMetaObject::invokeMethod(files, "accept");
-            answered = true;
+    // The options: GIF and the range; read the clock twice while they are open.
+    Answering answer(path, [&](QWidget* top) {
+        auto* options = qobject_cast<video::VideoOptionsDialog*>(top);
+        if (!options) return;
+        if (shown < 0) {
+            shown = v.b().StoryTime();
+            return;
         }
+        later = v.b().StoryTime();
+        for (QRadioButton* b : options->findChildren<QRadioButton*>())
+            if (b->text().contains("GIF") || b->text().contains(range)) b->setChecked(true);
+        options->accept();
     });
-    answer.start();
     QTest::qWait(100);
     QTest::keyClick(v.w.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 120000);
-    answer.stop();
-    QVERIFY(answered);
+    QVERIFY(answer.fileAnswered);
     // The dialogs stood over a still clock.
     QVERIFY(shown >= 0);
     QCOMPARE(later, shown);

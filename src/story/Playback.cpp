@@ -66,7 +66,8 @@ bool Playback::playTo(std::int64_t ms, const Progress& progress)
     QElapsedTimer wall;
     wall.start();
     std::int64_t reported = 0;
-    while (!stopped()) {
+    // A board closed on the way (its window went during a long seek) ends the playing.
+    while (!stopped() && board_.IsOpen()) {
         const std::int64_t now = board_.StoryTime();
         const std::int64_t input = next_ < events.size() ? events[next_].t : end + 1;
         if (input <= now) {
