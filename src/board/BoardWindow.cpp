@@ -139,6 +139,7 @@ void BoardWindow::Play(std::unique_ptr<story::Story> story)
     playback_ = std::make_unique<story::Playback>(board_, std::move(*story));
     loop_ = LoopKind::Off;
     markIn_ = markOut_ = -1;
+    fitView();
 }
 
 void BoardWindow::hookPlayback()
@@ -252,7 +253,7 @@ void BoardWindow::CarryOn()
     markIn_ = markOut_ = -1;
     speed_ = kRealTime;
     driver_.SetQuarters(kSpeeds[speed_]);
-    update();
+    fitView();
     Refresh();
 }
 
@@ -442,7 +443,14 @@ void BoardWindow::Repaint()
 void BoardWindow::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    fitView();
+}
+
+void BoardWindow::fitView()
+{
+    // While playing, the timeline has the window's bottom strip and the board sits above it.
+    const int bar = playback_ ? TimelineRect(rect()).height() : 0;
+    view_ = BoardView::Fit(QSize(width(), std::max(1, height() - bar)), devicePixelRatioF());
     update();
 }
 

@@ -138,6 +138,8 @@ private:
     std::int64_t barAt_ = -1;
     // Paints a playback asks for, gathered until the next frame.
     void repaintSoon(const QRegion& region);
+    // Where the board sits: the whole window, or above the timeline while playing.
+    void fitView();
     QRegion pending_;
     QTimer* pace_ = nullptr;
     // Keys the window answers itself (F1, F2, F4, F7 to F12, Home / End while
