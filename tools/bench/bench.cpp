@@ -758,13 +758,15 @@ double cpuOver(int ms)
 void benchPlaybackCpu(Program& prog)
 {
     constexpr int kLiveMs = 10000, kMs = 8000;
-    ui::LiveDriver driver(prog.scheduler);
+    // A clock of its own: the program's may stand far ahead of real time after the other parts.
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
     MainState live = prog.main;
     live.GameMode = gmThreeOnOne;
     QString text;
     double liveCpu = 0;
     {
-        BoardWindow w(live, prog.scheduler, driver);
+        BoardWindow w(live, clock, driver);
         w.show();
         QCoreApplication::processEvents();
         int second = 0;
@@ -800,7 +802,7 @@ void benchPlaybackCpu(Program& prog)
     for (const auto& [quarters, name] : {std::pair{4, "1x"}, std::pair{1, "1/4x"}, std::pair{16, "4x"}}) {
         MainState own = prog.main;
         story.Open.ApplyTo(own);
-        BoardWindow w(own, prog.scheduler, driver);
+        BoardWindow w(own, clock, driver);
         w.Play(std::make_unique<story::Story>(story));
         w.show();
         QCoreApplication::processEvents();
