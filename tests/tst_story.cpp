@@ -669,11 +669,14 @@ void TestStory::windowPlaysAFileAndCarriesOn()
     QVERIFY(w.Playing());
     const std::int64_t at = w.Board().StoryTime();
     QVERIFY2(at >= 300 && at < end, qPrintable(QString::number(at)));
-    // F4: the end at once, and the board is live.
+    // F4: the end at once; the board stands there, still playing, until F9 carries on live.
     QTest::keyClick(&w, Qt::Key_F4);
-    QVERIFY(!w.Playing());
+    QVERIFY(w.Playing());
     QCOMPARE(w.Board().StoryTime(), end);
     QCOMPARE(QString::fromUtf8(DumpJson(w.Board(), w.Board().StoryTime())), s.direct.last());
+    QTest::keyClick(&w, Qt::Key_F9);
+    QVERIFY(!w.Playing());
+    QCOMPARE(w.Board().StoryTime(), end);
     // Carrying on: the story goes on from the played one.
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::qWait(200);

@@ -7,14 +7,20 @@
 #include "board/KeyLayout.h"
 #include "board/PenOverlay.h"
 #include "board/SelectionOverlay.h"
+#include "board/PictureWriter.h"
 #include "board/Unit_PictureSave.h"
 #include "board/WindowDamage.h"
 #include "ui/Digest.h"
 #include "video/VideoMaker.h"
 #include "story/RecentBoards.h"
+#include "story/Playback.h"
 #include "story/StoryFile.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -24,6 +30,7 @@
 #include <QWheelEvent>
 
 #include <optional>
+#include <tuple>
 
 namespace kel {
 
@@ -40,12 +47,22 @@ std::optional<int> buttonOf(Qt::MouseButton b)
     }
 }
 
-// Keys of the window, not of the board (help, save, jump, video, full screen): they
-// never reach the board and are not in its story.
+// Keys of the window, not of the board (help, save, jump, video, full screen, pause,
+// carry on, speed): they never reach the board and are not in its story.
 bool windowCode(int key)
 {
-    return key == vk::F1 || key == vk::F2 || key == vk::F4 || key == vk::F7 || key == vk::F11;
+    return key == vk::F1 || key == vk::F2 || key == vk::F4 || (key >= vk::F7 && key <= vk::F12);
 }
+
+// The playback's speeds in quarters of real time: F10 and F12 step through them.
+constexpr int kSpeeds[] = {1, 2, 4, 8, 16};
+constexpr int kRealTime = 2;
+// A seek that takes longer than this shows its progress (and a Cancel button).
+constexpr int kProgressAfterMs = 250;
+// A playback's pictures come no faster than this (ms).
+constexpr int kFrameMs = 16;
+// How long a note on the timeline stays.
+constexpr int kNoteMs = 1800;
 
 // The virtual clock stands still while a modal dialog is over the board.
 class Paused {
@@ -86,6 +103,20 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     fade_ = new QTimer(this);
     fade_->setInterval(40);
     connect(fade_, &QTimer::timeout, this, &BoardWindow::fadeTick);
+    pace_ = new QTimer(this);
+    pace_->setSingleShot(true);
+    pace_->setInterval(kFrameMs);
+    connect(pace_, &QTimer::timeout, this, [this] {
+        update(pending_);
+        pending_ = QRegion();
+    });
+    noteTimer_ = new QTimer(this);
+    noteTimer_->setSingleShot(true);
+    noteTimer_->setInterval(kNoteMs);
+    connect(noteTimer_, &QTimer::timeout, this, [this] {
+        note_.clear();
+        update();
+    });
 }
 
 void BoardWindow::SettleZoom()
@@ -105,60 +136,222 @@ BoardWindow::~BoardWindow()
     else delete video_;
     driver_.NextInput = nullptr;
     driver_.RunInputs = nullptr;
+    // The clock is the program's: it goes on at its own speed after this window.
+    if (held_) driver_.Resume();
+    if (wrapPending_) driver_.Resume();
+    driver_.SetQuarters(kSpeeds[kRealTime]);
     board_.FormClose();
 }
 
 void BoardWindow::Play(std::unique_ptr<story::Story> story)
 {
-    playing_ = std::move(story);
-    next_ = 0;
+    playback_ = std::make_unique<story::Playback>(board_, std::move(*story));
+    loop_ = LoopKind::Off;
+    markIn_ = markOut_ = -1;
+    fitView();
     watching_ = true;
 }
 
-std::int64_t BoardWindow::nextPlayed() const
+void BoardWindow::hookPlayback()
 {
-    if (!playing_ || !board_.IsOpen()) return -1;
-    const auto& events = playing_->Events();
-    const std::int64_t t = next_ < events.size() ? events[next_].t : playing_->End;
-    return board_.OpenedAt + t;
+    driver_.NextInput = [this]() -> std::int64_t {
+        if (!playback_ || wrapPending_) return -1;
+        const std::int64_t input = playback_->NextDue(), loop = playback_->LoopDue();
+        return input < 0 || (loop >= 0 && loop < input) ? loop : input;
+    };
+    driver_.RunInputs = [this] { playDue(); };
 }
 
 void BoardWindow::playDue()
 {
-    if (!playing_) return;
-    const auto& events = playing_->Events();
-    const std::int64_t now = board_.StoryTime();
-    board_.Replaying = true;
-    while (playing_ && next_ < events.size() && events[next_].t <= now) board_.Input(events[next_++]);
-    board_.Replaying = false;
-    if (playing_ && next_ >= events.size() && now >= playing_->End) stopPlaying();
+    if (!playback_ || wrapPending_) return;
+    playback_->PlayDue();
+    if (playback_->Looping() && playback_->Position() >= playback_->LoopTo()) {
+        // Going back re-opens the board: not inside the clock's batch. The clock
+        // stands at the loop's end until then.
+        wrapPending_ = true;
+        driver_.Pause();
+        QTimer::singleShot(0, this, [this] {
+            wrapPending_ = false;
+            if (playback_) SeekTo(playback_->LoopFrom());
+            driver_.Resume();
+        });
+    } else if (playback_->AtEnd() && !held_) {
+        // The end of the story: the board stands there, still playing, until F9 or a seek.
+        hold(true);
+        endHeld_ = true;
+    }
 }
 
-void BoardWindow::stopPlaying()
+void BoardWindow::hold(bool on)
 {
-    playing_.reset();
-    next_ = 0;
+    if (on == held_) return;
+    held_ = on;
+    endHeld_ = false;
+    if (on) {
+        driver_.Pause();
+    } else {
+        driver_.Resume();
+        // The strokes belong to the frozen moment.
+        tele_.Clear();
+    }
     update();
+}
+
+void BoardWindow::TogglePause()
+{
+    driver_.Sync();
+    // At the end, going on means from the start again.
+    if (held_ && playback_ && playback_->AtEnd() && !playback_->Looping()) SeekTo(0);
+    hold(!held_);
+    Refresh();
+}
+
+bool BoardWindow::SeekTo(std::int64_t ms)
+{
+    if (!playback_ || seeking_) return false;
+    seeking_ = true;
+    tele_.Clear();
+    QElapsedTimer wall;
+    wall.start();
+    QPointer<QProgressDialog> dialog;
+    // The window answers all along: a long way shows its progress and can be cancelled.
+    const auto progress = [&](std::int64_t done, std::int64_t total) {
+        if (!dialog && wall.elapsed() >= kProgressAfterMs) {
+            dialog = new QProgressDialog(tr("Going to %1…").arg(ClockText(ms)), tr("Cancel"), 0, 1000, this);
+            dialog->setWindowTitle(windowTitle());
+            dialog->setWindowModality(Qt::WindowModal);
+            dialog->setMinimumDuration(0);
+            dialog->setAutoClose(false);
+            dialog->setAutoReset(false);
+            dialog->show();
+        }
+        if (dialog) dialog->setValue(int(total > 0 ? done * 1000 / total : 1000));
+        QCoreApplication::processEvents(dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        return !(dialog && dialog->wasCanceled());
+    };
+    bool done = true;
+    driver_.Jump([&] { done = playback_ && playback_->Seek(ms, progress); });
+    delete dialog;
+    seeking_ = false;
+    if (playback_ && playback_->AtEnd() && !playback_->Looping() && !held_) {
+        hold(true);
+        endHeld_ = true;
+    }
+    update();
+    Refresh();
+    return done;
 }
 
 void BoardWindow::JumpToEnd()
 {
-    if (!playing_) return;
-    driver_.Jump([this] {
-        ui::Scheduler& clock = board_.Scheduler;
-        while (playing_) {
-            clock.AdvanceBy(nextPlayed() - clock.Now());
-            playDue();
-        }
-    });
+    if (playback_) SeekTo(playback_->Length());
+}
+
+void BoardWindow::CarryOn()
+{
+    if (!playback_) return;
+    driver_.Sync();
+    // The board's own story holds exactly what was played, up to this moment.
+    driver_.NextInput = nullptr;
+    driver_.RunInputs = nullptr;
+    playback_.reset();
+    tele_.Clear();
+    // Stopped by the story's end, not by the coach: the board goes on.
+    if (endHeld_) hold(false);
+    loop_ = LoopKind::Off;
+    markIn_ = markOut_ = -1;
+    speed_ = kRealTime;
+    driver_.SetQuarters(kSpeeds[speed_]);
+    fitView();
     Refresh();
+}
+
+void BoardWindow::Replay()
+{
+    if (playback_ || !board_.IsOpen()) return;
+    driver_.Sync();
+    auto own = std::make_unique<story::Story>(board_.Story);
+    own->End = board_.StoryTime();
+    Play(std::move(own));
+    hookPlayback();
+    SeekTo(0);
+    hold(false);
+}
+
+void BoardWindow::ChangeSpeed(int steps)
+{
+    if (!playback_) return;
+    speed_ = std::clamp(speed_ + steps, 0, int(std::size(kSpeeds)) - 1);
+    driver_.SetQuarters(kSpeeds[speed_]);
+    update();
+}
+
+int BoardWindow::SpeedQuarters() const
+{
+    return kSpeeds[speed_];
+}
+
+void BoardWindow::SetLoop(LoopKind kind)
+{
+    if (!playback_) return;
+    std::int64_t from = 0, to = 0;
+    switch (kind) {
+    case LoopKind::Drill: std::tie(from, to) = playback_->DrillAround(playback_->Position()); break;
+    case LoopKind::Whole: to = playback_->Length(); break;
+    case LoopKind::Marked:
+        if (markIn_ >= 0 && markOut_ > markIn_) {
+            from = markIn_;
+            to = markOut_;
+        }
+        break;
+    case LoopKind::Off: break;
+    }
+    loop_ = to > from ? kind : LoopKind::Off;
+    playback_->SetLoop(from, to);
+    update();
+}
+
+void BoardWindow::SetMark(bool in, std::int64_t at)
+{
+    if (!playback_) return;
+    (in ? markIn_ : markOut_) = at;
+    // Marks the wrong way round swap, as a coach means them.
+    if (markIn_ >= 0 && markOut_ >= 0 && markOut_ < markIn_) std::swap(markIn_, markOut_);
+    if (loop_ == LoopKind::Marked) SetLoop(LoopKind::Marked);
+    update();
+}
+
+TimelineLook BoardWindow::Timeline() const
+{
+    TimelineLook look;
+    if (!playback_) return look;
+    look.position = playback_->Position();
+    look.length = playback_->Length();
+    look.quarters = kSpeeds[speed_];
+    look.paused = held_;
+    look.ticks = playback_->Ticks();
+    look.loop = loop_;
+    look.loopFrom = playback_->LoopFrom();
+    look.loopTo = playback_->LoopTo();
+    look.markIn = markIn_;
+    look.markOut = markOut_;
+    look.note = note_;
+    return look;
+}
+
+void BoardWindow::flash(const QString& note)
+{
+    note_ = note;
+    noteTimer_->start();
+    update();
 }
 
 bool BoardWindow::SaveStory()
 {
     driver_.Sync();
     // The story up to this moment; one still playing is saved whole.
-    const QString text = playing_ ? playing_->Text(playing_->End) : board_.StoryText();
+    const QString text = playback_ ? playback_->Played().Text(playback_->Length()) : board_.StoryText();
     Paused paused(driver_);
     const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
     const QString path = story::AskSaveName(this, proposed);
@@ -191,10 +384,7 @@ void BoardWindow::keepStory()
 void BoardWindow::live(story::Kind kind, int a, int b, int button)
 {
     watching_ = false;
-    driver_.Handle([&] {
-        if (playing_) stopPlaying();
-        board_.Input(kind, a, b, button);
-    });
+    driver_.Handle([&] { board_.Input(kind, a, b, button); });
     Refresh();
 }
 
@@ -204,11 +394,12 @@ void BoardWindow::showEvent(QShowEvent* e)
     if (shown_) return;
     shown_ = true;
     driver_.Sync();
-    board_.FormShow();
-    if (playing_) {
-        driver_.NextInput = [this] { return nextPlayed(); };
-        driver_.RunInputs = [this] { playDue(); };
+    if (playback_) {
+        playback_->Restart();
+        hookPlayback();
         driver_.Sync();
+    } else {
+        board_.FormShow();
     }
     setWindowTitle(board_.Caption);
     Refresh();
@@ -229,18 +420,41 @@ void BoardWindow::Refresh()
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
     const bool arrow = board_.ArrowInHand() != nullptr;
+    // The timeline moves with the playback: its strip only, when the knob moves a pixel
+    // or the clock shows another second, four times a second at most.
+    if (playback_) {
+        const std::int64_t at = playback_->Position();
+        const std::uint64_t bar = (ui::Digest() << TimelineKnobX(rect(), at, playback_->Length()) << at / 1000).h;
+        const std::int64_t real = at * 4 / (SpeedQuarters() * 250);
+        if (bar != barLook_ && real != barAt_) {
+            barLook_ = bar;
+            barAt_ = real;
+            repaintSoon(TimelineRect(rect()));
+        }
+    }
     if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
         overlay_ = overlay;
         arrowShown_ = arrow;
-        update();
+        repaintSoon(rect());
         return;
     }
-    if (!damage.isEmpty()) update(toWindow(damage));
+    if (!damage.isEmpty()) repaintSoon(toWindow(damage));
+}
+
+void BoardWindow::repaintSoon(const QRegion& region)
+{
+    if (!playback_) {
+        update(region);
+        return;
+    }
+    // A playback (at 4x a batch comes every few ms) paints at most once a frame.
+    pending_ += region;
+    if (!pace_->isActive()) pace_->start();
 }
 
 std::uint64_t BoardWindow::overlayLook() const
 {
-    return (ui::Digest() << (playing_ != nullptr) << help_->IsOpen() << std::uint64_t(board_.PenMode)
+    return (ui::Digest() << (playback_ != nullptr) << held_ << help_->IsOpen() << std::uint64_t(board_.PenMode)
                          << board_.PenColour().rgba() << std::uint64_t(board_.PenStrokeKind()))
         .h;
 }
@@ -297,11 +511,18 @@ void BoardWindow::Repaint()
 void BoardWindow::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
-    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    fitView();
+}
+
+void BoardWindow::fitView()
+{
+    // While playing, the timeline has the window's bottom strip and the board sits above it.
+    const int bar = playback_ ? TimelineRect(rect()).height() : 0;
+    view_ = BoardView::Fit(QSize(width(), std::max(1, height() - bar)), devicePixelRatioF());
     update();
 }
 
-void BoardWindow::paintEvent(QPaintEvent*)
+void BoardWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
     PaintBoardView(p, board_, view_, rect());
@@ -312,21 +533,38 @@ void BoardWindow::paintEvent(QPaintEvent*)
     if (!mark_.isEmpty())
         PaintSentMark(p, mark_, markKick_, 1.0 - double(markClock_.elapsed()) / SentMarkFadeMs, view_.Scale());
     p.restore();
-    if (playing_) {
-        // The window's own mark, never part of an exported picture.
-        const QString mark = tr("\u25B6 Playing   F4: to the end");
+    if (!tele_.Empty()) {
+        p.save();
+        p.setTransform(view_.ToWindow(), true);
+        tele_.Paint(p);
+        p.restore();
+    }
+    // The window's own marks, never part of an exported picture.
+    QString mark;
+    if (playback_) {
+        mark = held_ ? tr("❚❚ Paused   F8: go on   F9: carry on live") : tr("▶ Playing   F8: pause   F9: carry on live");
+        if (held_ && tele_.On) mark += tr("   pen (P)");
+    } else if (held_) {
+        mark = tr("❚❚ Paused   F8: go on");
+    }
+    if (!mark.isEmpty()) {
         QFont f = font();
         f.setPointSize(9);
         p.setFont(f);
         const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
         const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 0, 0, 150));
-        p.drawRoundedRect(box, 6, 6);
-        p.setPen(Qt::white);
-        p.drawText(box, Qt::AlignCenter, mark);
+        if (e->region().intersects(box)) {
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 150));
+            p.drawRoundedRect(box, 6, 6);
+            p.setPen(Qt::white);
+            p.drawText(box, Qt::AlignCenter, mark);
+        }
     }
+    // Text costs: the marks are drawn only where the paint reaches them.
+    if (playback_ && e->region().intersects(TimelineRect(rect()).adjusted(0, -40, 0, 0)))
+        PaintTimeline(p, rect(), Timeline());
 }
 
 bool BoardWindow::windowKey(QKeyEvent* e)
@@ -346,6 +584,25 @@ bool BoardWindow::windowKey(QKeyEvent* e)
         return true;
     case Qt::Key_F4:
         JumpToEnd();
+        return true;
+    case Qt::Key_F8:
+        if (!e->isAutoRepeat()) TogglePause();
+        return true;
+    case Qt::Key_F9:
+        if (e->isAutoRepeat()) return true;
+        if (playback_) CarryOn();
+        else Replay();
+        return true;
+    case Qt::Key_F10:
+    case Qt::Key_F12:
+        if (!e->isAutoRepeat()) ChangeSpeed(e->key() == Qt::Key_F12 ? 1 : -1);
+        return true;
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        // On a live board they stay the board's keys, as they always were.
+        if (!playback_) return false;
+        if (e->key() == Qt::Key_Home) SeekTo(0);
+        else JumpToEnd();
         return true;
     default:
         return false;
@@ -368,9 +625,13 @@ void BoardWindow::ShowKeyHelp()
 void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window's own keys are no input to the board and are not in its story.
-    if (windowKey(e)) return;
+    if (seeking_ || windowKey(e)) return;
     const int key = VirtualKeyForEvent(*e);
     if (key == 0 || windowCode(key)) return;
+    if (playback_) {
+        playingKey(key);
+        return;
+    }
     keysDown_.insert(key);
     live(story::Kind::KeyDown, key);
 }
@@ -380,7 +641,7 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
     // Auto-repeat repeats key-downs only; the key comes up once, when released.
     if (e->isAutoRepeat()) return;
     const int key = VirtualKeyForEvent(*e);
-    if (key == 0 || windowCode(key) || playing_) return;
+    if (key == 0 || windowCode(key) || playback_ || seeking_) return;
     if (keysDown_.erase(key) == 0) return;
     live(story::Kind::KeyUp, key);
 }
@@ -395,6 +656,11 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    if (seeking_) return;
+    if (playback_) {
+        playingPress(e);
+        return;
+    }
     const auto button = buttonOf(e->button());
     // The bars beside an enlarged board are not the board.
     if (!button || !view_.Contains(e->position())) return;
@@ -408,9 +674,19 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
     const QPoint p = toBoard(e->position());
+    if (playback_ && dragging_) {
+        // The board follows the pointer along the timeline.
+        SeekTo(TimelineTimeAt(rect(), int(e->position().x()), playback_->Length()));
+        return;
+    }
+    if (playback_ && tele_.Drawing()) {
+        tele_.Move(p);
+        update();
+        return;
+    }
     // Only a move with a button held (or a control still holding the mouse) can change
     // the board; the others just set the pointer and stay out of the story.
-    if (!playing_ && (buttonsDown_ != 0 || board_.Surface.Captured()))
+    if (!playback_ && !seeking_ && (buttonsDown_ != 0 || board_.Surface.Captured()))
         live(story::Kind::MouseMove, p.x(), p.y());
     updateCursor(p.x(), p.y());
 }
@@ -423,12 +699,22 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
     const unsigned bit = 1u << *button;
     const bool wasDown = buttonsDown_ & bit;
     buttonsDown_ &= ~bit;
-    if (!playing_ && wasDown) live(story::Kind::MouseUp, p.x(), p.y(), *button);
+    dragging_ = false;
+    if (playback_ && tele_.Drawing()) {
+        tele_.Release(p);
+        update();
+    }
+    if (!playback_ && !seeking_ && wasDown) live(story::Kind::MouseUp, p.x(), p.y(), *button);
     updateCursor(p.x(), p.y());
 }
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
+    if (seeking_) return;
+    if (playback_) {
+        playingPress(e);
+        return;
+    }
     const auto button = buttonOf(e->button());
     if (!button || !view_.Contains(e->position())) return;
     const QPoint p = toBoard(e->position());
@@ -442,7 +728,11 @@ void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 void BoardWindow::wheelEvent(QWheelEvent* e)
 {
     const int dy = e->angleDelta().y();
-    if (dy == 0) return;
+    if (dy == 0 || seeking_) return;
+    if (playback_) {
+        flash(tr("Playing is for watching: F9 carries on live from here"));
+        return;
+    }
     // The wheel zooms wherever the pointer is, an open name chooser included. While it
     // turns, the pitch is a draft: each step costs about half on a big screen.
     board_.Img_Brd->SetDraft(true);
@@ -454,14 +744,95 @@ void BoardWindow::makeVideo()
 {
     if (!board_.IsOpen()) return;
     driver_.Sync();
-    // The board's own story is what the video plays, up to this moment; a saved board
-    // still playing is played whole.
-    const story::Story& story = playing_ ? *playing_ : board_.Story;
-    const std::int64_t end = playing_ ? playing_->End : board_.StoryTime();
+    // The dialogs stand over a still board, as every modal dialog does.
+    Paused paused(driver_);
+    // The board's own story is what the video plays, up to this moment; a playing
+    // story, the whole of it.
+    const story::Story& story = playback_ ? playback_->Played() : board_.Story;
+    const std::int64_t now = playback_ ? playback_->Length() : board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = story.LastEnter();
-    const QString text = story.Text(end);
     if (!video_) video_ = new video::VideoMaker(this); // deleted by the window, after its thread
-    video_->Start(text, end, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playing_ != nullptr);
+    video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback_ != nullptr,
+                  markIn_, markOut_);
+}
+
+void BoardWindow::playingKey(int key)
+{
+    // Over a paused playback the pen draws on the window (P on and off, F5 colour,
+    // F6 kind, Backspace takes back) and S saves the picture with the strokes.
+    if (held_) {
+        switch (key) {
+        case 'P':
+            tele_.On = !tele_.On;
+            update();
+            return;
+        case vk::F5:
+            if (tele_.On) tele_.Colour = NextPenColour(tele_.Colour);
+            update();
+            return;
+        case vk::F6:
+            if (tele_.On) tele_.Kind = NextPenKind(tele_.Kind);
+            update();
+            return;
+        case vk::Back:
+            tele_.Undo();
+            update();
+            return;
+        case 'S': saveTelestrated(); return;
+        default: break;
+        }
+    }
+    flash(tr("Playing is for watching: F9 carries on live from here"));
+}
+
+void BoardWindow::playingPress(QMouseEvent* e)
+{
+    const QPoint at = e->position().toPoint();
+    switch (TimelinePartAt(rect(), at)) {
+    case TimelinePart::Track:
+        if (e->button() != Qt::LeftButton) return;
+        dragging_ = true;
+        SeekTo(TimelineTimeAt(rect(), at.x(), playback_->Length()));
+        return;
+    case TimelinePart::In:
+    case TimelinePart::Out:
+        SetMark(TimelinePartAt(rect(), at) == TimelinePart::In, playback_->Position());
+        return;
+    case TimelinePart::Loop: {
+        // Off, one repetition of the drill, the whole story, the marked stretch.
+        LoopKind next = LoopKind::Off;
+        switch (loop_) {
+        case LoopKind::Off: next = LoopKind::Drill; break;
+        case LoopKind::Drill: next = LoopKind::Whole; break;
+        case LoopKind::Whole: next = markIn_ >= 0 && markOut_ > markIn_ ? LoopKind::Marked : LoopKind::Off; break;
+        case LoopKind::Marked: next = LoopKind::Off; break;
+        }
+        SetLoop(next);
+        return;
+    }
+    case TimelinePart::None: break;
+    }
+    if (held_ && tele_.On && e->button() == Qt::LeftButton && view_.Contains(e->position())) {
+        tele_.Press(toBoard(e->position()));
+        update();
+        return;
+    }
+    flash(held_ ? tr("Paused: P turns the pen on, F9 carries on live")
+                : tr("Playing is for watching: F9 carries on live from here"));
+}
+
+void BoardWindow::saveTelestrated()
+{
+    int tag = board_.Tag;
+    ChoosePictureFormat(tag);
+    if (tag != 1 && tag != 2) return;
+    const QString name = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + (tag == 1 ? ".bmp" : ".jpg");
+    const QString path = AskSaveFileName(name);
+    if (path.isEmpty()) return;
+    const QImage shot = tele_.Over(board_.GrabClient());
+    QString error;
+    const bool ok = tag == 1 ? WriteBmp(shot, path, &error) : WriteJpeg(shot, path, 90, &error);
+    if (!ok) ShowError(error);
 }
 
 void BoardWindow::ChoosePictureFormat(int& tag)

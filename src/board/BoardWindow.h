@@ -5,6 +5,8 @@
 // 719 x 640 and may be made any size (F11: full screen); the board is drawn through
 // one view that scales it uniformly, and every mouse point comes back through it.
 #include "board/BoardView.h"
+#include "board/Telestrator.h"
+#include "board/TimelineBar.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
 
@@ -23,6 +25,7 @@ class VideoMaker;
 }
 namespace story {
 class RecentBoards;
+class Playback;
 }
 class HelpOverlay;
 
@@ -35,12 +38,34 @@ public:
     TFrm_Kelvaro& Board() { return board_; }
 
     // Plays a saved board on this window once it shows (its opening must already be
-    // in the state the window was made with): in real time, F4 jumps to the end, and
-    // the story's end or the coach's first key or click leaves the board live.
+    // in the state the window was made with): in real time, with the timeline. Playing
+    // is for watching: the board takes no key or click; F9 carries on live from there.
     void Play(std::unique_ptr<story::Story> story);
-    bool Playing() const { return playing_ != nullptr; }
-    // Plays the rest of the story at once (F4).
+    bool Playing() const { return playback_ != nullptr; }
+    story::Playback* Player() const { return playback_.get(); }
+    // F4 / End: to the end of the story; Home: to its start.
     void JumpToEnd();
+    // Moves a playback to story time `ms`; a long way shows its progress and can be
+    // cancelled. False when cancelled or not playing.
+    bool SeekTo(std::int64_t ms);
+    // F8: the board's clock stands still, or goes on (live or playing).
+    void TogglePause();
+    bool HeldStill() const { return held_; }
+    // F9 playing: the board goes on live from this very moment, the rest of the story
+    // dropped. F9 live: the board plays its own story again from its start.
+    void CarryOn();
+    void Replay();
+    // F10 / F12: one speed slower or faster (a quarter to four times real time).
+    void ChangeSpeed(int steps);
+    int SpeedQuarters() const;
+    // The loop switch and the in / out marks of the timeline.
+    void SetLoop(LoopKind kind);
+    LoopKind Loop() const { return loop_; }
+    void SetMark(bool in, std::int64_t at);
+    // What the timeline shows now.
+    TimelineLook Timeline() const;
+    // The pen over a paused playback.
+    const Telestrator& Tele() const { return tele_; }
     // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
     bool SaveStory();
     // When the board closes its story goes to `keeper`, unless a saved board was only
@@ -97,15 +122,43 @@ private:
     // they are now against what was last drawn.
     QRegion selectionDamage();
     void fadeTick();
-    // The coach's own input; it ends a playback first.
+    // The coach's own input to a live board.
     void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
-    std::int64_t nextPlayed() const;
+    // A playback: its inputs due now, its loop and its end; the clock's hooks.
     void playDue();
-    void stopPlaying();
+    void hookPlayback();
+    void hold(bool on);
+    // Input to a playing board: the timeline, the telestrator, or a note that it waits.
+    void playingKey(int key);
+    void playingPress(QMouseEvent* e);
+    void flash(const QString& note);
+    void saveTelestrated();
 
-    std::unique_ptr<story::Story> playing_;
-    std::size_t next_ = 0;
-    // Keys the window answers itself (F1, F2, F4, F7, F11); true when the key was one.
+    std::unique_ptr<story::Playback> playback_;
+    // F8 (or a playback at its end) holds the clock still.
+    bool held_ = false;
+    // Held by the story's end rather than by F8.
+    bool endHeld_ = false;
+    // A loop going back waits for the event loop: the clock is held meanwhile.
+    bool wrapPending_ = false;
+    bool seeking_ = false;
+    bool dragging_ = false;
+    int speed_ = 2;
+    LoopKind loop_ = LoopKind::Off;
+    std::int64_t markIn_ = -1, markOut_ = -1;
+    Telestrator tele_;
+    QString note_;
+    QTimer* noteTimer_ = nullptr;
+    std::uint64_t barLook_ = 0;
+    std::int64_t barAt_ = -1;
+    // Paints a playback asks for, gathered until the next frame.
+    void repaintSoon(const QRegion& region);
+    // Where the board sits: the whole window, or above the timeline while playing.
+    void fitView();
+    QRegion pending_;
+    QTimer* pace_ = nullptr;
+    // Keys the window answers itself (F1, F2, F4, F7 to F12, Home / End while
+    // playing); true when the key was one.
     bool windowKey(QKeyEvent* e);
     // A window point in board units.
     QPoint toBoard(const QPointF& window) const { return view_.ToBoardPoint(window); }

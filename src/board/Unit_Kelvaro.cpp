@@ -199,22 +199,14 @@ TFrm_Kelvaro::TFrm_Kelvaro(MainState& main, ui::Scheduler& scheduler, BoardHost*
     : Main(main), Scheduler(scheduler), Host(host)
 {
     Img_Brd = std::make_unique<PitchImage>(&Surface);
-    Img_Brd->Left = 0;
-    Img_Brd->Top = 0;
-    Img_Brd->Width = 721;
-    Img_Brd->Height = 641;
+    Sh_Goal = std::make_unique<ui::Shape>(&Surface);
+    resetPitchFrame();
     Img_Brd->Client = QRect(0, 0, ClientWidth, ClientHeight);
     Img_Brd->OnMouseDown = [this](ui::MouseButton b, int x, int y) { Guard([&] { Img_BrdMouseDown(b, x, y); }); };
     Img_Brd->OnMouseMove = [this](int x, int y) { Guard([&] { Img_BrdMouseMove(x, y); }); };
     Img_Brd->OnMouseUp = [this](ui::MouseButton b, int x, int y) { Img_BrdMouseUp(b, x, y); };
 
-    Sh_Goal = std::make_unique<ui::Shape>(&Surface);
-    Sh_Goal->Left = 328;
-    Sh_Goal->Top = 65;
-    Sh_Goal->Width = 67;
-    Sh_Goal->Height = 3;
     Sh_Goal->PenColor = Qt::red;
-    Sh_Goal->Visible = false;
     FormCreate();
 }
 
@@ -350,6 +342,26 @@ void TFrm_Kelvaro::FormClose()
     if (!open_) return;
     open_ = false;
     destroyActors();
+    // A closed board is as it was made, so that opening it again (a playback going
+    // back) opens the very board a fresh window would.
+    Surface.ReleaseCapture();
+    resetPitchFrame();
+    ClickX = ClickY = 0;
+    ClickRatioX = ClickRatioY = 0;
+    Tag = 0;
+}
+
+void TFrm_Kelvaro::resetPitchFrame()
+{
+    Img_Brd->Left = 0;
+    Img_Brd->Top = 0;
+    Img_Brd->Width = 721;
+    Img_Brd->Height = 641;
+    Sh_Goal->Left = 328;
+    Sh_Goal->Top = 65;
+    Sh_Goal->Width = 67;
+    Sh_Goal->Height = 3;
+    Sh_Goal->Visible = false;
 }
 
 void TFrm_Kelvaro::destroyActors()

@@ -2,6 +2,7 @@
 
 #include "actors/Unit_Anim.h"
 #include "board/Unit_Kelvaro.h"
+#include "story/Playback.h"
 
 namespace kel {
 
@@ -32,9 +33,8 @@ struct StoryPlayer::Impl {
     NoHost host;
     MainState main;
     ui::Scheduler clock;
-    story::Story story;
     std::unique_ptr<TFrm_Kelvaro> board;
-    std::size_t next = 0;
+    std::unique_ptr<story::Playback> playback;
 };
 
 StoryPlayer::StoryPlayer(const TFrm_Anim* frames) : d(std::make_unique<Impl>())
@@ -45,14 +45,16 @@ StoryPlayer::StoryPlayer(const TFrm_Anim* frames) : d(std::make_unique<Impl>())
 
 StoryPlayer::~StoryPlayer()
 {
+    d->playback.reset();
     d->board.reset();
 }
 
 bool StoryPlayer::Load(const QString& text, QString* error)
 {
+    d->playback.reset();
     d->board.reset();
-    d->next = 0;
-    if (!story::Parse(text, d->story, error)) return false;
+    story::Story story;
+    if (!story::Parse(text, story, error)) return false;
     if (!d->frames) {
         QString why;
         d->frames = ProgramFrameStore(&why);
@@ -62,28 +64,17 @@ bool StoryPlayer::Load(const QString& text, QString* error)
         }
     }
     d->main.Anim = d->frames;
-    d->story.Open.ApplyTo(d->main);
     d->board = std::make_unique<TFrm_Kelvaro>(d->main, d->clock, &d->host);
     d->board->Replaying = true;
-    d->board->FormShow();
+    d->playback = std::make_unique<story::Playback>(*d->board, std::move(story));
+    d->playback->Stop = [this] { return !d->reporter.failure.isEmpty(); };
+    d->playback->Restart();
     return true;
 }
 
 void StoryPlayer::AdvanceTo(std::int64_t ms)
 {
-    if (!d->board || !d->reporter.failure.isEmpty()) return;
-    TFrm_Kelvaro& b = *d->board;
-    const auto& events = d->story.Events();
-    const std::int64_t end = std::min(ms, d->story.End);
-    auto stop = [this] { return !d->reporter.failure.isEmpty(); };
-    while (d->next < events.size() && events[d->next].t <= end) {
-        const story::Event& e = events[d->next++];
-        d->clock.AdvanceBy(b.OpenedAt + e.t - d->clock.Now(), stop);
-        if (stop()) return;
-        b.Input(e);
-        if (stop()) return;
-    }
-    d->clock.AdvanceBy(b.OpenedAt + end - d->clock.Now(), stop);
+    if (d->playback) d->playback->AdvanceTo(ms);
 }
 
 std::int64_t StoryPlayer::Time() const
@@ -93,7 +84,7 @@ std::int64_t StoryPlayer::Time() const
 
 std::int64_t StoryPlayer::Duration() const
 {
-    return d->story.End;
+    return d->playback ? d->playback->Length() : 0;
 }
 
 const QString& StoryPlayer::Failure() const
@@ -108,7 +99,13 @@ TFrm_Kelvaro& StoryPlayer::Board()
 
 const story::Story& StoryPlayer::Loaded() const
 {
-    return d->story;
+    static const story::Story none;
+    return d->playback ? d->playback->Played() : none;
+}
+
+story::Playback& StoryPlayer::Playing()
+{
+    return *d->playback;
 }
 
 } // namespace kel

@@ -11,6 +11,9 @@
 
 namespace kel {
 
+namespace story {
+class Playback;
+}
 class TFrm_Kelvaro;
 class TFrm_Anim;
 
@@ -37,6 +40,8 @@ public:
     // The board (valid after a successful Load).
     TFrm_Kelvaro& Board();
     const story::Story& Loaded() const;
+    // The player moving the story (valid after a successful Load): seek, loop, ticks.
+    story::Playback& Playing();
 
 private:
     struct Impl;

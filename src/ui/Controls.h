@@ -191,6 +191,8 @@ public:
     // The topmost visible control under a point, or null.
     Control* ControlAt(int x, int y) const;
     Control* Captured() const { return captured_; }
+    // No control holds the mouse any more (the board re-opened under a held button).
+    void ReleaseCapture() { captured_ = nullptr; }
 
     // Window-client coordinates. A press goes to the topmost visible control under
     // the pointer, which keeps the mouse until the release.

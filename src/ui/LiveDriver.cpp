@@ -38,8 +38,8 @@ void LiveDriver::Sync()
     std::int64_t target = Target();
     // Far behind: the time beyond the first piece of work due is a pause.
     const std::int64_t first = nextWork();
-    if (first >= 0 && target - first > StallMs) {
-        offset_ += target - first;
+    if (first >= 0 && (target - first) * 4 > StallMs * quarters_) {
+        virtualBase_ -= target - first;
         target = first;
     }
     for (;;) {
@@ -47,6 +47,15 @@ void LiveDriver::Sync()
         if (input < 0 || input > target) break;
         scheduler_.AdvanceBy(input - scheduler_.Now());
         if (RunInputs) RunInputs();
+        if (paused_ > 0) {
+            // An input held the clock (a playback reached its end or its loop's): it
+            // stands at this input's time.
+            virtualBase_ = scheduler_.Now();
+            realBase_ = pausedAt_;
+            inBatch_ = false;
+            timer_.stop();
+            return;
+        }
     }
     scheduler_.AdvanceBy(target - scheduler_.Now());
     inBatch_ = false;
@@ -66,7 +75,7 @@ void LiveDriver::Resume()
 {
     if (paused_ == 0) return;
     if (--paused_ == 0) {
-        offset_ += clock_.elapsed() - pausedAt_;
+        realBase_ += clock_.elapsed() - pausedAt_;
         arm();
     }
 }
@@ -91,9 +100,29 @@ void LiveDriver::Jump(const std::function<void()>& work)
 
 void LiveDriver::rebase()
 {
-    offset_ = clock_.elapsed() - scheduler_.Now();
+    realBase_ = clock_.elapsed();
+    virtualBase_ = scheduler_.Now();
     if (paused_ > 0) pausedAt_ = clock_.elapsed();
     arm();
+}
+
+void LiveDriver::SetQuarters(int quarters)
+{
+    quarters = std::clamp(quarters, 1, 64);
+    if (quarters == quarters_) return;
+    Sync();
+    // The virtual time of this moment stays; from here it moves at the new speed.
+    const std::int64_t real = paused_ > 0 ? pausedAt_ : clock_.elapsed();
+    virtualBase_ = virtualAt(real);
+    realBase_ = real;
+    quarters_ = quarters;
+    arm();
+}
+
+std::int64_t LiveDriver::realUntil(std::int64_t ms) const
+{
+    const std::int64_t ahead = ms - Target();
+    return ahead <= 0 ? 0 : (ahead * 4 + quarters_ - 1) / quarters_;
 }
 
 void LiveDriver::arm()
@@ -107,8 +136,7 @@ void LiveDriver::arm()
         timer_.stop();
         return;
     }
-    const std::int64_t wait = std::max<std::int64_t>(0, due - Target());
-    timer_.start(int(std::min<std::int64_t>(wait, 1 << 30)));
+    timer_.start(int(std::min<std::int64_t>(realUntil(due), 1 << 30)));
 }
 
 void LiveDriver::fire()

@@ -30,7 +30,13 @@ public:
     // Real milliseconds since the driver started.
     std::int64_t Elapsed() const { return clock_.elapsed(); }
     // The virtual time the real clock stands for now.
-    std::int64_t Target() const { return clock_.elapsed() - offset_; }
+    std::int64_t Target() const { return virtualAt(clock_.elapsed()); }
+
+    // Speed in quarters: 4 is real time, 1 a quarter, 16 four times. It maps real time
+    // to virtual time and changes nothing else: the clock moves by the same steps.
+    void SetQuarters(int quarters);
+    int Quarters() const { return quarters_; }
+    bool Paused() const { return paused_ > 0; }
 
     // While paused (nested calls count) the virtual clock stands still; modal
     // dialogs over a board pause it, so nothing moves behind them.
@@ -59,12 +65,18 @@ private:
     void fire();
     std::int64_t nextWork() const;
     void rebase();
+    std::int64_t virtualAt(std::int64_t real) const { return virtualBase_ + (real - realBase_) * quarters_ / 4; }
+    // Real ms until the virtual clock reaches `ms` (0 when it has).
+    std::int64_t realUntil(std::int64_t ms) const;
 
     Scheduler& scheduler_;
     QTimer timer_;
     QElapsedTimer clock_;
-    // Real minus virtual time: grows by every pause.
-    std::int64_t offset_ = 0;
+    // Virtual time is virtualBase_ + (real - realBase_) * quarters_ / 4; a pause moves
+    // realBase_ on by its length, a stall takes the lost time off virtualBase_.
+    std::int64_t realBase_ = 0;
+    std::int64_t virtualBase_ = 0;
+    int quarters_ = 4;
     std::int64_t pausedAt_ = 0;
     int paused_ = 0;
     bool inBatch_ = false;

@@ -1,10 +1,55 @@
 #include "video/StoryVideo.h"
 
 #include "board/ScriptRunner.h"
+#include "board/Unit_Kelvaro.h"
 #include "app/SafeSave.h"
-
+#include "story/Playback.h"
+#include "story/StoryPlayer.h"
 
 namespace kel::video {
+
+namespace {
+
+// A saved board (what F7 hands over) is played by the story player, as every playback is.
+bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::function<bool(int)>& onFrame,
+                      QIODevice* out, QString* error)
+{
+    StoryPlayer player;
+    if (!player.Load(text, error)) {
+        *error = QStringLiteral("the story cannot be played: %1").arg(*error);
+        return false;
+    }
+    story::Playback& playback = player.Playing();
+    playback.AdvanceTo(job.from);
+    if (!player.Failure().isEmpty() || playback.Position() < job.from) {
+        *error = player.Failure().isEmpty() ? QStringLiteral("the story ends before the video's start")
+                                            : QStringLiteral("the story's board ended: %1").arg(player.Failure());
+        return false;
+    }
+    BoardClip clip(player.Board(), player.Board().Scheduler);
+    clip.OnFrame = onFrame;
+    if (!clip.Start(job.options, out, error)) return false;
+    bool failed = false;
+    QString why;
+    const auto ended = [&player] { return !player.Failure().isEmpty(); };
+    playback.Stop = [&] { return failed || ended(); };
+    playback.AdvanceClock = [&](std::int64_t ms) {
+        if (!clip.AdvanceBy(ms, ended, &why)) failed = true;
+    };
+    // As the script driver does, the video ends with the story at the latest.
+    playback.AdvanceTo(std::min(job.to, playback.Length()));
+    if (ended()) {
+        *error = QStringLiteral("the story's board ended: %1").arg(player.Failure());
+        return false;
+    }
+    if (failed) {
+        *error = why;
+        return false;
+    }
+    return clip.Finish(error);
+}
+
+} // namespace
 
 int FrameCount(std::int64_t from, std::int64_t to, int fps)
 {
@@ -20,7 +65,11 @@ bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onF
 {
     SafeSave file(job.path);
     if (!file.open(error)) return false;
-    // The settings file the driver reads.
+    if (job.story.startsWith(QLatin1String(story::kHeader)) && !job.opening) {
+        if (!renderSavedBoard(job.story, job, onFrame, file.device(), error)) return false;
+        return file.commit(error);
+    }
+    // Any other script is played by the script driver, in its wider language.
     ScriptRunner runner(ScriptRunner::DefaultSettingsPath());
     if (job.opening) runner.SetOpening(*job.opening);
     runner.RenderClip(job.options, file.device(), job.from, job.to, onFrame);

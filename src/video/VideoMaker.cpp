@@ -55,7 +55,7 @@ QString timeLeft(qint64 ms)
 } // namespace
 
 VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs,
-                                       std::int64_t sinceEnterMs, bool toEnd, QWidget* parent)
+                                       std::int64_t sinceEnterMs, bool toEnd, QWidget* parent, std::int64_t markedMs)
     : QDialog(parent)
 {
     setWindowTitle(tr("Make a video"));
@@ -66,10 +66,10 @@ VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, st
     size_ = choiceRow(layout, tr("Size"), {tr("719 × 640"), tr("1438 × 1280 (2×)")}, initial.scale == 2 ? 1 : 0,
                       this);
     const QString sinceEnter = toEnd ? tr("From the last Enter to the end") : tr("From the last Enter to now");
-    range_ = choiceRow(layout, tr("Range"),
-                       {tr("The whole story (%1)").arg(length(wholeMs)),
-                        haveEnter ? tr("%1 (%2)").arg(sinceEnter, length(sinceEnterMs)) : sinceEnter},
-                       initial.sinceLastEnter && haveEnter ? 1 : 0, this);
+    QStringList ranges{tr("The whole story (%1)").arg(length(wholeMs)),
+                       haveEnter ? tr("%1 (%2)").arg(sinceEnter, length(sinceEnterMs)) : sinceEnter};
+    if (markedMs >= 0) ranges << tr("The marked stretch, in to out (%1)").arg(length(markedMs));
+    range_ = choiceRow(layout, tr("Range"), ranges, initial.sinceLastEnter && haveEnter ? 1 : 0, this);
     range_->button(1)->setEnabled(haveEnter);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save video…"));
@@ -85,6 +85,7 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     c.fps = fps_->checkedId() == 1 ? 50 : 25;
     c.scale = size_->checkedId() == 1 ? 2 : 1;
     c.sinceLastEnter = range_->checkedId() == 1;
+    c.marked = range_->checkedId() == 2;
     return c;
 }
 
@@ -125,7 +126,8 @@ void VideoMaker::Raise()
     if (dialog_ && dialog_->isVisible()) dialog_->raise();
 }
 
-void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd)
+void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd,
+                       std::int64_t markIn, std::int64_t markOut)
 {
     if (Busy()) {
         if (dialog_) {
@@ -135,7 +137,9 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
         QMessageBox::information(window_, window_->windowTitle(), tr("A video is being made; wait for it or cancel it."));
         return;
     }
-    VideoOptionsDialog options(g_lastChoice, haveEnter, now, now - lastEnter, toEnd, window_);
+    const bool haveMarked = markIn >= 0 && markOut > markIn;
+    VideoOptionsDialog options(g_lastChoice, haveEnter, now, now - lastEnter, toEnd, window_,
+                               haveMarked ? markOut - markIn : -1);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
     g_lastChoice = c;
@@ -148,8 +152,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
 
     StoryVideo job;
     job.story = story;
-    job.from = c.sinceLastEnter ? lastEnter : 0;
-    job.to = now;
+    job.from = c.marked && haveMarked ? markIn : c.sinceLastEnter ? lastEnter : 0;
+    job.to = c.marked && haveMarked ? markOut : now;
     job.options = ClipOptions{c.format, c.fps, c.scale};
     job.path = path;
     total_ = FrameCount(job.from, job.to, c.fps);

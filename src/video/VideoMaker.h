@@ -25,12 +25,14 @@ public:
         int fps = 25;
         int scale = 1;
         bool sinceLastEnter = false;
+        bool marked = false; // the stretch marked on a playback's timeline
     };
     // Each range says the video's length: the whole story lasts `wholeMs`, the part
     // from the last Enter `sinceEnterMs`; `toEnd`: that part runs to the story's end
-    // (a saved board still playing), not to now.
+    // (a saved board still playing), not to now. A playback's marked stretch, when it
+    // has one, lasts `markedMs` (else -1).
     VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs, std::int64_t sinceEnterMs,
-                       bool toEnd, QWidget* parent);
+                       bool toEnd, QWidget* parent, std::int64_t markedMs = -1);
     Choice Chosen() const;
 
 private:
@@ -50,8 +52,10 @@ public:
     bool Busy() const { return worker_.joinable(); }
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`; `toEnd`: the story is
-    // a saved board's whole file, not what happened up to now).
-    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd = false);
+    // a saved board's whole file, not what happened up to now). A playback's marked
+    // stretch [markIn, markOut) is offered too when markOut > markIn.
+    void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd = false,
+               std::int64_t markIn = -1, std::int64_t markOut = -1);
     // Cancels a rendering and waits for its thread.
     void Cancel();
     // The window is going while this renders: the rendering goes on, its progress

@@ -7,12 +7,14 @@
 #include "actors/Unit_Anim.h"
 #include "app/MainStart.h"
 #include "board/BoardView.h"
+#include "board/BoardWindow.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 #include "video/BoardClip.h"
 #include "video/EncoderModule.h"
 #include "video/StoryVideo.h"
 #include "app/SafeSave.h"
+#include "story/Playback.h"
 #include "story/StoryPlayer.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
@@ -21,9 +23,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QEventLoop>
-#include <QTimer>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
@@ -758,6 +762,141 @@ void benchPlan(Program& prog)
              .arg(QThread::idealThreadCount())});
 }
 
+// ---------------------------------------------------------------- 5d. reviewing a story
+
+// Seeking in a dense 10-minute story: going back re-opens the board and plays forward
+// (no checkpoints are kept, so they cost no memory).
+void benchSeek(Program& prog)
+{
+    constexpr int kSeconds = 600;
+    auto b = prog.open(gmTactics2);
+    densePlay(prog, *b, kSeconds, true);
+    const QString text = b->StoryText();
+    b.reset();
+    StoryPlayer player(prog.main.Anim);
+    if (!player.Load(text, nullptr)) qFatal("the dense story does not read back");
+    story::Playback& p = player.Playing();
+    const std::int64_t end = p.Length();
+    struct Seek {
+        const char* what;
+        std::int64_t from, to;
+    };
+    const Seek seeks[] = {{"the start, from the end", end, 0},
+                          {"the middle, from the start", 0, end / 2},
+                          {"the end, from the middle", end / 2, end},
+                          {"1 s before the end, from the end", end, end - 1000}};
+    for (const Seek& s : seeks) {
+        std::vector<double> wall;
+        for (int i = 0; i < 3; ++i) {
+            p.Seek(s.from);
+            QElapsedTimer t;
+            t.start();
+            p.Seek(s.to);
+            wall.push_back(double(t.nsecsElapsed()) / 1e6);
+        }
+        add({QString("seek in a dense 10 min story: ") + s.what, median(wall), "ms", 150.0, "<= 1.00", 1.0,
+             "(wall, median of 3)"});
+    }
+    // Dragging the timeline back and forth across the story: a seek and a picture per step.
+    QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+    constexpr int kSteps = 24;
+    QElapsedTimer t;
+    t.start();
+    for (int i = 0; i < kSteps; ++i) {
+        const int k = i < kSteps / 2 ? kSteps / 2 - i : i - kSteps / 2;
+        p.Seek(end * k / (kSteps / 2));
+        paintBoard(player.Board(), target);
+    }
+    const double perSecond = kSteps / (double(t.nsecsElapsed()) / 1e9);
+    add({"dragging the timeline of that story: pictures per second", perSecond, "/s", 10.0, ">= 1.00", {},
+         perSecond >= 10.0 ? "ok" : "MISSED"});
+    if (perSecond < 10.0) ++g_missed;
+    add({"checkpoint memory per hour of dense play", 0.0, "MB", 64.0, "<= 1.00", 1.0, "(none kept)"});
+}
+
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Runs the event loop for `ms`, returning the process CPU used, in % of one core.
+double cpuOver(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    const double cpu0 = processCpuMs();
+    loop.exec();
+    return 100.0 * (processCpuMs() - cpu0) / ms;
+}
+
+// A window playing a 3 : 1 drill at 1x, 1/4x and 4x, against the same window live with
+// the coach's inputs arriving as events at the same moments. CPU per second of real
+// time, and per second of the board's own time (what a coach sees happen).
+void benchPlaybackCpu(Program& prog)
+{
+    constexpr int kLiveMs = 10000, kMs = 8000;
+    // A clock of its own: the program's may stand far ahead of real time after the other parts.
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
+    MainState live = prog.main;
+    live.GameMode = gmThreeOnOne;
+    QString text;
+    double liveCpu = 0;
+    {
+        BoardWindow w(live, clock, driver);
+        w.show();
+        QCoreApplication::processEvents();
+        int second = 0;
+        QTimer feeder;
+        QObject::connect(&feeder, &QTimer::timeout, [&] {
+            const QPoint a = kAims[size_t(second) % std::size(kAims)];
+            if (second % 4 == 0 || second % 4 == 3) {
+                const int key = second % 4 ? Qt::Key_Space : Qt::Key_Return;
+                QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
+                QCoreApplication::sendEvent(&w, &down);
+                QCoreApplication::sendEvent(&w, &up);
+            } else {
+                const Qt::MouseButton button = second % 4 == 1 ? Qt::LeftButton : Qt::RightButton;
+                QMouseEvent press(QEvent::MouseButtonPress, a, w.mapToGlobal(a), button, button, Qt::NoModifier);
+                QMouseEvent release(QEvent::MouseButtonRelease, a, w.mapToGlobal(a), button, Qt::NoButton,
+                                    Qt::NoModifier);
+                QCoreApplication::sendEvent(&w, &press);
+                QCoreApplication::sendEvent(&w, &release);
+            }
+            ++second;
+        });
+        feeder.start(1000);
+        liveCpu = cpuOver(kLiveMs);
+        feeder.stop();
+        driver.Sync();
+        text = w.Board().StoryText();
+        w.close();
+    }
+    story::Story story;
+    if (!story::Parse(text, story, nullptr)) qFatal("the live drill's story does not read back");
+    add({"live 3 : 1 drill in a window, a kick or run a second: CPU", liveCpu, "%", {}, "", {},
+         "(10 s; the floor below)"});
+    for (const auto& [quarters, name] : {std::pair{4, "1x"}, std::pair{1, "1/4x"}, std::pair{16, "4x"}}) {
+        MainState own = prog.main;
+        story.Open.ApplyTo(own);
+        BoardWindow w(own, clock, driver);
+        w.Play(std::make_unique<story::Story>(story));
+        w.show();
+        QCoreApplication::processEvents();
+        w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
+        // 4x goes round the story, so that it has as much to show as the others.
+        if (quarters == 16) w.SetLoop(LoopKind::Whole);
+        const double cpu = cpuOver(kMs);
+        add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu, "<= 1.10", 1.10,
+             "(per real second)"});
+        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu, "<= 1.10", 1.10,
+             ""});
+        w.close();
+    }
+}
+
 // ---------------------------------------------------------------- 6. export
 
 void benchExport(Program& prog)
@@ -1134,7 +1273,7 @@ int main(int argc, char** argv)
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
     // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story, plan,
-    // export, video, startup, live. "--pen" is "--only pen".
+    // seek, playback, export, video, startup, live. "--pen" is "--only pen".
     QStringList only;
     if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
     if (args.contains("--pen")) only = QStringList{"pen"};
@@ -1145,6 +1284,8 @@ int main(int argc, char** argv)
     if (part("simulation")) benchSimulation(prog);
     if (part("story")) benchStory(prog);
     if (part("plan")) benchPlan(prog);
+    if (part("seek")) benchSeek(prog);
+    if (part("playback")) benchPlaybackCpu(prog);
     if (part("export")) benchExport(prog);
     if (part("video") && !args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||

@@ -1,0 +1,47 @@
+#pragma once
+// The playback's timeline: a bar along the bottom of a window playing a story, with
+// the position and length, the speed, playing or paused, a tick where Enter restarted
+// the drill, the loop's stretch and the in / out marks. The window's own drawing in
+// window pixels: never part of the board's pictures or videos.
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace kel {
+
+// What the loop switch repeats.
+enum class LoopKind { Off, Drill, Whole, Marked };
+
+struct TimelineLook {
+    std::int64_t position = 0;
+    std::int64_t length = 0;
+    int quarters = 4; // speed in quarters of real time
+    bool paused = false;
+    std::vector<std::int64_t> ticks;
+    LoopKind loop = LoopKind::Off;
+    std::int64_t loopFrom = 0, loopTo = 0;
+    std::int64_t markIn = -1, markOut = -1; // -1: not set
+    QString note; // a short message shown for a moment
+};
+
+enum class TimelinePart { None, Track, In, Out, Loop };
+
+// "m:ss" of story ms.
+QString ClockText(std::int64_t ms);
+// "¼×" .. "4×".
+QString SpeedText(int quarters);
+
+// The bar in a window of `window`'s size.
+QRect TimelineRect(const QRect& window);
+TimelinePart TimelinePartAt(const QRect& window, QPoint at);
+// The story time under window x on the track (clamped to the story).
+std::int64_t TimelineTimeAt(const QRect& window, int x, std::int64_t length);
+// Where the position's knob stands (window x).
+int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length);
+void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look);
+
+} // namespace kel

@@ -1,0 +1,623 @@
+// Reviewing a story like a video: one player moves it to any moment, at any speed,
+// paused and resumed, looping; the window's playback is for watching, carries on
+// live on purpose, and its pen over a paused moment stays out of the story.
+#include "BoardFixture.h"
+#include "board/BoardDump.h"
+#include "board/BoardWindow.h"
+#include "board/ScriptRunner.h"
+#include "board/Unit_PictureSave.h"
+#include "story/Playback.h"
+#include "story/Story.h"
+#include "story/StoryPlayer.h"
+#include "ui/LiveDriver.h"
+#include "video/VideoMaker.h"
+
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <random>
+
+using namespace kel;
+
+namespace {
+
+// Six seconds of "3 : 3": clicks, a run, a kick, a zoom, a pen stroke and two restarts.
+const char kScene[] = "nosettings\nseed 777\nteam my \"Reds\"\nopen 3\n"
+                      "advance 300\ndown left 400 300\nup left 400 300\nadvance 500\n"
+                      "down right 300 250\nup right 300 250\nadvance 700\nkey 32\nadvance 400\n"
+                      "wheel up\nadvance 100\nkey 13\nadvance 600\ndown left 350 200\nup left 350 200\n"
+                      "advance 800\nkey 80\ndown left 200 400\nmove 220 410\nadvance 20\nmove 260 430\n"
+                      "up left 260 430\nkey 80\nadvance 300\nkey 13\nadvance 900\n"
+                      "down right 500 350\nup right 500 350\nadvance 1200\n";
+
+QString runScript(const QString& script)
+{
+    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int status = runner.Run(script, o, e);
+    o.flush();
+    e.flush();
+    if (status != ScriptRunner::Ok) qWarning() << "script failed:" << err;
+    return out;
+}
+
+// The scene as a saved board, made by the script driver.
+const story::Story& scene(QString* text = nullptr)
+{
+    static story::Story parsed;
+    static QString saved;
+    if (saved.isEmpty()) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("scene.kelvaro");
+        runScript(QString(kScene) + "story " + path + "\n");
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) saved = QString::fromUtf8(f.readAll());
+        QString error;
+        if (!story::Parse(saved, parsed, &error)) qWarning() << error;
+    }
+    if (text) *text = saved;
+    return parsed;
+}
+
+// The story up to `t` (inputs at `t` included), as the script driver would have written it then.
+story::Story cut(const story::Story& s, std::int64_t t)
+{
+    story::Story c;
+    c.Open = s.Open;
+    for (const story::Event& e : s.Events())
+        if (e.t <= t) c.Add(e);
+    c.End = t;
+    return c;
+}
+
+// What the script driver shows at story time `t`: its dump and its picture.
+struct Seen {
+    QString dump;
+    QImage picture;
+};
+Seen driverAt(const story::Story& s, std::int64_t t)
+{
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("at.bmp");
+    const QString out = runScript(cut(s, t).Text(t) + "dump\nsavepicture bmp " + shot + "\n");
+    Seen seen;
+    for (const QString& line : out.split('\n'))
+        if (line.startsWith(QLatin1String("{\"t\""))) seen.dump = line;
+    seen.picture = QImage(shot).convertToFormat(QImage::Format_RGB32);
+    return seen;
+}
+
+Seen boardAt(const TFrm_Kelvaro& b)
+{
+    return {QString::fromUtf8(DumpJson(b, b.StoryTime())), b.GrabClient().convertToFormat(QImage::Format_RGB32)};
+}
+
+// A window playing the scene on a live clock.
+struct Watching {
+    MainState main;
+    RecordingReporter reporter;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    std::unique_ptr<BoardWindow> w;
+
+    explicit Watching(const story::Story& played = scene())
+    {
+        PrepareMain(main, reporter, 0);
+        played.Open.ApplyTo(main);
+        w = std::make_unique<BoardWindow>(main, clock, driver);
+        w->Play(std::make_unique<story::Story>(played));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    TFrm_Kelvaro& b() { return w->Board(); }
+    std::int64_t now()
+    {
+        driver.Sync();
+        return b().StoryTime();
+    }
+};
+
+// Answers the modal dialogs as a coach would: a file dialog with `path`, any other
+// with `other`.
+struct Answering {
+    QTimer timer;
+    bool fileAnswered = false;
+    Answering(const QString& path, std::function<void(QWidget*)> other)
+    {
+        timer.setInterval(50);
+        QObject::connect(&timer, &QTimer::timeout, [this, path, other] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(top)) {
+                if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(path);
+                QMetaObject::invokeMethod(files, "accept");
+                fileAnswered = true;
+            } else if (top && other) {
+                other(top);
+            }
+        });
+        timer.start();
+    }
+};
+
+// A live "3 : 3" board in a window.
+struct LiveBoard {
+    BoardFixture f;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    std::unique_ptr<BoardWindow> w;
+
+    LiveBoard()
+    {
+        f.main.GameMode = gmThreeOnThree;
+        w = std::make_unique<BoardWindow>(f.main, clock, driver);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    }
+    std::int64_t now()
+    {
+        driver.Sync();
+        return w->Board().StoryTime();
+    }
+};
+
+} // namespace
+
+class TestPlayback : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void seekAnywhereIsTheStraightRun();
+    void loopPlaysItsStretchTheSameEachTime();
+    void everySpeedPausedAndSeekedIsExact_data();
+    void everySpeedPausedAndSeekedIsExact();
+    void carryingOnIsTheStoryCutThere_data();
+    void carryingOnIsTheStoryCutThere();
+    void inputOnAPlayingBoardChangesNothing();
+    void penOverAPauseStaysOffTheStory();
+    void longSeekAnswersAndCancels();
+    void livePauseFreezesTheClockNotTheBoard();
+    void replayOfALiveBoardPlaysItsStory();
+    void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data();
+    void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch();
+};
+
+void TestPlayback::initTestCase()
+{
+    QCOMPARE(scene().End, std::int64_t(5820));
+}
+
+void TestPlayback::seekAnywhereIsTheStraightRun()
+{
+    QString text;
+    const story::Story& s = scene(&text);
+    StoryPlayer player;
+    QString error;
+    QVERIFY2(player.Load(text, &error), qPrintable(error));
+    story::Playback& p = player.Playing();
+    QCOMPARE(p.Ticks(), (std::vector<std::int64_t>{2000, 3720}));
+    // The ends, the middle, back from the end to a second before it, then random moments both ways.
+    std::vector<std::int64_t> at{0, s.End / 2, s.End, s.End - 1000, 2000, 1999};
+    std::mt19937 random(23);
+    for (int i = 0; i < 6; ++i) at.push_back(std::int64_t(random() % std::uint32_t(s.End + 1)));
+    for (std::int64_t t : at) {
+        QVERIFY(p.Seek(t));
+        QCOMPARE(p.Position(), t);
+        const Seen expected = driverAt(s, t), got = boardAt(player.Board());
+        QVERIFY(!expected.dump.isEmpty());
+        QVERIFY2(got.dump == expected.dump, qPrintable(QString("at %1:\n%2\n%3").arg(t).arg(got.dump, expected.dump)));
+        QVERIFY2(got.picture == expected.picture, qPrintable(QString("picture at %1").arg(t)));
+    }
+    // A seek told to stop half way leaves the board where it got to, a moment of the story.
+    QVERIFY(p.Seek(0));
+    p.ReportEveryMs = 0;
+    std::int64_t lastDone = -1;
+    bool steady = true;
+    QVERIFY(!p.Seek(s.End, [&](std::int64_t done, std::int64_t total) {
+        steady = steady && total == s.End && done >= lastDone;
+        lastDone = done;
+        return done < total / 2;
+    }));
+    QVERIFY(steady);
+    QVERIFY(p.Position() >= s.End / 2 && p.Position() < s.End);
+    QCOMPARE(boardAt(player.Board()).dump, driverAt(s, p.Position()).dump);
+}
+
+void TestPlayback::loopPlaysItsStretchTheSameEachTime()
+{
+    QString text;
+    scene(&text);
+    StoryPlayer player;
+    QVERIFY(player.Load(text, nullptr));
+    story::Playback& p = player.Playing();
+    const auto ticks = p.Ticks();
+    // One repetition of the drill: between the ticks around a moment, or to the story's ends.
+    QCOMPARE(p.DrillAround(ticks.at(0) + 10), std::make_pair(ticks.at(0), ticks.at(1)));
+    QCOMPARE(p.DrillAround(ticks.at(0)), std::make_pair(ticks.at(0), ticks.at(1)));
+    QCOMPARE(p.DrillAround(5), std::make_pair(std::int64_t(0), ticks.at(0)));
+    QCOMPARE(p.DrillAround(p.Length()), std::make_pair(ticks.at(1), p.Length()));
+    p.SetLoop(ticks.at(1), ticks.at(0)); // either way round
+    QCOMPARE(p.LoopFrom(), ticks.at(0));
+    QCOMPARE(p.LoopTo(), ticks.at(1));
+    QVERIFY(!p.WrapLoop()); // not at the loop's end yet
+    p.Seek(p.LoopFrom());
+    QStringList first, second;
+    for (int round = 0; round < 2; ++round) {
+        QStringList& seen = round ? second : first;
+        for (std::int64_t t = p.LoopFrom(); t < p.LoopTo(); t += 290) {
+            p.AdvanceTo(t);
+            seen << QString::fromUtf8(DumpJson(player.Board(), player.Board().StoryTime()));
+        }
+        p.AdvanceTo(p.LoopTo());
+        QVERIFY(p.WrapLoop());
+        QCOMPARE(p.Position(), p.LoopFrom());
+    }
+    QVERIFY(first.size() > 5);
+    QCOMPARE(second, first);
+    p.SetLoop(0, 0);
+    QVERIFY(!p.Looping());
+}
+
+void TestPlayback::everySpeedPausedAndSeekedIsExact_data()
+{
+    QTest::addColumn<int>("steps"); // F12 presses (negative: F10)
+    QTest::addColumn<int>("quarters");
+    QTest::newRow("quarter") << -2 << 1;
+    QTest::newRow("half") << -1 << 2;
+    QTest::newRow("real time") << 0 << 4;
+    QTest::newRow("double") << 1 << 8;
+    QTest::newRow("four times") << 2 << 16;
+}
+
+void TestPlayback::everySpeedPausedAndSeekedIsExact()
+{
+    QFETCH(int, steps);
+    QFETCH(int, quarters);
+    Watching v;
+    const story::Story& s = scene();
+    for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(v.w.get(), steps > 0 ? Qt::Key_F12 : Qt::Key_F10);
+    QCOMPARE(v.w->SpeedQuarters(), quarters);
+    QCOMPARE(v.driver.Quarters(), quarters);
+    QCOMPARE(v.w->Timeline().quarters, quarters);
+
+    // Speed maps real time to virtual time: half a second of watching moves the story by about that much.
+    const std::int64_t before = v.now();
+    QElapsedTimer real;
+    real.start();
+    QTest::qWait(500);
+    const std::int64_t moved = v.now() - before, waited = real.elapsed();
+    QVERIFY2(moved <= waited * quarters / 4 + 20 && moved >= waited * quarters / 4 / 4,
+             qPrintable(QString("moved %1 ms in %2 ms at %3 quarters").arg(moved).arg(waited).arg(quarters)));
+
+    // Paused, resumed and seeked at random real moments: every stop is the driver's board at that time.
+    std::mt19937 random{std::uint32_t(quarters)};
+    for (int round = 0; round < 5; ++round) {
+        QTest::qWait(int(30 + random() % 170));
+        switch (random() % 3) {
+        case 0: QTest::keyClick(v.w.get(), Qt::Key_F8); break;
+        case 1: QVERIFY(v.w->SeekTo(std::int64_t(random() % std::uint32_t(s.End)))); break;
+        default: break;
+        }
+        const std::int64_t t = v.now();
+        const Seen expected = driverAt(s, t), got = boardAt(v.b());
+        QVERIFY2(got.dump == expected.dump, qPrintable(QString("round %1 at %2").arg(round).arg(t)));
+        QVERIFY2(got.picture == expected.picture, qPrintable(QString("picture, round %1 at %2").arg(round).arg(t)));
+    }
+    // Held still, the clock stands; at the end, the board stands there, still playing.
+    if (!v.w->HeldStill()) QTest::keyClick(v.w.get(), Qt::Key_F8);
+    const std::int64_t held = v.now();
+    QTest::qWait(150);
+    QCOMPARE(v.now(), held);
+    QTest::keyClick(v.w.get(), Qt::Key_End);
+    QVERIFY(v.w->Playing());
+    QCOMPARE(v.now(), s.End);
+    QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
+    QTest::keyClick(v.w.get(), Qt::Key_Home);
+    QCOMPARE(v.now(), std::int64_t(0));
+}
+
+void TestPlayback::carryingOnIsTheStoryCutThere_data()
+{
+    QTest::addColumn<bool>("paused");
+    QTest::newRow("playing") << false;
+    QTest::newRow("paused") << true;
+}
+
+void TestPlayback::carryingOnIsTheStoryCutThere()
+{
+    QFETCH(bool, paused);
+    Watching v;
+    const story::Story& s = scene();
+    QVERIFY(v.w->SeekTo(2500));
+    QTest::qWait(300);
+    if (paused) QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QTest::keyClick(v.w.get(), Qt::Key_F9);
+    QVERIFY(!v.w->Playing());
+    QCOMPARE(v.w->HeldStill(), paused);
+    const std::int64_t t = v.b().StoryTime();
+    QVERIFY(t > 2500 && t < s.End);
+    // The board's story is the played one cut at that moment, and the board is the driver's there.
+    QCOMPARE(v.b().StoryText(), cut(s, t).Text(t));
+    const Seen expected = driverAt(s, t);
+    QCOMPARE(boardAt(v.b()).dump, expected.dump);
+    QVERIFY(boardAt(v.b()).picture == expected.picture);
+    // It is live: a key goes into its story, and the clock goes on (after F8 if paused).
+    if (paused) {
+        QTest::qWait(100);
+        QCOMPARE(v.now(), t);
+        QTest::keyClick(v.w.get(), Qt::Key_F8);
+    }
+    QTest::keyClick(v.w.get(), Qt::Key_Space);
+    QVERIFY(v.b().Story.Events().size() == cut(s, t).Events().size() + 2);
+    QTest::qWait(100);
+    QVERIFY(v.now() > t);
+}
+
+void TestPlayback::inputOnAPlayingBoardChangesNothing()
+{
+    Watching v;
+    const story::Story& s = scene();
+    // Held at a moment: nothing a coach does to the board changes it or its story.
+    QVERIFY(v.w->SeekTo(1500));
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    const Seen before = boardAt(v.b());
+    const std::size_t kept = v.b().Story.Events().size();
+    const QPoint pitch = v.w->View().ToWindow().map(QPoint(360, 250));
+    for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Plus, Qt::Key_C, Qt::Key_V, Qt::Key_1})
+        QTest::keyClick(v.w.get(), k);
+    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, pitch);
+    QTest::mouseClick(v.w.get(), Qt::RightButton, {}, pitch);
+    QTest::mouseDClick(v.w.get(), Qt::LeftButton, {}, pitch);
+    QWheelEvent wheel(pitch, v.w->mapToGlobal(pitch), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.w.get(), &wheel);
+    QVERIFY(v.w->Playing());
+    QCOMPARE(v.b().Story.Events().size(), kept);
+    const Seen after = boardAt(v.b());
+    QCOMPARE(after.dump, before.dump);
+    QVERIFY(after.picture == before.picture);
+    // The playing mark says so for a moment.
+    QVERIFY(!v.w->Timeline().note.isEmpty());
+    // Going on after clicks and keys while playing: the end is the story's own.
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QTest::keyClick(v.w.get(), Qt::Key_Space);
+    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, pitch);
+    QTest::keyClick(v.w.get(), Qt::Key_F4);
+    QCOMPARE(v.now(), s.End);
+    QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
+}
+
+void TestPlayback::penOverAPauseStaysOffTheStory()
+{
+    Watching v;
+    QVERIFY(v.w->SeekTo(3000));
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    const Seen before = boardAt(v.b());
+    const QString storyBefore = v.b().StoryText();
+    const QImage windowBefore = v.w->grab().toImage();
+    // P, then an arrow dragged over the frozen moment.
+    QTest::keyClick(v.w.get(), Qt::Key_P);
+    QVERIFY(v.w->Tele().On);
+    const auto at = [&](int x, int y) { return v.w->View().ToWindow().map(QPoint(x, y)); };
+    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseMove(v.w.get(), at(260, 280));
+    QTest::mouseMove(v.w.get(), at(330, 250));
+    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(330, 250));
+    QCOMPARE(v.w->Tele().Strokes().size(), std::size_t(1));
+    QCOMPARE(v.w->Tele().Strokes().front().Kind, PenKind::Arrow);
+    // On the window, not on the board, not in its story.
+    QVERIFY(v.w->grab().toImage() != windowBefore);
+    const Seen after = boardAt(v.b());
+    QCOMPARE(after.dump, before.dump);
+    QVERIFY(after.picture == before.picture);
+    QCOMPARE(v.b().StoryText(), storyBefore);
+    // A picture with the strokes differs from the board's exactly where they are drawn.
+    const QImage marked = v.w->Tele().Over(v.b().GrabClient());
+    QVERIFY(marked != after.picture);
+    QVERIFY(marked.pixel(265, 275) != after.picture.pixel(265, 275));
+    QCOMPARE(marked.pixel(600, 600), after.picture.pixel(600, 600));
+    // S saves that picture, and the board's story stays as it was (no picture line).
+    QTemporaryDir dir;
+    const QString shot = dir.filePath("paused.bmp");
+    {
+        Answering answer(shot, [](QWidget* top) {
+            if (auto* chooser = qobject_cast<TFrm_PictureSave*>(top)) chooser->Btn_BMP->click();
+        });
+        QTest::keyClick(v.w.get(), Qt::Key_S);
+        QVERIFY(answer.fileAnswered);
+    }
+    QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), marked.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(v.b().StoryText(), storyBefore);
+    // Backspace takes it back; a new one goes when playing goes on.
+    QTest::keyClick(v.w.get(), Qt::Key_Backspace);
+    QVERIFY(v.w->Tele().Empty());
+    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 300));
+    QVERIFY(!v.w->Tele().Empty());
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QVERIFY(v.w->Tele().Empty());
+    // ...or when the playback moves; and carrying on, the story holds none of it.
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 320));
+    QVERIFY(!v.w->Tele().Empty());
+    QVERIFY(v.w->SeekTo(3100));
+    QVERIFY(v.w->Tele().Empty());
+    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 320));
+    QTest::keyClick(v.w.get(), Qt::Key_F9);
+    QVERIFY(v.w->Tele().Empty());
+    QCOMPARE(v.b().StoryText(), cut(scene(), 3100).Text(3100));
+}
+
+void TestPlayback::longSeekAnswersAndCancels()
+{
+    // Twelve hours of "3 : 3", a restart and a kick every ten seconds.
+    QString text = QStringLiteral("# kelvaro story 1\nnosettings\nseed 5\nopen 3\n");
+    for (int i = 0; i < 12 * 360; ++i) text += QLatin1String(i % 2 ? "key 32\nadvance 10000\n" : "key 13\nadvance 10000\n");
+    text += QLatin1String("# end\n");
+    story::Story s;
+    QString error;
+    QVERIFY2(story::Parse(text, s, &error), qPrintable(error));
+    Watching v(s);
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    // The window answers all along: a timer of 20 ms never waits half a second.
+    QElapsedTimer gap;
+    qint64 worst = 0;
+    QTimer tick;
+    tick.setInterval(20);
+    QObject::connect(&tick, &QTimer::timeout, [&] { worst = std::max(worst, gap.restart()); });
+    // The progress shows on a long way, and its Cancel stops there.
+    bool shown = false, cancelling = true;
+    QTimer press;
+    press.setInterval(50);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+        auto* progress = v.w->findChild<QProgressDialog*>();
+        if (!progress || !progress->isVisible()) return;
+        shown = true;
+        if (cancelling) progress->cancel();
+    });
+    QElapsedTimer took;
+    // The whole way first: long enough that a Cancel can come in the middle of it.
+    for (bool cancel : {false, true}) {
+        cancelling = cancel;
+        shown = false;
+        QVERIFY(v.w->SeekTo(0));
+        tick.start();
+        press.start();
+        gap.start();
+        worst = 0;
+        took.start();
+        const bool done = v.w->SeekTo(s.End);
+        const qint64 wall = took.elapsed();
+        tick.stop();
+        press.stop();
+        QVERIFY2(worst < 500, qPrintable(QString("the window waited %1 ms").arg(worst)));
+        if (cancel) {
+            QVERIFY(shown);
+            QVERIFY(!done);
+            QVERIFY(v.now() > 0 && v.now() < s.End);
+        } else {
+            QVERIFY2(wall > 600, qPrintable(QString("the way took only %1 ms: too short to cancel").arg(wall)));
+            QVERIFY(done);
+            QVERIFY(shown);
+            QCOMPARE(v.now(), s.End);
+        }
+        QVERIFY(!v.w->findChild<QProgressDialog*>());
+    }
+}
+
+void TestPlayback::livePauseFreezesTheClockNotTheBoard()
+{
+    LiveBoard live;
+    BoardWindow& w = *live.w;
+    // A click on the pitch: the ball's target for the lob.
+    QTest::mouseClick(&w, Qt::LeftButton, {}, w.View().ToWindow().map(QPoint(420, 200)));
+    QTest::keyClick(&w, Qt::Key_F8);
+    QVERIFY(w.HeldStill());
+    const std::int64_t t = live.now();
+    const QPoint ball(w.Board().Ball->Left, w.Board().Ball->Top);
+    // The lob is taken at the frozen instant but the ball flies only when the clock goes on.
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(200);
+    QCOMPARE(live.now(), t);
+    QCOMPARE(w.Board().Story.Events().back().t, t);
+    QCOMPARE(QPoint(w.Board().Ball->Left, w.Board().Ball->Top), ball);
+    QTest::keyClick(&w, Qt::Key_F8);
+    QVERIFY(!w.HeldStill());
+    QTest::qWait(300);
+    QVERIFY(live.now() > t + 150);
+    QVERIFY(QPoint(w.Board().Ball->Left, w.Board().Ball->Top) != ball);
+    // The same inputs at the same virtual times, straight through: the same board.
+    const std::int64_t now = live.now();
+    const QString out = runScript(w.Board().StoryText() + "dump\n");
+    QVERIFY(out.contains(QString::fromUtf8(DumpJson(w.Board(), now))));
+}
+
+void TestPlayback::replayOfALiveBoardPlaysItsStory()
+{
+    LiveBoard live;
+    BoardWindow& w = *live.w;
+    ui::LiveDriver& driver = live.driver;
+    QTest::qWait(200);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(300);
+    QTest::keyClick(&w, Qt::Key_Return);
+    QTest::qWait(200);
+    // Held, so that the story ends where it is read; F9 replays it and goes on playing.
+    QTest::keyClick(&w, Qt::Key_F8);
+    driver.Sync();
+    const std::int64_t end = w.Board().StoryTime();
+    const QString story = w.Board().StoryText();
+    const QString liveEnd = QString::fromUtf8(DumpJson(w.Board(), end));
+    QTest::keyClick(&w, Qt::Key_F9);
+    QVERIFY(w.Playing());
+    QVERIFY(!w.HeldStill());
+    QVERIFY(w.Board().StoryTime() < 100);
+    QCOMPARE(w.Player()->Length(), end);
+    QCOMPARE(w.Timeline().ticks.size(), std::size_t(1));
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(w.Board().StoryTime(), end);
+    QCOMPARE(QString::fromUtf8(DumpJson(w.Board(), end)), liveEnd);
+    QCOMPARE(w.Board().StoryText(), story);
+}
+
+void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data()
+{
+    QTest::addColumn<QString>("range"); // the option's words
+    QTest::addColumn<qint64>("in");
+    QTest::addColumn<qint64>("out");
+    QTest::addColumn<int>("frames");
+    QTest::newRow("whole, at the start of playback") << "whole" << qint64(-1) << qint64(-1)
+                                                     << video::FrameCount(0, scene().End, 25);
+    QTest::newRow("marked stretch") << "marked" << qint64(3000) << qint64(1000) << video::FrameCount(1000, 3000, 25);
+}
+
+void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch()
+{
+    QFETCH(QString, range);
+    QFETCH(qint64, in);
+    QFETCH(qint64, out);
+    QFETCH(int, frames);
+    Watching v;
+    if (in >= 0) {
+        v.w->SetMark(true, in);
+        v.w->SetMark(false, out);
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.gif");
+
+    std::int64_t shown = -1, later = -1;
+    // The options: GIF and the range; read the clock twice while they are open.
+    Answering answer(path, [&](QWidget* top) {
+        auto* options = qobject_cast<video::VideoOptionsDialog*>(top);
+        if (!options) return;
+        if (shown < 0) {
+            shown = v.b().StoryTime();
+            return;
+        }
+        later = v.b().StoryTime();
+        for (QRadioButton* b : options->findChildren<QRadioButton*>())
+            if (b->text().contains("GIF") || b->text().contains(range)) b->setChecked(true);
+        options->accept();
+    });
+    QTest::qWait(100);
+    QTest::keyClick(v.w.get(), Qt::Key_F7);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 120000);
+    QVERIFY(answer.fileAnswered);
+    // The dialogs stood over a still clock.
+    QVERIFY(shown >= 0);
+    QCOMPARE(later, shown);
+    QImageReader gif(path);
+    QCOMPARE(gif.imageCount(), frames);
+}
+
+QTEST_MAIN(TestPlayback)
+#include "tst_playback.moc"
