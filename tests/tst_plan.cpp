@@ -739,8 +739,8 @@ void TestPlan::presentingStepsThroughThePlan()
     // On the board the arrows are the board's (they move the pitch), not steps.
     key(Qt::Key_Right);
     QCOMPARE(w.Step(), 1);
-    // The key reached the board: its playback ended there and the board is live.
-    QVERIFY(!w.Board()->Playing());
+    // The key reached the board, which is for watching while it plays: it goes on playing.
+    QVERIFY(w.Board()->Playing());
     key(Qt::Key_PageDown);
     QCOMPARE(w.Step(), 2);
     QVERIFY(!w.Board());

@@ -5,6 +5,7 @@
 #include "app/Unit_Main.h"
 #include "board/BoardDump.h"
 #include "board/BoardWindow.h"
+#include "story/Playback.h"
 #include "story/RecentBoards.h"
 #include "story/StoryFile.h"
 #include "story/StoryPlayer.h"
@@ -150,6 +151,30 @@ private Q_SLOTS:
         QCOMPARE(playedDump(text), live);
         qInfo("closing the board took %lld ms", closing);
         QVERIFY(closing < 100);
+    }
+
+    // F9 replays a live board from its start; closed during the replay, the board keeps
+    // the whole story it replays, not the part replayed so far.
+    void closedDuringItsReplayKeepsItAll()
+    {
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        QString before;
+        m.openBoard(gmThreeOnOne, [&](BoardWindow& w) {
+            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::qWait(400);
+            m.driver.Sync();
+            before = w.Board().StoryText();
+            QTest::keyClick(&w, Qt::Key_F9);
+            QVERIFY(w.Playing());
+            w.close();
+        });
+        m.menu->Recent().Flush();
+        const QStringList files = m.menu->Recent().Files();
+        QCOMPARE(files.size(), 1);
+        const QString kept = readAll(files[0]);
+        QVERIFY2(kept.contains("\ndown right "), qPrintable(kept));
+        QCOMPARE(playedDump(kept), playedDump(before));
     }
 
     // F3 opens its dialog in the recent boards (in its sidebar too): the board closed
@@ -324,8 +349,9 @@ private Q_SLOTS:
         QTest::newRow("closed while playing") << "close" << 0;
         QTest::newRow("F4 to the end, then closed") << "F4" << 0;
         QTest::newRow("played to its end, then closed") << "end" << 0;
-        QTest::newRow("a key while playing") << "key" << 1;
-        QTest::newRow("a click after the end") << "click" << 1;
+        QTest::newRow("a key while playing (it only watches)") << "key" << 0;
+        QTest::newRow("F9 to carry on, then a key") << "F9 key" << 1;
+        QTest::newRow("F9 at the end, then a click") << "end F9 click" << 1;
     }
 
     void watchedBoardsAreNotKeptAgain()
@@ -340,12 +366,22 @@ private Q_SLOTS:
                                  nullptr));
         Menu m(dir.filePath("recent"));
         m.openStory(path, [&](BoardWindow& w) {
+            // The board closes whatever a check below finds, so the test never hangs.
+            struct Closer {
+                BoardWindow& w;
+                ~Closer() { w.close(); }
+            } closer{w};
             QVERIFY(w.Playing());
-            if (how == "F4") QTest::keyClick(&w, Qt::Key_F4);
-            if (how == "end" || how == "click") QTRY_VERIFY(!w.Playing());
-            if (how == "key") QTest::keyClick(&w, Qt::Key_Space);
-            if (how == "click") QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
-            w.close();
+            const QStringList steps = how.split(' ');
+            if (steps.contains("F4")) QTest::keyClick(&w, Qt::Key_F4);
+            // At its end a playing board holds still and is still playing.
+            if (steps.contains("end")) QTRY_VERIFY(w.Player() && w.Player()->AtEnd());
+            if (steps.contains("F9")) {
+                QTest::keyClick(&w, Qt::Key_F9);
+                QVERIFY(!w.Playing());
+            }
+            if (steps.contains("key")) QTest::keyClick(&w, Qt::Key_Space);
+            if (steps.contains("click")) QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
         });
         m.menu->Recent().Flush();
         QCOMPARE(m.menu->Recent().Files().size(), kept);

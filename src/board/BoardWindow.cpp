@@ -273,7 +273,10 @@ void BoardWindow::Replay()
     driver_.Sync();
     auto own = std::make_unique<story::Story>(board_.Story);
     own->End = board_.StoryTime();
+    // The coach's own play, replayed: still theirs to keep when the board closes.
+    const bool watching = watching_;
     Play(std::move(own));
+    watching_ = watching;
     hookPlayback();
     SeekTo(0);
     hold(false);
@@ -377,8 +380,10 @@ void BoardWindow::keepStory()
     if (watching_) return;
     driver_.Sync();
     // A copy (the story is turned into text and written on the keeper's thread): the
-    // window closes at once whatever the story's length.
-    keeper_->Keep(board_.Story, board_.StoryTime(), board_.GameMode());
+    // window closes at once whatever the story's length. A replay keeps the whole
+    // story it plays, as F2 would save it.
+    if (playback_) keeper_->Keep(playback_->Played(), playback_->Length(), board_.GameMode());
+    else keeper_->Keep(board_.Story, board_.StoryTime(), board_.GameMode());
 }
 
 void BoardWindow::live(story::Kind kind, int a, int b, int button)
