@@ -10,6 +10,7 @@
 #include "app/SafeSave.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
+#include "story/Playback.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "story/StoryText.h"
@@ -132,15 +133,12 @@ void ScriptRunner::Impl::playStory(const story::Story& story)
     story.Open.ApplyTo(main);
     board = std::make_unique<TFrm_Kelvaro>(main, scheduler, &host);
     board->Replaying = true;
-    board->FormShow();
-    const std::int64_t openedAt = board->OpenedAt;
-    for (const story::Event& e : story.Events()) {
-        advance(std::max<std::int64_t>(0, openedAt + e.t - scheduler.Now()));
-        if (reporter.ending || (render && render->done) || !board || !board->IsOpen()) return;
-        board->Input(e);
-        if (reporter.ending) return;
-    }
-    if (board && board->IsOpen()) advance(std::max<std::int64_t>(0, openedAt + story.End - scheduler.Now()));
+    // Played by the one player of stories; the clock moves through the runner, so a
+    // clip started before takes its frames on the way.
+    story::Playback playback(*board, story);
+    playback.AdvanceClock = [this](std::int64_t ms) { advance(ms); };
+    playback.Stop = [this] { return reporter.ending || (render && render->done) || !board || !board->IsOpen(); };
+    playback.Seek(story.End);
 }
 
 int ScriptRunner::PlaySaved(QByteArrayView text, QTextStream& out, QTextStream& err)
