@@ -49,6 +49,11 @@
 #include <optional>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KELVARO_CALLGRIND 1
+#endif
+
 using namespace kel;
 
 namespace {
@@ -822,12 +827,22 @@ double processCpuMs()
 }
 
 // Runs the event loop for `ms`, returning the process CPU used, in % of one core.
+// Under callgrind each stretch is a profile of its own (instruction counts are steady
+// whatever else the machine does): `valgrind --tool=callgrind --collect-atstart=no`.
 double cpuOver(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     const double cpu0 = processCpuMs();
+#ifdef KELVARO_CALLGRIND
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
     loop.exec();
+#ifdef KELVARO_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+#endif
     return 100.0 * (processCpuMs() - cpu0) / ms;
 }
 
