@@ -904,10 +904,14 @@ void benchPlaybackCpu(Program& prog)
         // 4x goes round the story, so that it has as much to show as the others.
         if (quarters == 16) w.SetLoop(LoopKind::Whole);
         const double cpu = cpuOver(kMs);
-        add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu, "<= 1.10", 1.10,
-             "(per real second)"});
-        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu, "<= 1.10", 1.10,
-             ""});
+        // Slower speeds are held to the real second (what the machine spends while a coach
+        // watches), faster ones to the board's second (4x does four times the board's work).
+        const bool perReal = quarters <= 4, perBoard = quarters >= 4;
+        const auto target = [](bool held) { return held ? std::optional<double>(1.10) : std::nullopt; };
+        add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu,
+             perReal ? "<= 1.10" : "", target(perReal), perReal ? "(per real second)" : "(per real second; info)"});
+        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu,
+             perBoard ? "<= 1.10" : "", target(perBoard), perBoard ? "" : "(info)"});
         w.close();
     }
 }
