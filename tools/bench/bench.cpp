@@ -903,7 +903,9 @@ void benchPlaybackCpu(Program& prog)
         w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
         // 4x goes round the story, so that it has as much to show as the others.
         if (quarters == 16) w.SetLoop(LoopKind::Whole);
-        const double cpu = cpuOver(kMs);
+        // At 1x over the live run's whole length: the same drill, input for input (the
+        // live run's last seconds are quieter than its first).
+        const double cpu = cpuOver(quarters == 4 ? kLiveMs : kMs);
         // Slower speeds are held to the real second (what the machine spends while a coach
         // watches), faster ones to the board's second (4x does four times the board's work).
         const bool perReal = quarters <= 4, perBoard = quarters >= 4;
