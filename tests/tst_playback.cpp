@@ -3,7 +3,9 @@
 // live on purpose, and its pen over a paused moment stays out of the story.
 #include "BoardFixture.h"
 #include "board/BoardDump.h"
+#include "board/BoardView.h"
 #include "board/BoardWindow.h"
+#include "board/TimelineBar.h"
 #include "board/ScriptRunner.h"
 #include "board/Unit_PictureSave.h"
 #include "story/Playback.h"
@@ -183,6 +185,8 @@ private Q_SLOTS:
     void carryingOnIsTheStoryCutThere();
     void inputOnAPlayingBoardChangesNothing();
     void penOverAPauseStaysOffTheStory();
+    void timelineLiesOverTheBoard();
+    void timelineShowsEachChange();
     void longSeekAnswersAndCancels();
     void livePauseFreezesTheClockNotTheBoard();
     void replayOfALiveBoardPlaysItsStory();
@@ -392,6 +396,70 @@ void TestPlayback::inputOnAPlayingBoardChangesNothing()
     QTest::keyClick(v.w.get(), Qt::Key_F4);
     QCOMPARE(v.now(), s.End);
     QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
+}
+
+void TestPlayback::timelineLiesOverTheBoard()
+{
+    Watching v;
+    // The board keeps the place and size it has live; the bar lies over its bottom.
+    const BoardView live = BoardView::Fit(v.w->size(), v.w->devicePixelRatioF());
+    QCOMPARE(v.w->View().Scale(), live.Scale());
+    QCOMPARE(v.w->View().Offset(), live.Offset());
+    const QRect bar = TimelineRect(v.w->rect());
+    QVERIFY(v.w->View().BoardArea().toAlignedRect().contains(bar));
+    QVERIFY(v.w->SeekTo(1500));
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QTest::keyClick(v.w.get(), Qt::Key_P);
+    QVERIFY(v.w->Tele().On);
+    const auto drag = [&](QPoint from, QPoint to) {
+        QTest::mousePress(v.w.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(v.w.get(), (from + to) / 2);
+        QTest::mouseMove(v.w.get(), to);
+        QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, to);
+    };
+    // On the bar the pen does not draw, though the board lies under it: the track seeks,
+    // its label does nothing.
+    const std::int64_t length = v.w->Player()->Length();
+    const int x = TimelineKnobX(v.w->rect(), 3000, length);
+    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, QPoint(x, bar.center().y()));
+    const std::int64_t sought = TimelineTimeAt(v.w->rect(), x, length);
+    QCOMPARE(v.now(), sought);
+    drag(QPoint(bar.left() + 20, bar.center().y()), QPoint(bar.left() + 60, bar.center().y()));
+    QVERIFY(v.w->Tele().Empty());
+    QCOMPARE(v.now(), sought);
+    // Just above it the pen draws on the board.
+    drag(QPoint(x, bar.top() - 30), QPoint(x + 60, bar.top() - 60));
+    QCOMPARE(v.w->Tele().Strokes().size(), std::size_t(1));
+    QCOMPARE(v.now(), sought);
+}
+
+void TestPlayback::timelineShowsEachChange()
+{
+    // The bar is kept as pictures: each change shows, and coming back shows the same.
+    Watching v;
+    QVERIFY(v.w->SeekTo(1500));
+    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    const QRect bar = TimelineRect(v.w->rect());
+    const auto shot = [&] { return v.w->grab(bar).toImage(); };
+    const QImage first = shot();
+    const struct {
+        const char* what;
+        std::function<void()> change, back;
+    } changes[] = {
+        {"speed", [&] { v.w->ChangeSpeed(1); }, [&] { v.w->ChangeSpeed(-1); }},
+        {"position", [&] { QVERIFY(v.w->SeekTo(2600)); }, [&] { QVERIFY(v.w->SeekTo(1500)); }},
+        {"a second on", [&] { QVERIFY(v.w->SeekTo(2100)); }, [&] { QVERIFY(v.w->SeekTo(1500)); }},
+        {"loop", [&] { v.w->SetLoop(LoopKind::Whole); }, [&] { v.w->SetLoop(LoopKind::Off); }},
+        {"pause", [&] { QTest::keyClick(v.w.get(), Qt::Key_F8); QTest::keyClick(v.w.get(), Qt::Key_F8); }, [] {}},
+    };
+    for (const auto& c : changes) {
+        c.change();
+        if (std::string_view(c.what) != "pause") QVERIFY2(shot() != first, c.what);
+        c.back();
+        QVERIFY2(shot() == first, c.what);
+    }
+    v.w->SetMark(true, 500);
+    QVERIFY(shot() != first);
 }
 
 void TestPlayback::penOverAPauseStaysOffTheStory()

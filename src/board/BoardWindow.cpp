@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QDateTime>
@@ -63,6 +64,28 @@ constexpr int kProgressAfterMs = 250;
 constexpr int kFrameMs = 16;
 // How long a note on the timeline stays.
 constexpr int kNoteMs = 1800;
+// The room above the timeline a note takes.
+constexpr int kNoteRoom = 40;
+
+// One layer of the timeline, as a picture of the window's `area`.
+QPixmap layerPicture(const QRect& window, const QRect& area, double dpr, const TimelineLook& look, TimelineLayer layer)
+{
+    QPixmap picture(area.size() * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.translate(-area.topLeft());
+    PaintTimelineLayer(p, window, look, layer);
+    return picture;
+}
+
+// The part `part` (window pixels) of a picture of `area`, moved right by `dx`.
+void drawPart(QPainter& p, const QPixmap& picture, const QRect& area, const QRect& part, int dx)
+{
+    const double dpr = picture.devicePixelRatio();
+    const QRectF source(QPointF(part.topLeft() - area.topLeft()) * dpr, QSizeF(part.size()) * dpr);
+    p.drawPixmap(QRectF(part.translated(dx, 0)), picture, source);
+}
 
 // The virtual clock stands still while a modal dialog is over the board.
 class Paused {
@@ -106,16 +129,13 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     pace_ = new QTimer(this);
     pace_->setSingleShot(true);
     pace_->setInterval(kFrameMs);
-    connect(pace_, &QTimer::timeout, this, [this] {
-        update(pending_);
-        pending_ = QRegion();
-    });
+    connect(pace_, &QTimer::timeout, this, &BoardWindow::paintPending);
     noteTimer_ = new QTimer(this);
     noteTimer_->setSingleShot(true);
     noteTimer_->setInterval(kNoteMs);
     connect(noteTimer_, &QTimer::timeout, this, [this] {
         note_.clear();
-        update();
+        update(barArea());
     });
 }
 
@@ -287,7 +307,7 @@ void BoardWindow::ChangeSpeed(int steps)
     if (!playback_) return;
     speed_ = std::clamp(speed_ + steps, 0, int(std::size(kSpeeds)) - 1);
     driver_.SetQuarters(kSpeeds[speed_]);
-    update();
+    update(barArea());
 }
 
 int BoardWindow::SpeedQuarters() const
@@ -312,7 +332,7 @@ void BoardWindow::SetLoop(LoopKind kind)
     }
     loop_ = to > from ? kind : LoopKind::Off;
     playback_->SetLoop(from, to);
-    update();
+    update(barArea());
 }
 
 void BoardWindow::SetMark(bool in, std::int64_t at)
@@ -322,7 +342,7 @@ void BoardWindow::SetMark(bool in, std::int64_t at)
     // Marks the wrong way round swap, as a coach means them.
     if (markIn_ >= 0 && markOut_ >= 0 && markOut_ < markIn_) std::swap(markIn_, markOut_);
     if (loop_ == LoopKind::Marked) SetLoop(LoopKind::Marked);
-    update();
+    update(barArea());
 }
 
 TimelineLook BoardWindow::Timeline() const
@@ -347,7 +367,7 @@ void BoardWindow::flash(const QString& note)
 {
     note_ = note;
     noteTimer_->start();
-    update();
+    update(barArea());
 }
 
 bool BoardWindow::SaveStory()
@@ -452,9 +472,21 @@ void BoardWindow::repaintSoon(const QRegion& region)
         update(region);
         return;
     }
-    // A playback (at 4x a batch comes every few ms) paints at most once a frame.
+    // A playback (at 4x a batch comes every few ms) paints at most once a frame: at
+    // once when the last frame is that long ago, else when it will be. A timer of its
+    // own for every frame would wake the program twice a picture.
     pending_ += region;
-    if (!pace_->isActive()) pace_->start();
+    if (pace_->isActive()) return;
+    const std::int64_t since = frameClock_.isValid() ? frameClock_.elapsed() : kFrameMs;
+    if (since >= kFrameMs) paintPending();
+    else pace_->start(int(kFrameMs - since));
+}
+
+void BoardWindow::paintPending()
+{
+    update(pending_);
+    pending_ = QRegion();
+    frameClock_.start();
 }
 
 std::uint64_t BoardWindow::overlayLook() const
@@ -521,10 +553,87 @@ void BoardWindow::resizeEvent(QResizeEvent* e)
 
 void BoardWindow::fitView()
 {
-    // While playing, the timeline has the window's bottom strip and the board sits above it.
-    const int bar = playback_ ? TimelineRect(rect()).height() : 0;
-    view_ = BoardView::Fit(QSize(width(), std::max(1, height() - bar)), devicePixelRatioF());
+    // The timeline lies over the board's bottom, as a video player's: the board keeps
+    // its place and size while playing, so it is drawn 1:1 at the window's own size
+    // (scaled drawing costs several times as much).
+    view_ = BoardView::Fit(size(), devicePixelRatioF());
     update();
+}
+
+QRect BoardWindow::barArea() const
+{
+    // The bar and the note that shows above it for a moment.
+    return TimelineRect(rect()).adjusted(0, -kNoteRoom, 0, 0);
+}
+
+void BoardWindow::paintBar(QPainter& p)
+{
+    // Text and rounded shapes cost far more than copying pictures: the bar is kept in
+    // layers drawn again only when what they show changes (the label once a second,
+    // the rest when the coach changes it), and laid over the board at every paint that
+    // reaches it. The played part and the knob move: a slice and a copy of their own.
+    const QRect window = rect(), area = barArea();
+    const double dpr = devicePixelRatioF();
+    const std::int64_t at = playback_->Position(), length = playback_->Length();
+    ui::Digest still;
+    still << std::uint64_t(area.width()) << std::uint64_t(area.height()) << std::uint64_t(dpr * 1000)
+          << std::uint64_t(length) << std::uint64_t(loop_) << std::uint64_t(playback_->LoopFrom())
+          << std::uint64_t(playback_->LoopTo()) << std::uint64_t(markIn_) << std::uint64_t(markOut_)
+          << std::uint64_t(qHash(note_));
+    for (std::int64_t tick : playback_->Ticks()) still << std::uint64_t(tick);
+    if (barUnder_.isNull() || still.h != barStill_) {
+        TimelineLook look = Timeline();
+        barUnder_ = layerPicture(window, area, dpr, look, TimelineLayer::Under);
+        barOver_ = layerPicture(window, area, dpr, look, TimelineLayer::Over);
+        look.position = length;
+        barPlayed_ = layerPicture(window, area, dpr, look, TimelineLayer::Played);
+        look.position = 0;
+        barKnob_ = layerPicture(window, area, dpr, look, TimelineLayer::Knob);
+        barStill_ = still.h;
+    }
+    ui::Digest label;
+    label << std::uint64_t(area.width()) << std::uint64_t(area.height()) << std::uint64_t(dpr * 1000)
+          << std::uint64_t(at / 1000) << std::uint64_t(length / 1000) << std::uint64_t(speed_) << held_;
+    if (barLabel_.isNull() || label.h != barLabelLook_) {
+        barLabel_ = layerPicture(window, area, dpr, Timeline(), TimelineLayer::Label);
+        barLabelLook_ = label.h;
+    }
+    const int start = TimelineKnobX(window, 0, length), knob = TimelineKnobX(window, at, length);
+    const int mid = TimelineRect(window).center().y(), r = TimelineKnobRadius + 2;
+    const QRect bar = TimelineRect(window);
+    drawPart(p, barUnder_, area, bar, 0);
+    drawPart(p, barLabel_, area, TimelineLabelRect(window), 0);
+    drawPart(p, barPlayed_, area, QRect(start - 2, mid - r, knob + 3 - start, 2 * r + 1), 0);
+    drawPart(p, barOver_, area, note_.isEmpty() ? bar : area, 0);
+    drawPart(p, barKnob_, area, QRect(start - r, mid - r, 2 * r + 1, 2 * r + 1), knob - start);
+}
+
+void BoardWindow::paintMark(QPainter& p, const QRegion& region, const QString& mark)
+{
+    // The playing mark changes only with the pause and the pen: drawn once as well.
+    if (markPicture_.isNull() || mark != markText_ || markPicture_.devicePixelRatio() != devicePixelRatioF()) {
+        QFont f = font();
+        f.setPointSize(9);
+        const QRect text = QFontMetrics(f, this).boundingRect(mark).adjusted(-8, -3, 8, 3);
+        QPixmap picture(text.size() * devicePixelRatioF());
+        picture.setDevicePixelRatio(devicePixelRatioF());
+        picture.fill(Qt::transparent);
+        QPainter q(&picture);
+        q.setFont(f);
+        q.setRenderHint(QPainter::Antialiasing, true);
+        q.setPen(Qt::NoPen);
+        q.setBrush(QColor(0, 0, 0, 150));
+        const QRect box(QPoint(0, 0), text.size());
+        q.drawRoundedRect(box, 6, 6);
+        q.setPen(Qt::white);
+        q.drawText(box, Qt::AlignCenter, mark);
+        q.end();
+        markPicture_ = picture;
+        markText_ = mark;
+    }
+    const QSize size = markPicture_.deviceIndependentSize().toSize();
+    const QRect box(width() - size.width() - 8, 8, size.width(), size.height());
+    if (region.intersects(box)) p.drawPixmap(box.topLeft(), markPicture_);
 }
 
 void BoardWindow::paintEvent(QPaintEvent* e)
@@ -534,8 +643,15 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     p.save();
     p.setTransform(view_.ToWindow(), true);
     PaintPenOverlay(p, board_);
-    PaintSelectionRing(p, ring_, view_.Scale());
-    if (!mark_.isEmpty())
+    // Stroking a ring costs as much as a good part of the board: only where the paint
+    // reaches it (a paint for a player far off, or for the timeline, leaves it be).
+    const double margin = SelectionMargin(view_.Scale());
+    const auto reached = [&](const QRectF& circle) {
+        return !circle.isEmpty() &&
+               e->region().intersects(toWindow(QRegion(circle.adjusted(-margin, -margin, margin, margin).toAlignedRect())));
+    };
+    if (reached(ring_)) PaintSelectionRing(p, ring_, view_.Scale());
+    if (reached(mark_))
         PaintSentMark(p, mark_, markKick_, 1.0 - double(markClock_.elapsed()) / SentMarkFadeMs, view_.Scale());
     p.restore();
     if (!tele_.Empty()) {
@@ -552,24 +668,10 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     } else if (held_) {
         mark = tr("❚❚ Paused   F8: go on");
     }
-    if (!mark.isEmpty()) {
-        QFont f = font();
-        f.setPointSize(9);
-        p.setFont(f);
-        const QRect text = p.fontMetrics().boundingRect(mark).adjusted(-8, -3, 8, 3);
-        const QRect box(width() - text.width() - 8, 8, text.width(), text.height());
-        if (e->region().intersects(box)) {
-            p.setRenderHint(QPainter::Antialiasing, true);
-            p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 150));
-            p.drawRoundedRect(box, 6, 6);
-            p.setPen(Qt::white);
-            p.drawText(box, Qt::AlignCenter, mark);
-        }
-    }
     // Text costs: the marks are drawn only where the paint reaches them.
-    if (playback_ && e->region().intersects(TimelineRect(rect()).adjusted(0, -40, 0, 0)))
-        PaintTimeline(p, rect(), Timeline());
+    if (!mark.isEmpty()) paintMark(p, e->region(), mark);
+    // The note's room above the bar is the board's while no note shows.
+    if (playback_ && e->region().intersects(note_.isEmpty() ? TimelineRect(rect()) : barArea())) paintBar(p);
 }
 
 bool BoardWindow::windowKey(QKeyEvent* e)
@@ -817,7 +919,9 @@ void BoardWindow::playingPress(QMouseEvent* e)
     }
     case TimelinePart::None: break;
     }
-    if (held_ && tele_.On && e->button() == Qt::LeftButton && view_.Contains(e->position())) {
+    // The bar lies over the board: a press on it is never the pen's.
+    if (held_ && tele_.On && e->button() == Qt::LeftButton && view_.Contains(e->position()) &&
+        !TimelineRect(rect()).contains(at)) {
         tele_.Press(toBoard(e->position()));
         update();
         return;

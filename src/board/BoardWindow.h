@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPixmap>
 #include <QPointer>
 #include <QTimer>
 
@@ -153,10 +154,21 @@ private:
     std::int64_t barAt_ = -1;
     // Paints a playback asks for, gathered until the next frame.
     void repaintSoon(const QRegion& region);
-    // Where the board sits: the whole window, or above the timeline while playing.
+    void paintPending();
+    // Where the board sits in the window (the timeline lies over its bottom).
     void fitView();
+    // The timeline and the note above it; the bar and the playing mark, from pictures
+    // drawn again only when what they show changes.
+    QRect barArea() const;
+    void paintBar(QPainter& p);
+    void paintMark(QPainter& p, const QRegion& region, const QString& mark);
     QRegion pending_;
     QTimer* pace_ = nullptr;
+    QElapsedTimer frameClock_;
+    QPixmap barUnder_, barOver_, barPlayed_, barKnob_, barLabel_;
+    std::uint64_t barStill_ = 0, barLabelLook_ = 0;
+    QPixmap markPicture_;
+    QString markText_;
     // Keys the window answers itself (F1, F2, F4, F7 to F12, Home / End while
     // playing); true when the key was one.
     bool windowKey(QKeyEvent* e);

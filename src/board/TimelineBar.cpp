@@ -108,63 +108,83 @@ int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length)
     return xOf(layoutOf(window).track, t, length);
 }
 
-void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look)
+QRect TimelineLabelRect(const QRect& window)
+{
+    return layoutOf(window).label;
+}
+
+void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& look, TimelineLayer layer)
 {
     const Layout l = layoutOf(window);
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 170));
-    p.drawRect(l.bar);
-    p.setFont(SansSerifFont(8));
-
-    p.setPen(Qt::white);
-    const QString state = look.paused ? QStringLiteral("\u275A\u275A") : QStringLiteral("\u25B6");
-    p.drawText(l.label, Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("%1  %2 / %3  %4").arg(state, ClockText(look.position), ClockText(look.length),
-                                                     SpeedText(look.quarters)));
-
     // The track, the loop's stretch, the marks, the ticks and the position.
     const QRect& t = l.track;
     const int mid = t.center().y();
-    p.setBrush(QColor(255, 255, 255, 60));
-    p.drawRoundedRect(QRect(t.left(), mid - 3, t.width(), 6), 3, 3);
-    if (look.loop != LoopKind::Off && look.loopTo > look.loopFrom) {
-        const int a = xOf(t, look.loopFrom, look.length), b = xOf(t, look.loopTo, look.length);
-        p.setBrush(QColor(70, 130, 200, 170));
-        p.drawRect(QRect(a, mid - 6, std::max(b - a, 2), 12));
-    }
-    p.setBrush(QColor(120, 200, 255));
-    p.drawRoundedRect(QRect(t.left(), mid - 3, xOf(t, look.position, look.length) - t.left() + 1, 6), 3, 3);
-    p.setPen(QPen(QColor(255, 215, 0), 2));
-    for (std::int64_t tick : look.ticks) {
-        const int x = xOf(t, tick, look.length);
-        p.drawLine(x, t.top() + 2, x, t.bottom() - 2);
-    }
-    p.setPen(QPen(QColor(255, 120, 120), 2));
-    for (std::int64_t mark : {look.markIn, look.markOut}) {
-        if (mark < 0) continue;
-        const int x = xOf(t, mark, look.length);
-        p.drawLine(x, t.top(), x, t.bottom());
-    }
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPoint(xOf(t, look.position, look.length), mid), 7, 7);
-
-    button(p, l.in, QStringLiteral("[ in"), look.markIn >= 0);
-    button(p, l.out, QStringLiteral("out ]"), look.markOut >= 0);
-    button(p, l.loop, loopText(look.loop), look.loop != LoopKind::Off);
-
-    if (!look.note.isEmpty()) {
-        const QRect text = QFontMetrics(p.font()).boundingRect(look.note).adjusted(-10, -4, 10, 4);
-        const QRect box(l.bar.center().x() - text.width() / 2, l.bar.top() - text.height() - 8, text.width(),
-                        text.height());
+    p.setFont(SansSerifFont(8));
+    switch (layer) {
+    case TimelineLayer::Under:
         p.setBrush(QColor(0, 0, 0, 170));
-        p.drawRoundedRect(box, 6, 6);
+        p.drawRect(l.bar);
+        p.setBrush(QColor(255, 255, 255, 60));
+        p.drawRoundedRect(QRect(t.left(), mid - 3, t.width(), 6), 3, 3);
+        if (look.loop != LoopKind::Off && look.loopTo > look.loopFrom) {
+            const int a = xOf(t, look.loopFrom, look.length), b = xOf(t, look.loopTo, look.length);
+            p.setBrush(QColor(70, 130, 200, 170));
+            p.drawRect(QRect(a, mid - 6, std::max(b - a, 2), 12));
+        }
+        break;
+    case TimelineLayer::Label: {
         p.setPen(Qt::white);
-        p.drawText(box, Qt::AlignCenter, look.note);
+        const QString state = look.paused ? QStringLiteral("\u275A\u275A") : QStringLiteral("\u25B6");
+        p.drawText(l.label, Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("%1  %2 / %3  %4")
+                       .arg(state, ClockText(look.position), ClockText(look.length), SpeedText(look.quarters)));
+        break;
+    }
+    case TimelineLayer::Played:
+        p.setBrush(QColor(120, 200, 255));
+        p.drawRoundedRect(QRect(t.left(), mid - 3, xOf(t, look.position, look.length) - t.left() + 1, 6), 3, 3);
+        break;
+    case TimelineLayer::Over:
+        p.setPen(QPen(QColor(255, 215, 0), 2));
+        for (std::int64_t tick : look.ticks) {
+            const int x = xOf(t, tick, look.length);
+            p.drawLine(x, t.top() + 2, x, t.bottom() - 2);
+        }
+        p.setPen(QPen(QColor(255, 120, 120), 2));
+        for (std::int64_t mark : {look.markIn, look.markOut}) {
+            if (mark < 0) continue;
+            const int x = xOf(t, mark, look.length);
+            p.drawLine(x, t.top(), x, t.bottom());
+        }
+        button(p, l.in, QStringLiteral("[ in"), look.markIn >= 0);
+        button(p, l.out, QStringLiteral("out ]"), look.markOut >= 0);
+        button(p, l.loop, loopText(look.loop), look.loop != LoopKind::Off);
+        if (!look.note.isEmpty()) {
+            const QRect text = QFontMetrics(p.font()).boundingRect(look.note).adjusted(-10, -4, 10, 4);
+            const QRect box(l.bar.center().x() - text.width() / 2, l.bar.top() - text.height() - 8, text.width(),
+                            text.height());
+            p.setBrush(QColor(0, 0, 0, 170));
+            p.drawRoundedRect(box, 6, 6);
+            p.setPen(Qt::white);
+            p.drawText(box, Qt::AlignCenter, look.note);
+        }
+        break;
+    case TimelineLayer::Knob:
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPoint(xOf(t, look.position, look.length), mid), TimelineKnobRadius, TimelineKnobRadius);
+        break;
     }
     p.restore();
+}
+
+void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look)
+{
+    for (TimelineLayer layer : {TimelineLayer::Under, TimelineLayer::Label, TimelineLayer::Played, TimelineLayer::Over,
+                                TimelineLayer::Knob})
+        PaintTimelineLayer(p, window, look, layer);
 }
 
 } // namespace kel

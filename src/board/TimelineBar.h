@@ -44,4 +44,13 @@ std::int64_t TimelineTimeAt(const QRect& window, int x, std::int64_t length);
 int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length);
 void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look);
 
+// The bar in layers, painted in this order, for a window that keeps each as a picture:
+// under the track (the bar, the track, the loop's stretch), the label (changes each
+// second), the played part, over the track (ticks, marks, buttons, the note) and the knob.
+enum class TimelineLayer { Under, Label, Played, Over, Knob };
+void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& look, TimelineLayer layer);
+// Where the label stands, and the knob's size (window pixels).
+QRect TimelineLabelRect(const QRect& window);
+inline constexpr int TimelineKnobRadius = 7;
+
 } // namespace kel

@@ -14,7 +14,11 @@ namespace {
 constexpr std::int64_t kSliceMs = 2000;
 } // namespace
 
-Playback::Playback(TFrm_Kelvaro& board, Story story) : board_(board), story_(std::move(story)) {}
+Playback::Playback(TFrm_Kelvaro& board, Story story) : board_(board), story_(std::move(story))
+{
+    for (const Event& e : story_.Events())
+        if (e.kind == Kind::KeyDown && e.a == 13 && (ticks_.empty() || ticks_.back() != e.t)) ticks_.push_back(e.t);
+}
 
 void Playback::Restart()
 {
@@ -101,14 +105,6 @@ bool Playback::Seek(std::int64_t ms, const Progress& progress)
     // Inputs already played at this very moment stay played: going back means before them.
     if (!board_.IsOpen() || ms < Position()) Restart();
     return playTo(ms, progress);
-}
-
-std::vector<std::int64_t> Playback::Ticks() const
-{
-    std::vector<std::int64_t> ticks;
-    for (const Event& e : story_.Events())
-        if (e.kind == Kind::KeyDown && e.a == 13 && (ticks.empty() || ticks.back() != e.t)) ticks.push_back(e.t);
-    return ticks;
 }
 
 std::pair<std::int64_t, std::int64_t> Playback::DrillAround(std::int64_t at) const

@@ -56,7 +56,7 @@ public:
     bool Seek(std::int64_t ms, const Progress& progress = {});
 
     // Story times where the drill restarted (an Enter key-down), in order.
-    std::vector<std::int64_t> Ticks() const;
+    const std::vector<std::int64_t>& Ticks() const { return ticks_; }
     // The repetition of the drill that `at` falls in: from the tick at or before it (or
     // the start) to the next tick (or the end).
     std::pair<std::int64_t, std::int64_t> DrillAround(std::int64_t at) const;
@@ -85,6 +85,8 @@ private:
 
     TFrm_Kelvaro& board_;
     Story story_;
+    // The story never changes while it plays: its ticks are found once.
+    std::vector<std::int64_t> ticks_;
     std::size_t next_ = 0;
     std::int64_t loopFrom_ = 0;
     std::int64_t loopTo_ = 0;

@@ -49,6 +49,11 @@
 #include <optional>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define KELVARO_CALLGRIND 1
+#endif
+
 using namespace kel;
 
 namespace {
@@ -822,12 +827,22 @@ double processCpuMs()
 }
 
 // Runs the event loop for `ms`, returning the process CPU used, in % of one core.
+// Under callgrind each stretch is a profile of its own (instruction counts are steady
+// whatever else the machine does): `valgrind --tool=callgrind --collect-atstart=no`.
 double cpuOver(int ms)
 {
     QEventLoop loop;
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     const double cpu0 = processCpuMs();
+#ifdef KELVARO_CALLGRIND
+    CALLGRIND_ZERO_STATS;
+    CALLGRIND_TOGGLE_COLLECT;
+#endif
     loop.exec();
+#ifdef KELVARO_CALLGRIND
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS;
+#endif
     return 100.0 * (processCpuMs() - cpu0) / ms;
 }
 
@@ -888,11 +903,17 @@ void benchPlaybackCpu(Program& prog)
         w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
         // 4x goes round the story, so that it has as much to show as the others.
         if (quarters == 16) w.SetLoop(LoopKind::Whole);
-        const double cpu = cpuOver(kMs);
-        add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu, "<= 1.10", 1.10,
-             "(per real second)"});
-        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu, "<= 1.10", 1.10,
-             ""});
+        // At 1x over the live run's whole length: the same drill, input for input (the
+        // live run's last seconds are quieter than its first).
+        const double cpu = cpuOver(quarters == 4 ? kLiveMs : kMs);
+        // Slower speeds are held to the real second (what the machine spends while a coach
+        // watches), faster ones to the board's second (4x does four times the board's work).
+        const bool perReal = quarters <= 4, perBoard = quarters >= 4;
+        const auto target = [](bool held) { return held ? std::optional<double>(1.10) : std::nullopt; };
+        add({QString("playing that drill at %1: CPU, vs the live board").arg(name), cpu, "%", liveCpu,
+             perReal ? "<= 1.10" : "", target(perReal), perReal ? "(per real second)" : "(per real second; info)"});
+        add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu,
+             perBoard ? "<= 1.10" : "", target(perBoard), perBoard ? "" : "(info)"});
         w.close();
     }
 }
