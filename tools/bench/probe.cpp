@@ -204,10 +204,12 @@ private:
     void closeBoard()
     {
         kel::BoardWindow* w = board_;
-        counts_.clear();
         ballCount_ = playerCount_ = nullptr;
         playerTimer_ = nullptr;
+        // Closing still runs the board's due timers (its story is kept up to the close):
+        // the counters they tick go only after it.
         w->close();
+        counts_.clear();
     }
 
     // ---- the tactics board, standing
