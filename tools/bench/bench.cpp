@@ -184,6 +184,21 @@ long statusKb(const char* field)
     return -1;
 }
 
+// Starts a new peak of resident memory (VmHWM) from the present size: "5" to clear_refs.
+void resetPeakMemory()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+// CPU time of the whole process (every thread), ms.
+double processCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 // ---------------------------------------------------------------- a board without a window
 
 struct QuietReporter : Reporter {
@@ -717,20 +732,15 @@ void benchPlan(Program& prog)
 
     std::vector<double> wall, growth, cpu;
     for (int run = 0; run < 3; ++run) {
-        {
-            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
-            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
-        }
+        resetPeakMemory();
         const long rss0 = statusKb("VmRSS");
         QElapsedTimer t;
         t.start();
-        timespec cpu0{}, cpu1{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        const double cpu0 = processCpuMs();
         if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4), prog.main.Anim, {}, &error))
             qFatal("%s", qPrintable(error));
         wall.push_back(t.nsecsElapsed() / 1e6);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
-        cpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+        cpu.push_back(processCpuMs() - cpu0);
         growth.push_back((statusKb("VmHWM") - rss0) / 1024.0);
     }
     add({"handout PDF of a 10-entry plan, dense 10-min stories, pictures at the end", median(wall), "ms", 3000.0,
@@ -748,8 +758,7 @@ void benchPlan(Program& prog)
         PlanWindow w(prog.main, prog.scheduler, driver);
         QElapsedTimer t;
         t.start();
-        timespec cpu0{}, cpu1{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        const double cpu0 = processCpuMs();
         QEventLoop loop;
         QObject::connect(&w, &PlanWindow::ThumbnailsDone, &loop, &QEventLoop::quit);
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
@@ -757,8 +766,7 @@ void benchPlan(Program& prog)
         w.show();
         if (!w.ThumbnailsReady()) loop.exec();
         open.push_back(t.nsecsElapsed() / 1e6);
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
-        openCpu.push_back((cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6);
+        openCpu.push_back(processCpuMs() - cpu0);
         if (!w.ThumbnailsReady()) qFatal("the thumbnails were not drawn");
     }
     add({"open that plan in the plan window, every thumbnail shown", median(open), "ms", 1000.0, "<= 1.00", 1.0,
@@ -819,12 +827,6 @@ void benchSeek(Program& prog)
     add({"checkpoint memory per hour of dense play", 0.0, "MB", 64.0, "<= 1.00", 1.0, "(none kept)"});
 }
 
-double processCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
 
 // Runs the event loop for `ms`, returning the process CPU used, in % of one core.
 // Under callgrind each stretch is a profile of its own (instruction counts are steady
@@ -987,15 +989,11 @@ void benchVideo(Program& prog)
         QString error;
         file.open(&error);
         video::BoardClip clip(*b, prog.scheduler);
-        {
-            QFile refs(QStringLiteral("/proc/self/clear_refs")); // "5" resets the peak (VmHWM)
-            if (refs.open(QIODevice::WriteOnly)) refs.write("5");
-        }
+        resetPeakMemory();
         const long rss0 = statusKb("VmRSS");
         QElapsedTimer t;
         t.start();
-        timespec cpu0{}, cpu1{};
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu0);
+        const double cpu0 = processCpuMs();
         bool ok = clip.Start({c.format, 25, 1}, file.device(), &error);
         long hwm10 = 0;
         for (int s = 0; ok && s < kSeconds; ++s) {
@@ -1005,8 +1003,7 @@ void benchVideo(Program& prog)
         }
         ok = ok && clip.Finish(&error) && file.commit(&error);
         const double ms = t.nsecsElapsed() / 1e6;
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu1);
-        const double cpuMs = (cpu1.tv_sec - cpu0.tv_sec) * 1e3 + (cpu1.tv_nsec - cpu0.tv_nsec) / 1e6;
+        const double cpuMs = processCpuMs() - cpu0;
         const long hwm = statusKb("VmHWM");
         if (!ok) {
             add({QString("video %1: %2").arg(c.name, error), 0, "", {}, "", {}, "NOT MEASURED"});
