@@ -1,7 +1,7 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
 #include "app/CommandLine.h"
-#include "app/MainStart.h"
-#include "app/Places.h"
+#include "base/MainStart.h"
+#include "base/Places.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>

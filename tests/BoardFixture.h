@@ -1,7 +1,7 @@
 #pragma once
 // A board opened on the virtual clock, with the program's pictures and a name list.
 #include "actors/Unit_Anim.h"
-#include "app/Numbers.h"
+#include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 // Linked into the tests and tools (never into the programs): they run from folders below
 // the build folder and use its pictures and video module as the programs beside them
 // do, with the shipped settings file of the sources, which none of them writes.
-#include "app/Places.h"
+#include "base/Places.h"
 
 namespace {
 

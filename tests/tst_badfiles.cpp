@@ -4,11 +4,11 @@
 // ends it.
 #include "BoardFixture.h"
 
-#include "app/MainStart.h"
-#include "app/SafeSave.h"
-#include "app/Settings.h"
+#include "base/MainStart.h"
+#include "base/SafeSave.h"
+#include "base/Settings.h"
 #include "board/PictureWriter.h"
-#include "board/ScriptRunner.h"
+#include "driver/ScriptRunner.h"
 #include "story/StoryFile.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"

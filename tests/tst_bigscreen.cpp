@@ -3,12 +3,12 @@
 // names that stand out on both pitches, the F1 panel and its agreement with the README.
 #include "BoardFixture.h"
 
-#include "app/HelpOverlay.h"
-#include "app/KeyHelp.h"
+#include "widgets/HelpOverlay.h"
+#include "base/KeyHelp.h"
 #include "app/Unit_Main.h"
-#include "board/BoardDump.h"
-#include "board/BoardView.h"
-#include "board/BoardWindow.h"
+#include "driver/BoardDump.h"
+#include "window/BoardView.h"
+#include "window/BoardWindow.h"
 #include "ui/Device.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // it keeps in the story, and the selection ring and sent mark it draws over the board.
 #include "BoardFixture.h"
 #include "actors/Unit_SoccerClass.h"
-#include "board/BoardWindow.h"
-#include "board/SelectionOverlay.h"
+#include "window/BoardWindow.h"
+#include "window/SelectionOverlay.h"
 #include "story/StoryFile.h"
 #include "ui/LiveDriver.h"
 #include "video/BoardClip.h"

@@ -2,7 +2,7 @@
 // the defenders of "3 : 1" and "5 : 2", the keys, the pitch mouse and the pen, and the
 // script driver itself.
 #include "BoardFixture.h"
-#include "board/ScriptRunner.h"
+#include "driver/ScriptRunner.h"
 
 #include <QDir>
 #include <QFile>

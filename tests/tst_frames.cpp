@@ -1,10 +1,10 @@
 // The frame store: the catalogue, shared duplicates, transparency, and the frame
 // pack that the build writes so the program maps decoded pictures at start.
 #include "actors/Unit_Anim.h"
-#include "app/Assets.h"
+#include "base/Assets.h"
 #include "app/MenuPictures.h"
 
-#include "app/SafeSave.h"
+#include "base/SafeSave.h"
 
 #include <QTemporaryDir>
 #include <cstring>

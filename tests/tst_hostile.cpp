@@ -2,8 +2,8 @@
 // lines of a megabyte, values past the length read, absurd counts, duplicated
 // sections and keys, every kind of line end. Reading never crashes or hangs, and
 // writing then reading gives back what was written.
-#include "app/ProfileFile.h"
-#include "app/Settings.h"
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Keys by the physical key: the codes follow from the key and its layout's symbols, the
 // same with or without Shift, on US, Japanese, German and French keyboards.
-#include "board/KeyLayout.h"
-#include "board/KeyMap.h"
+#include "window/KeyLayout.h"
+#include "window/KeyMap.h"
 
 #include <QtTest>
 

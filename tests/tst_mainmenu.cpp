@@ -1,8 +1,8 @@
 // The main menu window, the failure report, the start-up reading of the settings,
 // and the mapping of the platform's keys to the board's virtual-key codes.
-#include "app/MainStart.h"
+#include "base/MainStart.h"
 #include "app/Unit_Main.h"
-#include "board/KeyMap.h"
+#include "window/KeyMap.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <QGroupBox>

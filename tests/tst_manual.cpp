@@ -1,6 +1,6 @@
 // The manual window: the page's pictures and texts at their places, and the wheel
 // scrolling one line per notch.
-#include "app/MainState.h"
+#include "base/MainState.h"
 #include "manual/Unit_Manual.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // label.
 #include "BoardFixture.h"
 
-#include "app/Fonts.h"
+#include "base/Fonts.h"
 #include "setup/Unit_Member.h"
 
 #include <QFontMetrics>

@@ -3,7 +3,7 @@
 // the arrow while it is dragged and the chip that shows the pen.
 #include "BoardFixture.h"
 
-#include "board/PenOverlay.h"
+#include "window/PenOverlay.h"
 #include "board/PenStrokes.h"
 
 #include <QPainter>

@@ -1,11 +1,11 @@
 // Where the program keeps its files, for each way it can be laid out: a build folder or
 // an unpacked copy (everything beside the program) and an installed program (read-only
 // files under its prefix, the user's settings and data in the user's own folders).
-#include "app/MainStart.h"
-#include "app/MainState.h"
-#include "app/Places.h"
-#include "app/Settings.h"
-#include "board/ScriptRunner.h"
+#include "base/MainStart.h"
+#include "base/MainState.h"
+#include "base/Places.h"
+#include "base/Settings.h"
+#include "driver/ScriptRunner.h"
 #include "setup/Unit_Member.h"
 
 #include <QCryptographicHash>

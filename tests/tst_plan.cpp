@@ -3,8 +3,8 @@
 // moments, its text holds every title and coaching point in order, no entry splits).
 #include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
-#include "board/BoardWindow.h"
-#include "board/ScriptRunner.h"
+#include "window/BoardWindow.h"
+#include "driver/ScriptRunner.h"
 #include "plan/Handout.h"
 #include "plan/Plan.h"
 #include "plan/PlanFile.h"

@@ -2,15 +2,15 @@
 // paused and resumed, looping; the window's playback is for watching, carries on
 // live on purpose, and its pen over a paused moment stays out of the story.
 #include "BoardFixture.h"
-#include "board/BoardDump.h"
-#include "board/BoardView.h"
-#include "board/BoardWindow.h"
-#include "board/TimelineBar.h"
-#include "board/ScriptRunner.h"
+#include "driver/BoardDump.h"
+#include "window/BoardView.h"
+#include "window/BoardWindow.h"
+#include "window/TimelineBar.h"
+#include "driver/ScriptRunner.h"
 #include "board/Unit_PictureSave.h"
-#include "story/Playback.h"
+#include "replay/Playback.h"
 #include "story/Story.h"
-#include "story/StoryPlayer.h"
+#include "replay/StoryPlayer.h"
 #include "ui/LiveDriver.h"
 #include "video/VideoMaker.h"
 

@@ -3,12 +3,12 @@
 // and a saved board that was only watched is not kept again.
 #include "BoardFixture.h"
 #include "app/Unit_Main.h"
-#include "board/BoardDump.h"
-#include "board/BoardWindow.h"
-#include "story/Playback.h"
+#include "driver/BoardDump.h"
+#include "window/BoardWindow.h"
+#include "replay/Playback.h"
 #include "story/RecentBoards.h"
 #include "story/StoryFile.h"
-#include "story/StoryPlayer.h"
+#include "replay/StoryPlayer.h"
 #include "ui/LiveDriver.h"
 
 #include <QDir>

@@ -3,8 +3,8 @@
 // flight repaints a small part of the board, not all of it.
 #include "BoardFixture.h"
 
-#include "board/BoardView.h"
-#include "board/WindowDamage.h"
+#include "window/BoardView.h"
+#include "window/WindowDamage.h"
 
 #include <QPainter>
 #include <QRandomGenerator>

@@ -2,10 +2,10 @@
 // regular files, replaces atomically, writes in place where the folder forbids new
 // files (checked as an unprivileged user), and never reports a failed write as done.
 // The file dialogs draw their lists without reading any file.
-#include "app/FileDialogs.h"
-#include "app/ProfileFile.h"
-#include "app/SafeSave.h"
-#include "app/Settings.h"
+#include "widgets/FileDialogs.h"
+#include "base/ProfileFile.h"
+#include "base/SafeSave.h"
+#include "base/Settings.h"
 #include "board/PictureWriter.h"
 #include "FileSizeLimit.h"
 

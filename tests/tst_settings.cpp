@@ -1,7 +1,7 @@
 // The settings file: reading and writing by the profile rules, the two writing
 // sequences, encodings, line ends, failing writes and hostile files.
-#include "app/ProfileFile.h"
-#include "app/Settings.h"
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
 #include "FileSizeLimit.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 // The member editor and the formation chooser: what they show, what clicks and typing
 // change, and what closing them leaves in the settings file.
-#include "app/MainState.h"
-#include "app/Settings.h"
+#include "base/MainState.h"
+#include "base/Settings.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
 

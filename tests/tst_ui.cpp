@@ -1,6 +1,6 @@
 // The control layer and the virtual clock: stacking, hit order, mouse capture,
 // and the order in which timers fire.
-#include "app/Fonts.h"
+#include "base/Fonts.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 

@@ -2,9 +2,9 @@
 // the same libraries (frames, size, rate, duration, pictures against the exported ones),
 // the story renderer used by F7, and what a cancel or a failure leaves behind.
 #include "BoardFixture.h"
-#include "board/BoardDump.h"
-#include "board/BoardWindow.h"
-#include "board/ScriptRunner.h"
+#include "driver/BoardDump.h"
+#include "window/BoardWindow.h"
+#include "driver/ScriptRunner.h"
 #include "story/StoryFile.h"
 #include "ui/LiveDriver.h"
 #include "video/BoardClip.h"

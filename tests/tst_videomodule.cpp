@@ -3,7 +3,7 @@
 // reason a video cannot be made (and nothing else breaks), and loading it from several
 // threads at once is safe.
 #include "BoardFixture.h"
-#include "board/ScriptRunner.h"
+#include "driver/ScriptRunner.h"
 #include "video/EncoderModule.h"
 #include "video/StoryVideo.h"
 #include "video/VideoEncoder.h"

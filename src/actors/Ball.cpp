@@ -1,7 +1,7 @@
 // TBall: aiming, flight, lob, animation and the goal rules.
 #include "actors/Unit_Anim.h"
 #include "actors/Unit_SoccerClass.h"
-#include "app/Numbers.h"
+#include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <cmath>

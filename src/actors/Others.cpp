@@ -1,8 +1,8 @@
 // Keepers, enemies, cone markers, goal net segments and the big message banner.
 #include "actors/Unit_Anim.h"
 #include "actors/Unit_SoccerClass.h"
-#include "app/Fonts.h"
-#include "app/Numbers.h"
+#include "base/Fonts.h"
+#include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
 namespace kel {

@@ -1,8 +1,8 @@
 // TPlayer: the running sprite and its state machine, and what it does with the ball.
 #include "actors/Unit_Anim.h"
 #include "actors/Unit_SoccerClass.h"
-#include "app/Fonts.h"
-#include "app/Numbers.h"
+#include "base/Fonts.h"
+#include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <cmath>

@@ -244,7 +244,7 @@ bool TFrm_Anim::LoadPack(const QString& path, QString* error)
 
 } // namespace kel
 
-#include "app/Assets.h"
+#include "base/Assets.h"
 
 namespace kel {
 const TFrm_Anim* ProgramFrameStore(QString* error)

@@ -1,7 +1,7 @@
 #include "app/MenuPictures.h"
 
-#include "app/Assets.h"
-#include "app/SafeSave.h"
+#include "base/Assets.h"
+#include "base/SafeSave.h"
 
 #include <QDataStream>
 #include <QDateTime>

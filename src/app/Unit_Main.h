@@ -1,7 +1,7 @@
 #pragma once
 // The main menu: the application's main window. It opens every other window and
 // holds the program-wide state they read.
-#include "app/MainState.h"
+#include "base/MainState.h"
 #include "ui/LiveDriver.h"
 #include "ui/Scheduler.h"
 

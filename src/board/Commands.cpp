@@ -1,6 +1,6 @@
 // What the user does on a board: keys, the mouse on the pitch, the wheel, and saving a picture.
 #include "actors/Unit_Anim.h"
-#include "app/Numbers.h"
+#include "base/Numbers.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 

@@ -1,6 +1,6 @@
 #include "board/PictureWriter.h"
 
-#include "app/SafeSave.h"
+#include "base/SafeSave.h"
 
 #include <csetjmp>
 #include <cstdint>

@@ -2,7 +2,7 @@
 #include "board/Unit_Kelvaro.h"
 
 #include "actors/Unit_Anim.h"
-#include "app/Numbers.h"
+#include "base/Numbers.h"
 #include "ui/Device.h"
 #include "ui/Digest.h"
 

@@ -3,8 +3,8 @@
 // This class is the board's logic (controls, fields, actor registry, handlers);
 // BoardWindow hosts it on screen and the script driver runs it without a display.
 #include "actors/Unit_SoccerClass.h"
-#include "app/MainState.h"
-#include "app/Numbers.h"
+#include "base/MainState.h"
+#include "base/Numbers.h"
 #include "board/PenStrokes.h"
 #include "story/Story.h"
 #include "ui/Controls.h"

@@ -1,6 +1,6 @@
 #include "board/Unit_PictureSave.h"
 
-#include "app/Fonts.h"
+#include "base/Fonts.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,8 +1,8 @@
 #include "manual/Unit_Manual.h"
 
-#include "app/Assets.h"
-#include "app/Fonts.h"
-#include "app/MainState.h"
+#include "base/Assets.h"
+#include "base/Fonts.h"
+#include "base/MainState.h"
 
 #include <QLabel>
 #include <QPixmap>

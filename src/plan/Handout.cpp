@@ -1,10 +1,10 @@
 #include "plan/Handout.h"
 
 #include "actors/Unit_Anim.h"
-#include "app/Fonts.h"
-#include "app/SafeSave.h"
+#include "base/Fonts.h"
+#include "base/SafeSave.h"
 #include "board/Unit_Kelvaro.h"
-#include "story/StoryPlayer.h"
+#include "replay/StoryPlayer.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>

@@ -1,7 +1,7 @@
 #include "plan/PlanFile.h"
 
-#include "app/FileDialogs.h"
-#include "app/SafeSave.h"
+#include "widgets/FileDialogs.h"
+#include "base/SafeSave.h"
 #include "story/StoryFile.h"
 
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "plan/Presenter.h"
 
-#include "app/Fonts.h"
-#include "app/MainState.h"
-#include "board/BoardWindow.h"
+#include "base/Fonts.h"
+#include "base/MainState.h"
+#include "window/BoardWindow.h"
 #include "story/Story.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "setup/Unit_Member.h"
 
-#include "app/Fonts.h"
-#include "app/MainState.h"
-#include "app/Settings.h"
+#include "base/Fonts.h"
+#include "base/MainState.h"
+#include "base/Settings.h"
 
 #include <QHeaderView>
 #include <QMessageBox>

@@ -1,9 +1,9 @@
 #include "setup/Unit_System.h"
 
-#include "app/Assets.h"
-#include "app/Fonts.h"
-#include "app/MainState.h"
-#include "app/Settings.h"
+#include "base/Assets.h"
+#include "base/Fonts.h"
+#include "base/MainState.h"
+#include "base/Settings.h"
 
 #include <QMouseEvent>
 #include <QPixmap>

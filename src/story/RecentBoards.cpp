@@ -1,7 +1,7 @@
 #include "story/RecentBoards.h"
 
-#include "app/KeyHelp.h"
-#include "app/Places.h"
+#include "base/KeyHelp.h"
+#include "base/Places.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "story/Story.h"
 
-#include "app/ProfileFile.h"
+#include "base/ProfileFile.h"
 #include "story/StoryText.h"
 
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 // time on the board's virtual clock (ms from the opening). It is kept compactly while
 // the board runs and written as a script of the script driver's language, so a saved
 // board is also a reproducible bug report; reading one back checks it line by line.
-#include "app/MainState.h"
+#include "base/MainState.h"
 
 #include <QByteArrayView>
 #include <QString>

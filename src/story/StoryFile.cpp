@@ -1,7 +1,7 @@
 #include "story/StoryFile.h"
 
-#include "app/FileDialogs.h"
-#include "app/SafeSave.h"
+#include "widgets/FileDialogs.h"
+#include "base/SafeSave.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "video/EncoderModule.h"
 
-#include "app/Places.h"
+#include "base/Places.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #include "video/StoryVideo.h"
 
-#include "board/ScriptRunner.h"
+#include "driver/ScriptRunner.h"
 #include "board/Unit_Kelvaro.h"
-#include "app/SafeSave.h"
-#include "story/Playback.h"
-#include "story/StoryPlayer.h"
+#include "base/SafeSave.h"
+#include "replay/Playback.h"
+#include "replay/StoryPlayer.h"
 
 namespace kel::video {
 

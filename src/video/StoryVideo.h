@@ -3,7 +3,7 @@
 // by a board of its own, off screen, and its frames over [from, to) ms of story time
 // are encoded into a file. Nothing is shared with a live board but the read-only
 // pictures, so it may run in any thread while the live board goes on.
-#include "app/MainState.h"
+#include "base/MainState.h"
 #include "video/BoardClip.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "video/VideoMaker.h"
 
-#include "app/FileDialogs.h"
+#include "widgets/FileDialogs.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

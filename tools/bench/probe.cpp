@@ -6,9 +6,9 @@
 //   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
-#include "app/MainStart.h"
+#include "base/MainStart.h"
 #include "app/Unit_Main.h"
-#include "board/BoardWindow.h"
+#include "window/BoardWindow.h"
 
 #include <QApplication>
 #include <QFontMetrics>

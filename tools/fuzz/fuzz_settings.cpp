@@ -3,8 +3,8 @@
 // hang; then a few writes chosen from the input's hash are committed, and reading
 // the file again must give back every value written and leave every other key as it
 // read before.
-#include "app/ProfileFile.h"
-#include "app/Settings.h"
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // kelvaro-script: runs boards without a display from a script (a file, or standard input).
 // A saved board given in its place is played to its end, read as the window reads one.
 #include "app/CommandLine.h"
-#include "board/ScriptRunner.h"
+#include "driver/ScriptRunner.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 

@@ -9,7 +9,7 @@
 // The seed comes from the clock unless given, and is printed first: a failing run is
 // replayed with the same --seed.
 #include "actors/Unit_Anim.h"
-#include "app/MainState.h"
+#include "base/MainState.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <QApplication>

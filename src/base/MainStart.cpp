@@ -1,0 +1,33 @@
+#include "base/MainStart.h"
+
+#include "base/ProfileFile.h"
+#include "base/Settings.h"
+
+#include <QFileInfo>
+
+namespace kel {
+
+QString NotFoundMessage()
+{
+    return QStringLiteral("Not Found \"Kelvaro.ini\"");
+}
+
+bool MainMenuShow(MainState& s, const QString& iniPath)
+{
+    s.MemberNames.Clear();
+    s.EnemyNames.Clear();
+    s.IniPath = iniPath;
+    // A file that is there but cannot be the settings file (a folder, a pipe, a loop of
+    // links, far too large) ends the program as a missing one does, saying what it is.
+    const QString refusal = ProfileFile::Refusal(iniPath);
+    const bool present = refusal.isEmpty() && QFileInfo::exists(iniPath);
+    if (!refusal.isEmpty()) s.AplStop(QStringLiteral("Cannot read \"%1\": %2").arg(iniPath, refusal), 2);
+    else if (!present) s.AplStop(NotFoundMessage(), 2);
+    GetIni(s, iniPath);
+    s.PlyLblFlg = 1;
+    s.EneLblFlg = 1;
+    s.CoatGreen = true;
+    return present;
+}
+
+} // namespace kel

@@ -1,0 +1,251 @@
+#include "driver/BoardDump.h"
+
+#include "board/Unit_Kelvaro.h"
+
+#include <QHash>
+
+#include <charconv>
+#include <cmath>
+
+namespace kel {
+
+QByteArray JsonString(const QString& s)
+{
+    QByteArray out = "\"";
+    for (const char c : s.toUtf8()) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) out += QByteArray("\\u00") + QByteArray::number(int(c), 16).rightJustified(2, '0');
+            else out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+namespace {
+
+// A small writer that keeps the fields in the order they are written.
+class Json {
+public:
+    QByteArray out;
+    void open() { out += '{'; first_ = true; }
+    void close() { out += '}'; first_ = false; }
+    void key(const char* k)
+    {
+        if (!first_) out += ',';
+        first_ = false;
+        out += '"';
+        out += k;
+        out += "\":";
+    }
+    void num(const char* k, long long v) { key(k); out += QByteArray::number(v); }
+    void dbl(const char* k, double v)
+    {
+        key(k);
+        if (!std::isfinite(v)) {
+            out += "null";
+            return;
+        }
+        char buf[64];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v);
+        out.append(buf, int(r.ptr - buf));
+    }
+    void boolean(const char* k, bool v) { key(k); out += v ? "true" : "false"; }
+    void str(const char* k, const QString& v) { key(k); out += JsonString(v); }
+    void nameOrNull(const char* k, const QString& v)
+    {
+        key(k);
+        out += v.isEmpty() ? QByteArray("null") : JsonString(v);
+    }
+    void obj(const char* k) { key(k); open(); }
+    void raw(const char* k, const QByteArray& v) { key(k); out += v; }
+
+private:
+    bool first_ = true;
+};
+
+void rect(Json& j, const ui::Control& c)
+{
+    j.num("Left", c.Left);
+    j.num("Top", c.Top);
+    j.num("Width", c.Width);
+    j.num("Height", c.Height);
+}
+
+QString pictureName(const ui::Picture* p)
+{
+    return p ? p->Name() : QString();
+}
+
+} // namespace
+
+QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
+{
+    QHash<const void*, QString> names;
+    for (int i = 1; i <= 10; ++i) names.insert(b.Player[size_t(i)], QStringLiteral("Player%1").arg(i));
+    for (int i = 1; i <= 10; ++i) names.insert(b.Enemy[size_t(i)], QStringLiteral("Enemy%1").arg(i));
+    names.insert(b.Keeper, "Keeper");
+    names.insert(b.Keeper2, "Keeper2");
+    names.remove(nullptr);
+    auto nameOf = [&names](const void* p) { return p ? names.value(p) : QString(); };
+
+    Json j;
+    j.open();
+    j.num("t", t);
+    j.num("GameMode", b.Main.GameMode);
+    j.str("Caption", b.Caption);
+    j.num("Tag", b.Tag);
+    j.obj("Img_Brd");
+    rect(j, *b.Img_Brd);
+    j.close();
+    j.obj("Sh_Goal");
+    rect(j, *b.Sh_Goal);
+    j.close();
+    j.dbl("GoalRatioX", b.GoalRatioX);
+    j.dbl("GoalRatioY", b.GoalRatioY);
+    j.num("ClickX", b.ClickX);
+    j.num("ClickY", b.ClickY);
+    j.dbl("ClickRatioX", b.ClickRatioX);
+    j.dbl("ClickRatioY", b.ClickRatioY);
+    j.num("PenMode", b.PenMode);
+    j.num("MouseIsDown", b.MouseIsDown);
+    j.num("PenX", b.PenX);
+    j.num("PenY", b.PenY);
+    j.nameOrNull("CurPlayer", nameOf(b.CurPlayer));
+    j.nameOrNull("CurEnemy", nameOf(b.CurEnemy));
+    j.nameOrNull("CurKeeper", nameOf(b.CurKeeper));
+    QByteArray list = "[";
+    for (size_t i = 0; i < b.Players.size(); ++i) list += (i ? "," : "") + JsonString(nameOf(b.Players[i]));
+    j.raw("Players", list + "]");
+    list = "[";
+    for (size_t i = 0; i < b.Enemies.size(); ++i) list += (i ? "," : "") + JsonString(nameOf(b.Enemies[i]));
+    j.raw("Enemies", list + "]");
+    j.num("PlyLblFlg", b.Main.PlyLblFlg);
+    j.num("EneLblFlg", b.Main.EneLblFlg);
+    j.num("MySystemFlg", b.Main.MySystemFlg);
+    j.num("EneSystemFlg", b.Main.EneSystemFlg);
+    j.obj("actors");
+
+    auto player = [&j](const char* name, const TPlayer* p, const TCorn* corn) {
+        j.obj(name);
+        rect(j, *p);
+        j.boolean("Visible", p->Visible);
+        j.nameOrNull("Picture", pictureName(p->Picture));
+        j.num("RunState", p->RunState);
+        j.num("Direction", p->Direction);
+        j.num("AnimFrame", p->AnimFrame);
+        j.num("HasBall", p->HasBall);
+        j.num("Selected", p->Selected);
+        j.num("TeamKind", p->TeamKind);
+        j.num("IsCorn", p->IsCorn);
+        j.dbl("RatioX", p->RatioX);
+        j.dbl("RatioY", p->RatioY);
+        j.num("BaseWidth", p->BaseWidth);
+        j.num("BaseHeight", p->BaseHeight);
+        j.num("Interval", p->Timer_Player_Run->Interval());
+        j.boolean("Enabled", p->Timer_Player_Run->Enabled());
+        j.raw("Target", "[" + QByteArray::number(p->Shape_Player->Left) + "," +
+                            QByteArray::number(p->Shape_Player->Top) + "]");
+        j.num("Dragging", p->Dragging);
+        j.dbl("StepX", p->StepX);
+        j.dbl("StepY", p->StepY);
+        if (p->Label_Prayer) {
+            const ui::Label& l = *p->Label_Prayer;
+            j.obj("Label");
+            j.str("Caption", l.Caption());
+            j.num("Left", l.Left);
+            j.num("Top", l.Top);
+            j.num("Width", l.Width);
+            j.num("Height", l.Height);
+            j.boolean("Visible", l.Visible);
+            j.num("FontSize", l.FontSize());
+            j.str("Color", l.FontColor.name());
+            j.close();
+        }
+        if (p->List_Player) {
+            const ui::ListBox& l = *p->List_Player;
+            j.obj("List");
+            rect(j, l);
+            j.boolean("Visible", l.Visible);
+            j.num("ItemIndex", l.ItemIndex);
+            QByteArray items = "[";
+            for (int i = 0; i < l.Items.size(); ++i) items += (i ? "," : "") + JsonString(l.Items.at(i));
+            j.raw("Items", items + "]");
+            j.close();
+        }
+        if (corn) {
+            j.dbl("CornRatioX", corn->CornRatioX);
+            j.dbl("CornRatioY", corn->CornRatioY);
+        }
+        j.close();
+    };
+    for (int i = 1; i <= 10; ++i)
+        if (b.Player[size_t(i)]) player(QStringLiteral("Player%1").arg(i).toUtf8().constData(), b.Player[size_t(i)], nullptr);
+    if (b.Keeper) player("Keeper", b.Keeper, nullptr);
+    if (b.Keeper2) player("Keeper2", b.Keeper2, nullptr);
+    for (int i = 1; i <= 10; ++i)
+        if (b.Enemy[size_t(i)]) player(QStringLiteral("Enemy%1").arg(i).toUtf8().constData(), b.Enemy[size_t(i)], nullptr);
+    for (int i = 1; i <= 5; ++i)
+        if (b.Corn[size_t(i)]) player(QStringLiteral("Corn%1").arg(i).toUtf8().constData(), b.Corn[size_t(i)], b.Corn[size_t(i)]);
+    if (const TBall* ball = b.Ball) {
+        j.obj("Ball");
+        rect(j, *ball);
+        j.boolean("Visible", ball->Visible);
+        j.nameOrNull("Picture", pictureName(ball->Picture));
+        j.num("Direction", ball->Direction);
+        j.num("BallFrame", ball->BallFrame);
+        j.num("Moving", ball->Moving);
+        j.num("LobState", ball->LobState);
+        j.num("PassPhase", ball->PassPhase);
+        j.num("OriginX", ball->OriginX);
+        j.num("OriginY", ball->OriginY);
+        j.num("MidX", ball->MidX);
+        j.num("MidY", ball->MidY);
+        j.dbl("StepX", ball->StepX);
+        j.dbl("StepY", ball->StepY);
+        j.num("SpeedLevel", ball->SpeedLevel);
+        j.num("GoalBlocked", ball->GoalBlocked);
+        j.dbl("RatioX", ball->RatioX);
+        j.dbl("RatioY", ball->RatioY);
+        j.num("BaseWidth", ball->BaseWidth);
+        j.num("BaseHeight", ball->BaseHeight);
+        j.num("Interval", ball->Timer_Ball->Interval());
+        j.boolean("Enabled", ball->Timer_Ball->Enabled());
+        j.raw("Target", "[" + QByteArray::number(ball->Shape_Ball->Left) + "," +
+                            QByteArray::number(ball->Shape_Ball->Top) + "]");
+        j.num("Dragging", ball->Dragging);
+        j.close();
+    }
+    if (const TBigMsg* m = b.BigMsg) {
+        j.obj("BigMsg");
+        rect(j, *m);
+        j.boolean("Visible", m->Visible);
+        j.nameOrNull("Picture", pictureName(m->Picture));
+        j.close();
+    }
+    auto seg = [&j](const QString& name, const ui::Control* c) {
+        if (!c) return;
+        const QByteArray n = name.toUtf8();
+        j.obj(n.constData());
+        rect(j, *c);
+        j.boolean("Visible", c->Visible);
+        j.close();
+    };
+    for (int i = 1; i <= 18; ++i) seg(QStringLiteral("Net_P%1").arg(i), b.Net_P[size_t(i)]);
+    for (int i = 1; i <= 6; ++i) seg(QStringLiteral("Net_L%1").arg(i), b.Net_L[size_t(i)]);
+    for (int i = 1; i <= 2; ++i) seg(QStringLiteral("Net_Bar%1").arg(i), b.Net_Bar[size_t(i)]);
+    j.close();
+    j.num("PenStrokes", qsizetype(b.Img_Brd->Strokes.size()));
+    j.str("PenColor", b.PenColour().name());
+    j.str("PenKind", PenKindName(b.PenStrokeKind()));
+    j.close();
+    return j.out;
+}
+
+} // namespace kel

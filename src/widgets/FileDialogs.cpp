@@ -1,0 +1,101 @@
+#include "widgets/FileDialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace kel {
+
+QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
+{
+    if (info.isDir()) return icon(Folder);
+    return icon(File);
+}
+
+QString NameOnlyIconProvider::type(const QFileInfo& info) const
+{
+    if (info.isDir()) return QStringLiteral("Folder");
+    if (info.exists() && !info.isFile()) return QStringLiteral("Special file");
+    const QList<QMimeType> byName = mimes_.mimeTypesForFileName(info.fileName());
+    if (byName.isEmpty()) return QStringLiteral("File");
+    const QMimeType& m = byName.front();
+    return m.comment().isEmpty() ? m.name() : m.comment();
+}
+
+QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start,
+                           const QString& filter)
+{
+    auto* dialog = new QFileDialog(parent, QString(), start, filter);
+    // The platform's own dialog would bring its own icon provider, one that reads files.
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::DontUseCustomDirectoryIcons);
+    // The dialog does not own its provider; one for the program's lifetime serves all.
+    static NameOnlyIconProvider provider;
+    dialog->setIconProvider(&provider);
+    dialog->setAcceptMode(mode);
+    dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    return dialog;
+}
+
+namespace {
+
+// The folder of the last board or video chosen in this run.
+QString g_lastDocumentFolder;
+
+QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter,
+            const QStringList& sidebar = QStringList())
+{
+    QPointer<QFileDialog> dialog = NewFileDialog(parent, mode, start, filter);
+    const QList<QUrl> places = dialog->sidebarUrls();
+    if (!sidebar.isEmpty()) {
+        QList<QUrl> more = places;
+        for (const QString& folder : sidebar)
+            if (!more.contains(QUrl::fromLocalFile(folder))) more << QUrl::fromLocalFile(folder);
+        dialog->setSidebarUrls(more);
+    }
+    QString chosen;
+    if (dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty())
+        chosen = dialog->selectedFiles().constFirst();
+    // The dialog keeps its sidebar in settings that every Qt program's dialog shares:
+    // the folders added for this one go before it does.
+    if (dialog && !sidebar.isEmpty()) dialog->setSidebarUrls(places);
+    // The parent may have gone while the dialog ran.
+    delete dialog.data();
+    return chosen;
+}
+
+} // namespace
+
+QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString& filter)
+{
+    return ask(parent, QFileDialog::AcceptSave, proposed, filter);
+}
+
+QString DocumentFolder(const QString& first)
+{
+    if (!g_lastDocumentFolder.isEmpty() && QFileInfo(g_lastDocumentFolder).isDir()) return g_lastDocumentFolder;
+    if (!first.isEmpty() && QFileInfo(first).isDir()) return first;
+    return QDir::homePath();
+}
+
+namespace {
+
+QString rememberFolder(const QString& chosen)
+{
+    if (!chosen.isEmpty()) g_lastDocumentFolder = QFileInfo(chosen).absolutePath();
+    return chosen;
+}
+
+} // namespace
+
+QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter)
+{
+    return rememberFolder(ask(parent, QFileDialog::AcceptSave, QDir(DocumentFolder()).filePath(proposedName), filter));
+}
+
+QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QString& first, const QStringList& sidebar)
+{
+    return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(first), filter, sidebar));
+}
+
+} // namespace kel

@@ -1,0 +1,3 @@
+#pragma once
+#include "base/Low.h"
+#include "board/Logic.h"
