@@ -4,6 +4,10 @@
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
 
+#include <functional>
+#include <memory>
+#include <random>
+
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +71,7 @@ private Q_SLOTS:
     void stallFiresOnceInLiveRun();
     void deletedTimerDuringAdvance();
     void stopPredicateEndsAdvance();
+    void manyTimersMatchAPlainModel();
 };
 
 void TestUi::laterCreatedIsHitFirst()
@@ -400,6 +405,120 @@ void TestUi::stopPredicateEndsAdvance()
     s.AdvanceBy(1000, [&] { return n == 3; });
     QCOMPARE(n, 3);
     QCOMPARE(s.Now(), std::int64_t(30));
+}
+
+namespace {
+
+// The scheduling rules written the plainest way: look at every timer for the earliest due
+// one. The real scheduler must fire the very same timers at the very same times.
+struct ModelTimer {
+    bool alive = true;
+    bool enabled = true;
+    int interval = 1000;
+    std::int64_t due = 0;
+};
+
+// What a handler does, decided by a seeded generator from what has fired so far: re-time,
+// stop or start a timer, destroy one and make another. Both sides draw the same numbers
+// as long as they fire alike.
+struct Step {
+    int op, target, value;
+};
+
+Step nextStep(std::mt19937& g)
+{
+    return {int(g() % 10), int(g() % 12), int(g() % 7) * 10};
+}
+
+using FireLog = std::vector<std::pair<std::int64_t, int>>;
+
+FireLog runModel(unsigned seed, std::int64_t until)
+{
+    std::mt19937 g(seed);
+    std::vector<ModelTimer> timers;
+    std::int64_t now = 0;
+    auto make = [&] {
+        ModelTimer t;
+        t.interval = 10 + int(g() % 6) * 10;
+        t.due = now + t.interval;
+        timers.push_back(t);
+    };
+    for (int i = 0; i < 12; ++i) make();
+    FireLog log;
+    for (;;) {
+        int best = -1;
+        for (int i = 0; i < int(timers.size()); ++i) {
+            const ModelTimer& t = timers[i];
+            if (!t.alive || !t.enabled || t.interval <= 0 || t.due > until) continue;
+            if (best < 0 || t.due < timers[best].due) best = i;
+        }
+        if (best < 0) break;
+        now = std::max(now, timers[best].due);
+        timers[best].due = now + timers[best].interval;
+        log.push_back({now, best});
+        const Step st = nextStep(g);
+        std::vector<int> alive;
+        for (int i = 0; i < int(timers.size()); ++i)
+            if (timers[i].alive) alive.push_back(i);
+        if (alive.empty()) break;
+        ModelTimer& t = timers[alive[st.target % alive.size()]];
+        switch (st.op) {
+        case 0: if (t.interval != st.value) { t.interval = st.value; t.due = now + t.interval; } break;
+        case 1: t.enabled = false; break;
+        case 2: if (!t.enabled) { t.enabled = true; t.due = now + t.interval; } break;
+        case 3: if (&t != &timers[best]) { t.alive = false; make(); } break; // never the one firing
+        default: break;
+        }
+    }
+    return log;
+}
+
+FireLog runScheduler(unsigned seed, std::int64_t until)
+{
+    std::mt19937 g(seed);
+    Scheduler s;
+    std::vector<std::unique_ptr<Timer>> timers;
+    FireLog log;
+    std::function<void(int)> fired;
+    auto make = [&] {
+        auto t = std::make_unique<Timer>(s);
+        t->SetInterval(10 + int(g() % 6) * 10);
+        const int id = int(timers.size());
+        t->OnTimer = [&fired, id] { fired(id); };
+        timers.push_back(std::move(t));
+    };
+    for (int i = 0; i < 12; ++i) make();
+    fired = [&](int id) {
+        log.push_back({s.Now(), id});
+        const Step st = nextStep(g);
+        std::vector<int> alive;
+        for (int i = 0; i < int(timers.size()); ++i)
+            if (timers[i]) alive.push_back(i);
+        const int which = alive[st.target % alive.size()];
+        Timer& t = *timers[which];
+        switch (st.op) {
+        case 0: t.SetInterval(st.value); break;
+        case 1: t.SetEnabled(false); break;
+        case 2: t.SetEnabled(true); break;
+        case 3: if (which != id) { timers[which].reset(); make(); } break;
+        default: break;
+        }
+    };
+    s.AdvanceBy(until / 3);
+    s.AdvanceBy(until - until / 3); // in two steps, as a replay moves its clock
+    return log;
+}
+
+} // namespace
+
+void TestUi::manyTimersMatchAPlainModel()
+{
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        const FireLog want = runModel(seed, 20000);
+        const FireLog got = runScheduler(seed, 20000);
+        QVERIFY2(want.size() > 50, "the model fires");
+        QCOMPARE(got, want);
+    }
 }
 
 QTEST_MAIN(TestUi)

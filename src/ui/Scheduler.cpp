@@ -9,15 +9,29 @@ Scheduler::~Scheduler()
     for (Timer* t : timers_) t->scheduler_ = nullptr;
 }
 
+namespace {
+
+// std::push_heap keeps the greatest on top: "greater" here is the later due time.
+struct LaterFirst {
+    template <class Q> bool operator()(const Q& a, const Q& b) const
+    {
+        return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+    }
+};
+
+} // namespace
+
 void Scheduler::add(Timer* t)
 {
     t->seq_ = nextSeq_++;
     timers_.push_back(t);
+    bySeq_.push_back(t);
 }
 
 void Scheduler::remove(Timer* t)
 {
     timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+    bySeq_[t->seq_] = nullptr;
 }
 
 void Scheduler::changed()
@@ -25,15 +39,34 @@ void Scheduler::changed()
     if (OnTimersChanged) OnTimersChanged();
 }
 
+void Scheduler::queue(Timer* t)
+{
+    t->stamp_ = ++nextStamp_;
+    if (!t->running()) return;
+    queue_.push_back({t->due_, t->seq_, t->stamp_});
+    std::push_heap(queue_.begin(), queue_.end(), LaterFirst{});
+    // Outdated entries normally leave as they reach the top; a long stop of a timer that is
+    // re-timed often could still pile them up, so the queue is rebuilt when it outgrows
+    // the timers by far.
+    if (queue_.size() > 64 + 8 * timers_.size()) {
+        std::vector<Queued> fresh;
+        for (Timer* x : timers_)
+            if (x->running()) fresh.push_back({x->due_, x->seq_, x->stamp_});
+        queue_.swap(fresh);
+        std::make_heap(queue_.begin(), queue_.end(), LaterFirst{});
+    }
+}
+
 Timer* Scheduler::earliestDueBy(std::int64_t limit) const
 {
-    Timer* best = nullptr;
-    for (Timer* t : timers_) {
-        if (!t->running() || t->due_ > limit) continue;
-        // Creation order breaks ties; timers_ is in creation order, so strict < keeps the first.
-        if (!best || t->due_ < best->due_) best = t;
+    while (!queue_.empty()) {
+        const Queued& top = queue_.front();
+        Timer* t = bySeq_[top.seq];
+        if (t && t->stamp_ == top.stamp && t->running()) return top.due <= limit ? t : nullptr;
+        std::pop_heap(queue_.begin(), queue_.end(), LaterFirst{});
+        queue_.pop_back();
     }
-    return best;
+    return nullptr;
 }
 
 void Scheduler::AdvanceBy(std::int64_t ms, const std::function<bool()>& stop)
@@ -42,6 +75,7 @@ void Scheduler::AdvanceBy(std::int64_t ms, const std::function<bool()>& stop)
     while (Timer* t = earliestDueBy(target)) {
         now_ = std::max(now_, t->due_);
         t->due_ = now_ + t->interval_;
+        queue(t);
         ++fired_;
         if (t->OnTimer) t->OnTimer();
         if (stop && stop()) return;
@@ -69,6 +103,7 @@ int Scheduler::RunDue(std::int64_t now)
         std::int64_t next = best->due_ + best->interval_;
         if (next <= now) next = now + best->interval_; // missed periods are not made up
         best->due_ = next;
+        queue(best);
         ++fired_;
         ++count;
         if (best->OnTimer) best->OnTimer();
@@ -78,18 +113,15 @@ int Scheduler::RunDue(std::int64_t now)
 
 std::int64_t Scheduler::NextDue() const
 {
-    std::int64_t best = -1;
-    for (Timer* t : timers_) {
-        if (!t->running()) continue;
-        if (best < 0 || t->due_ < best) best = t->due_;
-    }
-    return best;
+    const Timer* t = earliestDueBy(INT64_MAX);
+    return t ? t->due_ : -1;
 }
 
 Timer::Timer(Scheduler& scheduler) : scheduler_(&scheduler)
 {
     scheduler.add(this);
     due_ = scheduler.Now() + interval_;
+    scheduler.queue(this);
     scheduler.changed();
 }
 
@@ -105,6 +137,7 @@ void Timer::restart()
 {
     if (!scheduler_) return;
     due_ = scheduler_->Now() + interval_;
+    scheduler_->queue(this);
     scheduler_->changed();
 }
 
@@ -120,7 +153,10 @@ void Timer::SetEnabled(bool on)
     if (on == enabled_) return;
     enabled_ = on;
     if (on) restart();
-    else if (scheduler_) scheduler_->changed();
+    else if (scheduler_) {
+        scheduler_->queue(this); // only outdates the entry
+        scheduler_->changed();
+    }
 }
 
 } // namespace kel::ui

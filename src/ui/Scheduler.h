@@ -42,12 +42,26 @@ public:
 
 private:
     friend class Timer;
+    // One due time of one timer, as it was when queued; outdated once the timer has been
+    // re-timed, stopped or destroyed since (its stamp no longer matches).
+    struct Queued {
+        std::int64_t due;
+        std::uint64_t seq;
+        std::uint64_t stamp;
+    };
     void add(Timer* t);
     void remove(Timer* t);
     void changed();
+    void queue(Timer* t);
     Timer* earliestDueBy(std::int64_t limit) const;
 
     std::vector<Timer*> timers_; // creation order
+    // The running timers by due time, ties by creation order, as a binary heap with
+    // outdated entries dropped when they come to the top: a replay fires thousands of
+    // timers a second, and finding the next one must not mean looking at every timer.
+    mutable std::vector<Queued> queue_;
+    std::vector<Timer*> bySeq_; // null once destroyed
+    std::uint64_t nextStamp_ = 0;
     std::int64_t now_ = 0;
     std::uint64_t nextSeq_ = 0;
     std::uint64_t fired_ = 0;
@@ -78,6 +92,7 @@ private:
 
     Scheduler* scheduler_;
     std::uint64_t seq_ = 0;
+    std::uint64_t stamp_ = 0; // the scheduler's queue entry that is current
     int interval_ = 1000;
     bool enabled_ = true;
     std::int64_t due_ = 0;
