@@ -5,6 +5,7 @@
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "base/KeyHelp.h"
+#include "driver/ScriptRunner.h"
 #include "story/RecentBoards.h"
 #include "story/Story.h"
 #include "ui/Scheduler.h"
@@ -269,12 +270,24 @@ void TestBoardKinds::onlyTheTableModesAreBoards()
     }
     BoardFixture f;
     const QString text = f.open(gmTactics2).StoryText();
-    for (int mode = 0; mode <= 6; ++mode) {
+    for (int mode = -1; mode <= 8; ++mode) {
         QString changed = text;
         changed.replace(QRegularExpression(QStringLiteral("(^|\\n)open \\d+\\n")), QStringLiteral("\\1open %1\n").arg(mode));
         story::Story read;
         QString why;
         QCOMPARE(story::Parse(changed, read, &why), IsBoardMode(mode));
+        // The refusals, word for word: a number out of the range, a mode inside it that is no board.
+        if (mode < 0 || mode > 6) QVERIFY2(why.contains("a board mode must be 0..6"), qPrintable(why));
+        if (mode == 4) QVERIFY2(why.contains("open takes a board mode 0, 1, 2, 3, 5 or 6"), qPrintable(why));
+        // The script driver takes the same modes and refuses the others with the same words.
+        if (mode < 0 || !IsBoardMode(mode)) {
+            ScriptRunner runner(QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
+            QString out, err;
+            QTextStream o(&out), e(&err);
+            QVERIFY(runner.Run(QStringLiteral("open %1\n").arg(mode), o, e) != 0);
+            e.flush();
+            QVERIFY2(err.contains("open takes a board mode 0, 1, 2, 3, 5 or 6"), qPrintable(err));
+        }
     }
 }
 

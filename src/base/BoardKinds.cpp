@@ -30,6 +30,15 @@ QString BoardName(int gameMode)
     return k ? k->NameText() : QString();
 }
 
+QString BoardModesSaid()
+{
+    QStringList modes;
+    for (int m = LowestBoardMode(); m <= HighestBoardMode(); ++m)
+        if (IsBoardMode(m)) modes << QString::number(m);
+    const QString last = modes.takeLast();
+    return modes.isEmpty() ? last : modes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 QString BoardNames(unsigned boards)
 {
     if ((boards & kAllBoards) == kAllBoards) return QStringLiteral("all");

@@ -122,6 +122,21 @@ constexpr const BoardKind* FindBoardKind(int mode)
     return nullptr;
 }
 constexpr bool IsBoardMode(int mode) { return FindBoardKind(mode) != nullptr; }
+// The range the board modes lie in (not every mode inside it is a board).
+constexpr int LowestBoardMode()
+{
+    int m = kBoardKinds[0].Mode;
+    for (const BoardKind& k : kBoardKinds) m = k.Mode < m ? k.Mode : m;
+    return m;
+}
+constexpr int HighestBoardMode()
+{
+    int m = kBoardKinds[0].Mode;
+    for (const BoardKind& k : kBoardKinds) m = k.Mode > m ? k.Mode : m;
+    return m;
+}
+// The board modes as a refusal says them: "0, 1, 2, 3, 5 or 6".
+QString BoardModesSaid();
 
 // A set of board modes.
 constexpr unsigned BoardBit(int gameMode) { return 1u << unsigned(gameMode); }
