@@ -70,6 +70,40 @@ void GuiReporter::AplStop(const QString& message, int kind)
     }
 }
 
+namespace {
+// The menu's buttons, top to bottom. A board's button carries the board's name and
+// opens that board; the others have their own captions and handlers.
+void MakeButtons(TFrm_Main& menu)
+{
+    const struct {
+        QPushButton** field;
+        const char* object;
+        int top;
+        int mode;
+        const char* caption;
+    } buttons[] = {
+        {&menu.Btn_Dribble, "Btn_Dribble", 6, gmDribbleShoot, nullptr},
+        {&menu.Btn_31, "Btn_31", 45, gmThreeOnOne, nullptr},
+        {&menu.Btn_52, "Btn_52", 84, gmFiveOnTwo, nullptr},
+        {&menu.Btn33, "Btn33", 123, gmThreeOnThree, nullptr},
+        {&menu.Btn_Member, "Btn_Member", 162, gmMember, "Member"},
+        {&menu.Btn_System, "Btn_System", 201, gmOther, "System"},
+        {&menu.Btn_Kelvaro, "Btn_Kelvaro", 240, gmTactics1, nullptr},
+        {&menu.Btn_Kelvaro2, "Btn_Kelvaro2", 279, gmTactics2, nullptr},
+        {&menu.Btn_Manual, "Btn_Manual", 318, gmOther, "Manual"},
+    };
+    for (const auto& b : buttons) {
+        const bool board = IsBoardMode(b.mode);
+        auto* button = new QPushButton(board ? BoardName(b.mode) : QString::fromUtf8(b.caption), &menu);
+        button->setObjectName(b.object);
+        button->setGeometry(7, b.top, 97, 33);
+        *b.field = button;
+        if (board)
+            QObject::connect(button, &QPushButton::clicked, &menu, [&menu, mode = b.mode] { menu.OpenBoard(mode); });
+    }
+}
+} // namespace
+
 TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -106,21 +140,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     vp.setColor(QPalette::WindowText, Qt::white);
     Lbl_Version->setPalette(vp);
 
-    auto button = [this](QPushButton*& b, const char* name, const QString& caption, int top) {
-        b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setGeometry(7, top, 97, 33);
-    };
-    // The boards' buttons carry the boards' names.
-    button(Btn_Dribble, "Btn_Dribble", BoardName(gmDribbleShoot), 6);
-    button(Btn_31, "Btn_31", BoardName(gmThreeOnOne), 45);
-    button(Btn_52, "Btn_52", BoardName(gmFiveOnTwo), 84);
-    button(Btn33, "Btn33", BoardName(gmThreeOnThree), 123);
-    button(Btn_Member, "Btn_Member", "Member", 162);
-    button(Btn_System, "Btn_System", "System", 201);
-    button(Btn_Kelvaro, "Btn_Kelvaro", BoardName(gmTactics1), 240);
-    button(Btn_Kelvaro2, "Btn_Kelvaro2", BoardName(gmTactics2), 279);
-    button(Btn_Manual, "Btn_Manual", "Manual", 318);
+    MakeButtons(*this);
 
     GrpBx_CoatColor = new QGroupBox("Coat Color", this);
     GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
@@ -155,12 +175,6 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
                         Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    connect(Btn_Dribble, &QPushButton::clicked, this, [this] { OpenBoard(gmDribbleShoot); });
-    connect(Btn_31, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnOne); });
-    connect(Btn_52, &QPushButton::clicked, this, [this] { OpenBoard(gmFiveOnTwo); });
-    connect(Btn33, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnThree); });
-    connect(Btn_Kelvaro, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics1); });
-    connect(Btn_Kelvaro2, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics2); });
     connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
     connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
     connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);

@@ -1,12 +1,11 @@
 #include "base/KeyHelp.h"
 
-#include <QStringList>
-
 namespace kel {
 
 namespace {
-constexpr unsigned kKelvaro2 = BoardBit(gmTactics2);
-constexpr int kModes[] = {gmDribbleShoot, gmThreeOnOne, gmFiveOnTwo, gmThreeOnThree, gmTactics1, gmTactics2};
+// The boards that show the keys for moving and naming each team.
+constexpr unsigned kOwnTeam = BoardsShowing(bkOwnTeam);
+constexpr unsigned kRivalTeam = BoardsShowing(bkRivalTeam);
 } // namespace
 
 const std::vector<KeyHelpRow>& BoardKeyRows()
@@ -30,15 +29,15 @@ const std::vector<KeyHelpRow>& BoardKeyRows()
         {"Backspace", "Take back the last pen stroke (again and again, pen on or off)"},
         {"C", "Clear the drawing; the pen is purple freehand again"},
         {"S", "Save the board as a picture"},
-        {"E / R / D / X", "Move your whole team left / right / up / down", kTactics},
-        {"Q / W / A / Z", "Move the opposing team left / right / up / down", kKelvaro2},
-        {"V", "Show or hide your names", kTactics},
-        {"B", "Show or hide the opponents' names", kKelvaro2},
-        {"M / N", "Names smaller / larger", kTactics},
+        {"E / R / D / X", "Move your whole team left / right / up / down", kOwnTeam},
+        {"Q / W / A / Z", "Move the opposing team left / right / up / down", kRivalTeam},
+        {"V", "Show or hide your names", kOwnTeam},
+        {"B", "Show or hide the opponents' names", kRivalTeam},
+        {"M / N", "Names smaller / larger", kOwnTeam},
         {"Double-click a name",
          "Choose another member for that player from the list (double-click the name in the list; a list too long "
          "for its box scrolls with its scroll bar)",
-         kTactics},
+         kOwnTeam},
         {"Drag the window's edge", "Make the board bigger or smaller (it keeps its shape)"},
         {"F7", "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole "
                "story, from the last Enter, or of the stretch marked on the timeline"},
@@ -72,55 +71,25 @@ std::vector<KeyHelpRow> BoardKeyRows(int gameMode)
 
 const std::vector<KeyHelpRow>& MainMenuRows()
 {
-    static const std::vector<KeyHelpRow> rows{
-        {BoardName(gmDribbleShoot),
-         "Dribbling and finishing: two attackers, a slalom of five cones and a keeper in front of the goal. Touch a "
-         "cone and the keeper rushes out; a ground shot the keeper reaches is \"No Good!!\", a goal shows "
-         "\"GOAL!!\"."},
-        {BoardName(gmThreeOnOne),
-         "Keeping the ball: three attackers pass around one defender, who covers the passing lanes and wins the ball "
-         "when it comes close."},
-        {BoardName(gmFiveOnTwo), "Keeping the ball against two defenders: one wins the ball, the other blocks it."},
-        {BoardName(gmThreeOnThree), "Attacking a goal: three attackers against three defenders and a keeper."},
-        {BoardName(gmTactics1),
-         "Tactics board with your own team of ten field players and a keeper, placed in your formation and labelled "
-         "with your member names."},
-        {BoardName(gmTactics2),
-         "Tactics board with both teams, each in its formation; your team in blue, the opponents in red."},
-        {"Member", "Edit both team names and up to forty member names per team."},
-        {"System", "Choose each team's formation (ten formations: 4-4-2 flat, diamond and box, 4-3-3, 3-5-2, three "
-                   "kinds of 4-5-1, 3-4-3, 4-4-2 with three holding midfielders)."},
-        {"Manual", "The illustrated manual (several can be open at once)."},
-        {"Coat Color", "The pitch colour (Green or White) of the next board."},
-        {"F3", "Open a saved board (a .kelvaro file) or a session plan (a .kelvaroplan file); dropping one on the "
-               "menu opens it too."},
-        {"F5", "Session plans: several boards in one plan with minutes and coaching points, a printable handout "
-               "(PDF) and presenting on a projector (PageDown / PageUp step, Esc ends)."},
-        {"F1", "This list (any key or click closes it)."},
-    };
+    static const std::vector<KeyHelpRow> rows = [] {
+        // The boards' buttons first, as the table lists them; then the menu's own.
+        std::vector<KeyHelpRow> r;
+        for (const BoardKind& k : BoardKinds()) r.push_back({k.NameText(), QString::fromUtf8(k.About)});
+        r.insert(r.end(), {
+            {"Member", "Edit both team names and up to forty member names per team."},
+            {"System", "Choose each team's formation (ten formations: 4-4-2 flat, diamond and box, 4-3-3, 3-5-2, three "
+                       "kinds of 4-5-1, 3-4-3, 4-4-2 with three holding midfielders)."},
+            {"Manual", "The illustrated manual (several can be open at once)."},
+            {"Coat Color", "The pitch colour (Green or White) of the next board."},
+            {"F3", "Open a saved board (a .kelvaro file) or a session plan (a .kelvaroplan file); dropping one on the "
+                   "menu opens it too."},
+            {"F5", "Session plans: several boards in one plan with minutes and coaching points, a printable handout "
+                   "(PDF) and presenting on a projector (PageDown / PageUp step, Esc ends)."},
+            {"F1", "This list (any key or click closes it)."},
+        });
+        return r;
+    }();
     return rows;
-}
-
-QString BoardName(int gameMode)
-{
-    switch (gameMode) {
-    case gmDribbleShoot: return QStringLiteral("DribbleShoot");
-    case gmThreeOnOne: return QStringLiteral("3 : 1");
-    case gmFiveOnTwo: return QStringLiteral("5 : 2");
-    case gmThreeOnThree: return QStringLiteral("3 : 3");
-    case gmTactics1: return QStringLiteral("Kelvaro1");
-    case gmTactics2: return QStringLiteral("Kelvaro2");
-    default: return QString();
-    }
-}
-
-QString BoardNames(unsigned boards)
-{
-    if ((boards & kAllBoards) == kAllBoards) return QStringLiteral("all");
-    QStringList names;
-    for (int m : kModes)
-        if (boards & BoardBit(m)) names << BoardName(m);
-    return names.join(QStringLiteral(", "));
 }
 
 } // namespace kel

@@ -1,19 +1,12 @@
 #pragma once
 // What each window answers, in one place: the F1 panel shows these tables, and the
 // README's tables say the same (a test holds them together). A new key is one row.
-#include "base/MainState.h"
+#include "base/BoardKinds.h"
 
 #include <QString>
 #include <vector>
 
 namespace kel {
-
-// A set of board modes.
-constexpr unsigned BoardBit(int gameMode) { return 1u << unsigned(gameMode); }
-constexpr unsigned kDrills = BoardBit(gmDribbleShoot) | BoardBit(gmThreeOnOne) | BoardBit(gmFiveOnTwo) |
-                             BoardBit(gmThreeOnThree);
-constexpr unsigned kTactics = BoardBit(gmTactics1) | BoardBit(gmTactics2);
-constexpr unsigned kAllBoards = kDrills | kTactics;
 
 struct KeyHelpRow {
     QString input;         // the key or mouse action, as the README's first column says it
@@ -27,11 +20,5 @@ const std::vector<KeyHelpRow>& BoardKeyRows();
 std::vector<KeyHelpRow> BoardKeyRows(int gameMode);
 // The main menu's buttons and keys.
 const std::vector<KeyHelpRow>& MainMenuRows();
-
-// The boards of a set as the README's "Boards" column names them ("all",
-// "Kelvaro1, Kelvaro2", ...).
-QString BoardNames(unsigned boards);
-// A board's name as its menu button says it ("DribbleShoot", "3 : 1", ...).
-QString BoardName(int gameMode);
 
 } // namespace kel

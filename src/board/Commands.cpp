@@ -1,5 +1,6 @@
 // What the user does on a board: keys, the mouse on the pitch, the wheel, and saving a picture.
 #include "actors/Unit_Anim.h"
+#include "base/BoardKinds.h"
 #include "base/Numbers.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
@@ -16,46 +17,29 @@ namespace {
 bool tacticsMode(int mode) { return mode == gmTactics1 || mode == gmTactics2; }
 } // namespace
 
-// The player-like actors that zoom, pan and the size keys walk: Player1, Player2,
-// then the others of the board's mode, in their order.
+// The player-like actors that zoom, pan and the size keys walk: your field players,
+// then the keepers and the opponents in the order the board makes them (the cones
+// have their own step).
 std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 {
     std::vector<TPlayer*> list;
-    auto add = [&list](TPlayer* p) {
-        if (p) list.push_back(p);
-    };
-    add(Player[1]);
-    add(Player[2]);
-    switch (GameMode()) {
-    case gmDribbleShoot:
-        add(Keeper);
-        break;
-    case gmThreeOnOne:
-        add(Player[3]);
-        add(Enemy[1]);
-        break;
-    case gmFiveOnTwo:
-        for (int i = 3; i <= 5; ++i) add(Player[size_t(i)]);
-        add(Enemy[1]);
-        add(Enemy[2]);
-        break;
-    case gmThreeOnThree:
-        add(Player[3]);
-        for (int i = 1; i <= 3; ++i) add(Enemy[size_t(i)]);
-        add(Keeper);
-        break;
-    case gmTactics1:
-        for (int i = 3; i <= 10; ++i) add(Player[size_t(i)]);
-        add(Keeper);
-        break;
-    case gmTactics2:
-        for (int i = 3; i <= 10; ++i) add(Player[size_t(i)]);
-        add(Keeper);
-        for (int i = 1; i <= 10; ++i) add(Enemy[size_t(i)]);
-        add(Keeper2);
-        break;
-    default:
-        break;
+    const BoardKind* kind = FindBoardKind(GameMode());
+    if (!kind) return list;
+    for (TPlayer* p : Filled(Player)) list.push_back(p);
+    for (const RosterEntry& e : kind->Parts()) {
+        switch (e.Part) {
+        case RosterPart::Keeper:
+            if (Keeper) list.push_back(Keeper);
+            break;
+        case RosterPart::Opponents:
+            for (TEnemy* p : Filled(Enemy)) list.push_back(p);
+            break;
+        case RosterPart::RivalKeeper:
+            if (Keeper2) list.push_back(Keeper2);
+            break;
+        default:
+            break;
+        }
     }
     return list;
 }
@@ -89,23 +73,19 @@ void TFrm_Kelvaro::GoalWheel()
 void TFrm_Kelvaro::NetWheel()
 {
     Guard([this] {
-        for (int i = 1; i <= 18; ++i) if (Net_P[size_t(i)]) Net_P[size_t(i)]->NetWheel();
-        for (int i = 1; i <= 6; ++i) if (Net_L[size_t(i)]) Net_L[size_t(i)]->NetWheel();
-        for (int i = 1; i <= 2; ++i) if (Net_Bar[size_t(i)]) Net_Bar[size_t(i)]->NetWheel();
+        eachNet([](TNet_P* n) { n->NetWheel(); });
     });
 }
 
 void TFrm_Kelvaro::SetNetsVisible(bool on)
 {
-    for (int i = 1; i <= 18; ++i) if (Net_P[size_t(i)]) Net_P[size_t(i)]->Visible = on;
-    for (int i = 1; i <= 6; ++i) if (Net_L[size_t(i)]) Net_L[size_t(i)]->Visible = on;
-    for (int i = 1; i <= 2; ++i) if (Net_Bar[size_t(i)]) Net_Bar[size_t(i)]->Visible = on;
+    eachNet([on](TNet_P* n) { n->Visible = on; });
 }
 
 void TFrm_Kelvaro::CornWheel()
 {
     Guard([this] {
-        for (int i = 1; i <= 5; ++i) if (Corn[size_t(i)]) Corn[size_t(i)]->CornWheel();
+        for (TCorn* c : Filled(Corn)) c->CornWheel();
     });
 }
 
@@ -154,11 +134,14 @@ void TFrm_Kelvaro::sizeStep(bool up)
 
 void TFrm_Kelvaro::shiftTeam(bool enemies, int dx, int dy)
 {
-    for (int i = 1; i <= 10; ++i) {
-        TPlayer* p = enemies ? static_cast<TPlayer*>(Enemy[size_t(i)]) : Player[size_t(i)];
-        if (!p) continue;
+    auto shift = [dx, dy](TPlayer* p) {
         p->Left += dx;
         p->Top += dy;
+    };
+    if (enemies) {
+        for (TEnemy* e : Filled(Enemy)) shift(e);
+    } else {
+        for (TPlayer* p : Filled(Player)) shift(p);
     }
 }
 
@@ -171,10 +154,10 @@ void TFrm_Kelvaro::labelSize(int delta)
     auto grow = [delta](TPlayer* p) {
         if (p && p->Label_Prayer) p->Label_Prayer->SetFontSize(p->Label_Prayer->FontSize() + delta);
     };
-    for (int i = 1; i <= 10; ++i) grow(Player[size_t(i)]);
+    for (TPlayer* p : Filled(Player)) grow(p);
     grow(Keeper);
     if (GameMode() == gmTactics2) {
-        for (int i = 1; i <= 10; ++i) grow(Enemy[size_t(i)]);
+        for (TEnemy* e : Filled(Enemy)) grow(e);
         grow(Keeper2);
     }
 }
@@ -313,7 +296,7 @@ void TFrm_Kelvaro::PlyLblVisible()
         auto set = [show](TPlayer* p) {
             if (p && p->Label_Prayer) p->Label_Prayer->Visible = show;
         };
-        for (int i = 1; i <= 10; ++i) set(Player[size_t(i)]);
+        for (TPlayer* p : Filled(Player)) set(p);
         set(Keeper);
     });
 }
@@ -326,7 +309,7 @@ void TFrm_Kelvaro::EneLblVisible()
         auto set = [show](TPlayer* p) {
             if (p && p->Label_Prayer) p->Label_Prayer->Visible = show;
         };
-        for (int i = 1; i <= 10; ++i) set(Enemy[size_t(i)]);
+        for (TEnemy* e : Filled(Enemy)) set(e);
         set(Keeper2);
     });
 }
@@ -466,47 +449,25 @@ void TFrm_Kelvaro::SelPlayerFree()
         p->Selected = 0;
         p->HasBall = 0;
     };
-    int players = 0;
-    switch (GameMode()) {
-    case gmDribbleShoot: players = 2; break;
-    case gmThreeOnOne:
-    case gmThreeOnThree: players = 3; break;
-    case gmFiveOnTwo: players = 5; break;
-    case gmTactics1:
-    case gmTactics2: players = 10; break;
-    default: break;
-    }
-    for (int i = 1; i <= players; ++i) clear(Player[size_t(i)]);
+    for (TPlayer* p : Filled(Player)) clear(p);
     if (tacticsMode(GameMode())) clear(Keeper);
     if (GameMode() == gmTactics2) {
-        for (int i = 1; i <= 10; ++i) clear(Enemy[size_t(i)]);
+        for (TEnemy* e : Filled(Enemy)) clear(e);
         clear(Keeper2);
     }
 }
 
 void TFrm_Kelvaro::SelectPlayer()
 {
-    int players = 0;
-    switch (GameMode()) {
-    case gmDribbleShoot: players = 2; break;
-    case gmThreeOnOne:
-    case gmThreeOnThree: players = 3; break;
-    case gmFiveOnTwo: players = 5; break;
-    case gmTactics1:
-    case gmTactics2: players = 10; break;
-    default: break;
-    }
-    for (int i = 1; i <= players; ++i) {
-        TPlayer* p = Player[size_t(i)];
-        if (p && p->Selected == 1) {
+    for (TPlayer* p : Filled(Player)) {
+        if (p->Selected == 1) {
             CurPlayer = p;
             break;
         }
     }
     if (GameMode() == gmTactics2) {
-        for (int i = 1; i <= 10; ++i) {
-            TEnemy* e = Enemy[size_t(i)];
-            if (e && e->Selected == 1) {
+        for (TEnemy* e : Filled(Enemy)) {
+            if (e->Selected == 1) {
                 CurEnemy = e;
                 break;
             }

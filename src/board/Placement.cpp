@@ -125,7 +125,7 @@ void TFrm_Kelvaro::SetDefault()
             SetPosition();
             Keeper->Left = 350;
             Keeper->Top = 520;
-            for (int i = 1; i <= 10; ++i) face(Player[size_t(i)], Up);
+            for (TPlayer* p : Filled(Player)) face(p, Up);
             face(Keeper, Up);
             break;
         case gmTactics2:
@@ -135,8 +135,8 @@ void TFrm_Kelvaro::SetDefault()
             Keeper->Top = 570;
             Keeper2->Left = 350;
             Keeper2->Top = 40;
-            for (int i = 1; i <= 10; ++i) face(Player[size_t(i)], Up);
-            for (int i = 1; i <= 10; ++i) face(Enemy[size_t(i)], Down);
+            for (TPlayer* p : Filled(Player)) face(p, Up);
+            for (TEnemy* e : Filled(Enemy)) face(e, Down);
             face(Keeper, Up);
             face(Keeper2, Down);
             break;
@@ -148,15 +148,15 @@ void TFrm_Kelvaro::SetDefault()
         // A list shorter than eleven names leaves the missing labels empty.
         if (GameMode() == gmTactics1 || GameMode() == gmTactics2) {
             if (Keeper && Keeper->Label_Prayer) Keeper->Label_Prayer->SetCaption(Main.MemberNames.at(0));
-            for (int i = 1; i <= 10; ++i) {
-                TPlayer* p = Player[size_t(i)];
-                if (p && p->Label_Prayer) p->Label_Prayer->SetCaption(Main.MemberNames.at(i));
+            for (size_t i = 1; i < Player.size(); ++i) {
+                TPlayer* p = Player[i];
+                if (p && p->Label_Prayer) p->Label_Prayer->SetCaption(Main.MemberNames.at(int(i)));
             }
             if (GameMode() == gmTactics2) {
                 if (Keeper2 && Keeper2->Label_Prayer) Keeper2->Label_Prayer->SetCaption(Main.EnemyNames.at(0));
-                for (int i = 1; i <= 10; ++i) {
-                    TEnemy* e = Enemy[size_t(i)];
-                    if (e && e->Label_Prayer) e->Label_Prayer->SetCaption(Main.EnemyNames.at(i));
+                for (size_t i = 1; i < Enemy.size(); ++i) {
+                    TEnemy* e = Enemy[i];
+                    if (e && e->Label_Prayer) e->Label_Prayer->SetCaption(Main.EnemyNames.at(int(i)));
                 }
             }
         }

@@ -2,6 +2,7 @@
 #include "board/Unit_Kelvaro.h"
 
 #include "actors/Unit_Anim.h"
+#include "base/BoardKinds.h"
 #include "base/Numbers.h"
 #include "ui/Device.h"
 #include "ui/Digest.h"
@@ -195,6 +196,27 @@ void PitchImage::Paint(QPainter& p) const
 
 // ---- the board ----
 
+namespace {
+// Every kind's roster fits the registry: numbered parts up to their slots, the rest once.
+template <typename Slots>
+constexpr int kSlots = int(std::tuple_size_v<Slots>) - 1;
+
+constexpr bool RostersFit()
+{
+    for (const BoardKind& k : kBoardKinds) {
+        for (const RosterEntry& e : k.Parts()) {
+            int most = 1;
+            if (e.Part == RosterPart::Cones) most = kSlots<decltype(TFrm_Kelvaro::Corn)>;
+            if (e.Part == RosterPart::Players) most = kSlots<decltype(TFrm_Kelvaro::Player)>;
+            if (e.Part == RosterPart::Opponents) most = kSlots<decltype(TFrm_Kelvaro::Enemy)>;
+            if (e.Count < 1 || e.Count > most) return false;
+        }
+    }
+    return true;
+}
+static_assert(RostersFit(), "a board kind's roster must fit the board's registry");
+} // namespace
+
 TFrm_Kelvaro::TFrm_Kelvaro(MainState& main, ui::Scheduler& scheduler, BoardHost* host)
     : Main(main), Scheduler(scheduler), Host(host)
 {
@@ -262,78 +284,35 @@ void TFrm_Kelvaro::FormShow()
         }
         Players.clear();
         Enemies.clear();
-        int players = 0, enemies = 0;
-        switch (GameMode()) {
-        case gmDribbleShoot: Caption = "Training  DribbleShoot"; players = 2; break;
-        case gmThreeOnOne: Caption = "Training  3 : 1"; players = 3; enemies = 1; break;
-        case gmFiveOnTwo: Caption = "Training  5 : 2"; players = 5; enemies = 2; break;
-        case gmThreeOnThree: Caption = "Training   3 : 3"; players = 3; enemies = 3; break;
-        case gmTactics1: Caption = "Kelvaro"; players = 10; break;
-        case gmTactics2: Caption = "Kelvaro"; players = 10; enemies = 10; break;
-        default: break;
-        }
-        for (int i = 1; i <= players; ++i) Players.push_back(Player[size_t(i)]);
-        for (int i = 1; i <= enemies; ++i) Enemies.push_back(Enemy[size_t(i)]);
+        if (const BoardKind* kind = FindBoardKind(GameMode())) Caption = kind->CaptionText();
+        for (TPlayer* p : Filled(Player)) Players.push_back(p);
+        for (TEnemy* e : Filled(Enemy)) Enemies.push_back(e);
         CurEnemy = GameMode() == gmTactics2 ? Enemy[1] : nullptr;
     });
 }
 
 void TFrm_Kelvaro::createRoster()
 {
-    auto players = [this](int n) {
-        for (int i = 1; i <= n; ++i) Player[size_t(i)] = own(std::make_unique<TPlayer>(*this));
-    };
-    auto enemies = [this](int n) {
-        for (int i = 1; i <= n; ++i) Enemy[size_t(i)] = own(std::make_unique<TEnemy>(*this));
-    };
-    auto nets = [this] {
-        for (int i = 1; i <= 18; ++i) Net_P[size_t(i)] = own(std::make_unique<TNet_P>(*this));
-        for (int i = 1; i <= 6; ++i) Net_L[size_t(i)] = own(std::make_unique<TNet_L>(*this));
-        for (int i = 1; i <= 2; ++i) Net_Bar[size_t(i)] = own(std::make_unique<TNet_Bar>(*this));
-    };
-    auto ball = [this] { Ball = own(std::make_unique<TBall>(*this)); };
-    auto keeper = [this] { Keeper = own(std::make_unique<TKeeper>(*this)); };
-    switch (GameMode()) {
-    case gmDribbleShoot:
-        for (int i = 1; i <= 5; ++i) Corn[size_t(i)] = own(std::make_unique<TCorn>(*this));
-        keeper();
-        players(2);
-        ball();
-        nets();
-        BigMsg = own(std::make_unique<TBigMsg>(*this));
-        break;
-    case gmThreeOnOne:
-        players(3);
-        enemies(1);
-        ball();
-        break;
-    case gmFiveOnTwo:
-        players(5);
-        enemies(2);
-        ball();
-        break;
-    case gmThreeOnThree:
-        players(3);
-        enemies(3);
-        keeper();
-        ball();
-        nets();
-        BigMsg = own(std::make_unique<TBigMsg>(*this));
-        break;
-    case gmTactics1:
-        players(10);
-        keeper();
-        ball();
-        break;
-    case gmTactics2:
-        players(10);
-        keeper();
-        enemies(10);
-        Keeper2 = own(std::make_unique<TKeeper2>(*this));
-        ball();
-        break;
-    default:
-        break;
+    const BoardKind* kind = FindBoardKind(GameMode());
+    if (!kind) return;
+    // Made in the row's order: it is the stacking order and the order the timers start in.
+    for (const RosterEntry& e : kind->Parts()) {
+        const size_t n = size_t(e.Count);
+        switch (e.Part) {
+        case RosterPart::Cones: made(Corn, n); break;
+        case RosterPart::Keeper: Keeper = own(std::make_unique<TKeeper>(*this)); break;
+        case RosterPart::Players: made(Player, n); break;
+        case RosterPart::Opponents: made(Enemy, n); break;
+        case RosterPart::RivalKeeper: Keeper2 = own(std::make_unique<TKeeper2>(*this)); break;
+        case RosterPart::Ball: Ball = own(std::make_unique<TBall>(*this)); break;
+        case RosterPart::Nets:
+            made(Net_P, Net_P.size() - 1);
+            made(Net_L, Net_L.size() - 1);
+            made(Net_Bar, Net_Bar.size() - 1);
+            break;
+        case RosterPart::Banner: BigMsg = own(std::make_unique<TBigMsg>(*this)); break;
+        case RosterPart::None: break;
+        }
     }
 }
 
@@ -383,14 +362,14 @@ void TFrm_Kelvaro::destroyActors()
     Players.clear();
     Enemies.clear();
     destroy(Ball);
-    for (int i = 1; i <= 10; ++i) destroy(Player[size_t(i)]);
-    for (int i = 1; i <= 5; ++i) destroy(Corn[size_t(i)]);
-    for (int i = 1; i <= 10; ++i) destroy(Enemy[size_t(i)]);
+    for (TPlayer*& p : Player) destroy(p);
+    for (TCorn*& c : Corn) destroy(c);
+    for (TEnemy*& e : Enemy) destroy(e);
     destroy(Keeper);
     destroy(Keeper2);
-    for (int i = 1; i <= 18; ++i) destroy(Net_P[size_t(i)]);
-    for (int i = 1; i <= 6; ++i) destroy(Net_L[size_t(i)]);
-    for (int i = 1; i <= 2; ++i) destroy(Net_Bar[size_t(i)]);
+    for (TNet_P*& n : Net_P) destroy(n);
+    for (TNet_L*& n : Net_L) destroy(n);
+    for (TNet_Bar*& n : Net_Bar) destroy(n);
     destroy(BigMsg);
     owned_.clear();
 }
@@ -398,11 +377,11 @@ void TFrm_Kelvaro::destroyActors()
 std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 {
     std::vector<TPlayer*> all;
-    for (int i = 1; i <= 10; ++i) if (Player[size_t(i)]) all.push_back(Player[size_t(i)]);
+    for (TPlayer* p : Filled(Player)) all.push_back(p);
     if (Keeper) all.push_back(Keeper);
     if (Keeper2) all.push_back(Keeper2);
-    for (int i = 1; i <= 10; ++i) if (Enemy[size_t(i)]) all.push_back(Enemy[size_t(i)]);
-    for (int i = 1; i <= 5; ++i) if (Corn[size_t(i)]) all.push_back(Corn[size_t(i)]);
+    for (TEnemy* e : Filled(Enemy)) all.push_back(e);
+    for (TCorn* c : Filled(Corn)) all.push_back(c);
     return all;
 }
 

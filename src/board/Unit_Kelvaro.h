@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 namespace kel {
@@ -182,6 +183,14 @@ public:
     std::array<TNet_Bar*, 3> Net_Bar{};
     std::array<TCorn*, 6> Corn{};
 
+    // The filled slots of a numbered registry (Player, Enemy, Corn, the nets), in number
+    // order: a board fills slots 1 to its count, so these are its actors of that part.
+    template <typename T, std::size_t N>
+    static auto Filled(const std::array<T*, N>& slots)
+    {
+        return slots | std::views::filter([](T* p) { return p != nullptr; });
+    }
+
     int GameMode() const { return Main.GameMode; }
     const TFrm_Anim& Anim() const { return *Main.Anim; }
     bool IsOpen() const { return open_; }
@@ -297,6 +306,21 @@ private:
     int penX(int x) const;
     int penY(int y) const;
     void zoomStep(bool in);
+
+    // Makes slots 1 to n of a numbered registry, in number order.
+    template <typename T, std::size_t N>
+    void made(std::array<T*, N>& slots, std::size_t n)
+    {
+        for (std::size_t i = 1; i <= n && i < N; ++i) slots[i] = own(std::make_unique<T>(*this));
+    }
+    // Every goal-net segment: the posts, the lines, then the bars, in number order.
+    template <typename F>
+    void eachNet(F&& f) const
+    {
+        for (TNet_P* n : Filled(Net_P)) f(n);
+        for (TNet_L* n : Filled(Net_L)) f(n);
+        for (TNet_Bar* n : Filled(Net_Bar)) f(n);
+    }
 
     template <typename T>
     T* own(std::unique_ptr<T> p)

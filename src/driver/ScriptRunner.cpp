@@ -1,6 +1,7 @@
 #include "driver/ScriptRunner.h"
 
 #include "actors/Unit_Anim.h"
+#include "base/BoardKinds.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
 #include "base/Settings.h"
@@ -355,7 +356,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
             } else if (cmd == "open") {
                 expectArgs(1);
                 const int mode = int(intArg(1));
-                if (mode < 0 || mode > 6 || mode == 4) throw ScriptFailure{"open takes a board mode 0, 1, 2, 3, 5 or 6"};
+                if (!IsBoardMode(mode)) throw ScriptFailure{"open takes a board mode " + BoardModesSaid()};
                 if (!d->started) {
                     d->started = true;
                     d->epoch = d->scheduler.Now();

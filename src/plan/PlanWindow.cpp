@@ -104,8 +104,8 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     newBoard->setText(tr("New board"));
     newBoard->setPopupMode(QToolButton::InstantPopup);
     auto* boards = new QMenu(newBoard);
-    for (int mode : {gmDribbleShoot, gmThreeOnOne, gmFiveOnTwo, gmThreeOnThree, gmTactics1, gmTactics2})
-        boards->addAction(BoardName(mode), this, [this, mode] { NewBoard(mode); });
+    for (const BoardKind& kind : BoardKinds())
+        boards->addAction(kind.NameText(), this, [this, mode = kind.Mode] { NewBoard(mode); });
     newBoard->setMenu(boards);
     auto* addFile = new QPushButton(tr("Add saved board…"), this);
     auto* up = new QPushButton(tr("Up"), this);

@@ -1,6 +1,6 @@
 #include "story/RecentBoards.h"
 
-#include "base/KeyHelp.h"
+#include "base/BoardKinds.h"
 #include "base/Places.h"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "story/Story.h"
 
+#include "base/BoardKinds.h"
 #include "base/ProfileFile.h"
 #include "story/StoryText.h"
 
@@ -387,8 +388,8 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
                     once(names(w, o));
                 } else if (cmd == QLatin1String("open")) {
                     expectWords(w, 1);
-                    const int mode = int(number(w.at(1), 0, 6, "a board mode"));
-                    if (mode == 4) throw Failure{QStringLiteral("open takes a board mode 0, 1, 2, 3, 5 or 6")};
+                    const int mode = int(number(w.at(1), LowestBoardMode(), HighestBoardMode(), "a board mode"));
+                    if (!IsBoardMode(mode)) throw Failure{QStringLiteral("open takes a board mode %1").arg(BoardModesSaid())};
                     o.Mode = mode;
                     opened = true;
                 } else {
