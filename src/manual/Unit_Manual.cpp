@@ -4,6 +4,7 @@
 #include "base/Fonts.h"
 #include "base/MainState.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -34,23 +35,34 @@ struct Picture {
 
 // Each heading ends with two blanks, as the page has always shown them.
 const Text kHeadings[] = {
-    {16, 28, "Run  "},          {16, 449, "Kick  "},          {16, 754, "Loop  "},
-    {16, 1082, "Size  "},       {16, 1814, "All Sides  "},    {16, 2396, "Zoom  "},
-    {16, 2620, "Speed  "},      {16, 2796, "Reset  "},        {16, 2825, "Picture Save  "},
-    {16, 2853, "Pen  "},        {16, 2882, "Pen Clear  "},    {16, 2956, "Move  "},
-    {16, 3149, "Name Change  "}, {16, 3589, "Players Move  "}, {16, 4470, "Name Visible  "},
-    {16, 4907, "Input Member  "}, {16, 5568, "Select System  "},
+    {16, 28, QT_TRANSLATE_NOOP("TFrm_Manual", "Run  ")},
+    {16, 449, QT_TRANSLATE_NOOP("TFrm_Manual", "Kick  ")},
+    {16, 754, QT_TRANSLATE_NOOP("TFrm_Manual", "Loop  ")},
+    {16, 1082, QT_TRANSLATE_NOOP("TFrm_Manual", "Size  ")},
+    {16, 1814, QT_TRANSLATE_NOOP("TFrm_Manual", "All Sides  ")},
+    {16, 2396, QT_TRANSLATE_NOOP("TFrm_Manual", "Zoom  ")},
+    {16, 2620, QT_TRANSLATE_NOOP("TFrm_Manual", "Speed  ")},
+    {16, 2796, QT_TRANSLATE_NOOP("TFrm_Manual", "Reset  ")},
+    {16, 2825, QT_TRANSLATE_NOOP("TFrm_Manual", "Picture Save  ")},
+    {16, 2853, QT_TRANSLATE_NOOP("TFrm_Manual", "Pen  ")},
+    {16, 2882, QT_TRANSLATE_NOOP("TFrm_Manual", "Pen Clear  ")},
+    {16, 2956, QT_TRANSLATE_NOOP("TFrm_Manual", "Move  ")},
+    {16, 3149, QT_TRANSLATE_NOOP("TFrm_Manual", "Name Change  ")},
+    {16, 3589, QT_TRANSLATE_NOOP("TFrm_Manual", "Players Move  ")},
+    {16, 4470, QT_TRANSLATE_NOOP("TFrm_Manual", "Name Visible  ")},
+    {16, 4907, QT_TRANSLATE_NOOP("TFrm_Manual", "Input Member  ")},
+    {16, 5568, QT_TRANSLATE_NOOP("TFrm_Manual", "Select System  ")},
 };
 
 const Text kNotes[] = {
-    {16, 0, R"(The following  is manual of "DrribleShoot","3:1","5:2","3:3","Kelvaro1","Kelvaro2".)"},
-    {182, 2799, R"("Enter"Key)"},
-    {182, 2824, R"("S"Key)"},
-    {182, 2853, R"("P"Key )"},
-    {182, 2882, R"("C"Key)"},
-    {16, 2922, R"(The following  is manual of "Kelvaro1" , "Kelvaro2".)"},
-    {16, 4882, R"(The following  is manual of "Member".)"},
-    {16, 5543, R"(The following  is manual of "System".)"},
+    {16, 0, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "DrribleShoot","3:1","5:2","3:3","Kelvaro1","Kelvaro2".)")},
+    {182, 2799, QT_TRANSLATE_NOOP("TFrm_Manual", R"("Enter"Key)")},
+    {182, 2824, QT_TRANSLATE_NOOP("TFrm_Manual", R"("S"Key)")},
+    {182, 2853, QT_TRANSLATE_NOOP("TFrm_Manual", R"("P"Key )")},
+    {182, 2882, QT_TRANSLATE_NOOP("TFrm_Manual", R"("C"Key)")},
+    {16, 2922, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "Kelvaro1" , "Kelvaro2".)")},
+    {16, 4882, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "Member".)")},
+    {16, 5543, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "System".)")},
 };
 
 const Text kMarkers[] = {
@@ -103,9 +115,11 @@ const Picture kPictures[] = {
     {"Img_System3", 167, 5852, 258, 205},
 };
 
-QLabel* AddText(QWidget* page, const Text& text, const QFont& font, const QColor& colour)
+QLabel* AddText(QWidget* page, const Text& text, const QFont& font, const QColor& colour, bool words = true)
 {
-    auto* label = new QLabel(QString::fromUtf8(text.caption), page);
+    const QString caption = words ? QCoreApplication::translate("TFrm_Manual", text.caption)
+                                  : QString::fromUtf8(text.caption);
+    auto* label = new QLabel(caption, page);
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     QPalette pal = label->palette();
@@ -145,7 +159,7 @@ QWidget* MakePage()
     for (const Text& text : kHeadings) AddText(page, text, heading, Qt::black);
     for (const Text& text : kNotes) AddText(page, text, TahomaFont(12), Qt::black);
     // Markers last: some overlap their picture's edge and must stay visible.
-    for (const Text& text : kMarkers) AddText(page, text, TahomaFont(12), Qt::blue);
+    for (const Text& text : kMarkers) AddText(page, text, TahomaFont(12), Qt::blue, false);
     return page;
 }
 
@@ -155,7 +169,7 @@ TFrm_Manual::TFrm_Manual(MainState& main, QWidget* parent) : QWidget(parent, Qt:
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Frm_Manual"));
-    setWindowTitle(QStringLiteral("Manual"));
+    setWindowTitle(tr("Manual"));
     setFont(TahomaFont(8));
     // 914 x 522 with the frame of a common desktop.
     resize(898, 483);

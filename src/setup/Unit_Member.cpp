@@ -106,7 +106,7 @@ TFrm_Member::TFrm_Member(MainState& main, QWidget* parent) : QDialog(parent), ma
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Frm_Member"));
-    setWindowTitle(QStringLiteral("Member"));
+    setWindowTitle(tr("Member"));
     setFont(TahomaFont(8));
     setFixedSize(515, 354);
 
@@ -160,8 +160,8 @@ bool TFrm_Member::WriteIni(const QString& path)
     keep(eneRows, main_.EneTeamName, main_.EnemyNames, main_.EneCount);
 
     QMessageBox::warning(this, windowTitle(),
-                         error + QStringLiteral("\n\nThe names stay in use until the program ends, "
-                                                "but they were not saved."));
+                         error + tr("\n\nThe names stay in use until the program ends, "
+                                    "but they were not saved."));
     return false;
 }
 

@@ -118,7 +118,7 @@ TFrm_System::TFrm_System(MainState& main, QWidget* parent) : QDialog(parent), ma
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("Frm_System"));
-    setWindowTitle(QStringLiteral("System"));
+    setWindowTitle(tr("System"));
     setFont(TahomaFont(8));
     setFixedSize(954, 454);
     setAutoFillBackground(true);
@@ -134,13 +134,13 @@ TFrm_System::TFrm_System(MainState& main, QWidget* parent) : QDialog(parent), ma
         formations_[i] = image;
     }
 
-    Pnl_MyTeam = MakePanel(this, QStringLiteral("Pnl_MyTeam"), QStringLiteral("MyTeam"), kHotLight, 16);
-    Lbl_MyTeam = MakeTeamLabel(Pnl_MyTeam, QStringLiteral("Lbl_MyTeam"), QStringLiteral("MyTeam"), 1);
+    Pnl_MyTeam = MakePanel(this, QStringLiteral("Pnl_MyTeam"), tr("MyTeam"), kHotLight, 16);
+    Lbl_MyTeam = MakeTeamLabel(Pnl_MyTeam, QStringLiteral("Lbl_MyTeam"), tr("MyTeam"), 1);
     Img_MyTeam = MakePicture(Pnl_MyTeam, QStringLiteral("Img_MyTeam"), 10, 19);
     connect(Img_MyTeam, &ClickImage::Click, this, &TFrm_System::Img_MyTeamClick);
 
-    Pnl_EneTeam = MakePanel(this, QStringLiteral("Pnl_EneTeam"), QStringLiteral("EneTeam"), Qt::red, 198);
-    Lbl_EneTeam = MakeTeamLabel(Pnl_EneTeam, QStringLiteral("Lbl_EneTeam"), QStringLiteral("EneTeam"), 0);
+    Pnl_EneTeam = MakePanel(this, QStringLiteral("Pnl_EneTeam"), tr("EneTeam"), Qt::red, 198);
+    Lbl_EneTeam = MakeTeamLabel(Pnl_EneTeam, QStringLiteral("Lbl_EneTeam"), tr("EneTeam"), 0);
     Img_EneTeam = MakePicture(Pnl_EneTeam, QStringLiteral("Img_EneTeam"), 10, 19);
     connect(Img_EneTeam, &ClickImage::Click, this, &TFrm_System::Img_EneTeamClick);
 
