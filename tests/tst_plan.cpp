@@ -10,6 +10,7 @@
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
 #include "plan/Presenter.h"
+#include "replay/PictureAt.h"
 #include "ui/LiveDriver.h"
 #include "story/Story.h"
 #include "story/StoryText.h"
@@ -52,6 +53,12 @@ QString run(const QString& script)
     const int code = runner.Run(script, o, e);
     e.flush();
     return code == 0 ? QString() : (err.isEmpty() ? QStringLiteral("exit %1").arg(code) : err);
+}
+
+// The pictures as the program draws them: each board played to its moment.
+plan::PictureSource played(const TFrm_Anim* frames = nullptr)
+{
+    return {PictureAt::Size(), PictureAt(frames)};
 }
 
 QString readText(const QString& path)
@@ -389,11 +396,11 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
     const QString pdf = dir_.filePath("three.pdf");
     QString error;
     const QPageSize a4(QPageSize::A4);
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, played(), {}, &error), qPrintable(error));
     QVERIFY(readText(pdf).startsWith("%PDF"));
-    const plan::Handout layout(p, a4, 1200);
+    const plan::Handout layout(p, a4, 1200, PictureAt::Size());
     constexpr double dpi = 100;
-    const plan::Handout imageLayout(p, a4, dpi);
+    const plan::Handout imageLayout(p, a4, dpi, PictureAt::Size());
     // The pictures the PDF holds, in the order they are drawn: each the board at its
     // moment, at print resolution and without loss.
     QProcess extract;
@@ -416,7 +423,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         {
             QPainter painter(&image);
             imageLayout.PaintPage(painter, imageLayout.PictureRectPage(i), [&](int entry) {
-                return plan::EntryPicture(p.Entries[size_t(entry)], plan::kPrintScale, nullptr, &error);
+                return played().Of(p.Entries[size_t(entry)], plan::kPrintScale, &error);
             });
         }
         const QRectF r = imageLayout.PictureRect(i);
@@ -444,7 +451,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         QVERIFY2(elsewhere < 25, qPrintable(QString::number(elsewhere)));
     }
     // Another board's picture does not pass for this one: the comparison can fail.
-    const QImage other = plan::EntryPicture(p.Entries[1], 1, nullptr, &error);
+    const QImage other = played().Of(p.Entries[1], 1, &error);
     QVERIFY(psnr(other, made_[0].picture) < 35);
 }
 
@@ -455,7 +462,7 @@ void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
     p.Entries[1].Title = QStringLiteral("<i>Pass</i> & move 佐藤");
     const QString pdf = dir_.filePath("order.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), played(), {}, &error), qPrintable(error));
     // Lines wrap where the page is full: words and their order count, not the breaks.
     const QString text = pdfText(pdf).simplified();
     QStringList expected{p.Title, "Team: " + p.Team, QStringLiteral("Total: 45 min"), "Bring bibs.", "Two goals."};
@@ -471,7 +478,8 @@ void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" missing or out of order in:\n%2").arg(s, text)));
         at = found + s.size();
     }
-    QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(plan::Handout(p, QPageSize(QPageSize::A4), 1200).PageCount())));
+    QVERIFY(text.contains(
+        QStringLiteral("Page 1 of %1").arg(plan::Handout(p, QPageSize(QPageSize::A4), 1200, PictureAt::Size()).PageCount())));
 }
 
 void TestPlan::noEntrySplitsAcrossPages()
@@ -487,11 +495,11 @@ void TestPlan::noEntrySplitsAcrossPages()
         p.Entries.push_back(e);
     }
     const QPageSize a4(QPageSize::A4);
-    const plan::Handout layout(p, a4, 1200);
+    const plan::Handout layout(p, a4, 1200, PictureAt::Size());
     QVERIFY(layout.PageCount() >= 4);
     const QString pdf = dir_.filePath("long.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, played(), {}, &error), qPrintable(error));
     std::vector<QString> pages;
     for (int page = 1; page <= layout.PageCount(); ++page) {
         pages.push_back(pdfText(pdf, page));
@@ -519,7 +527,7 @@ void TestPlan::failedHandoutLeavesNoFile()
     const plan::Plan p = three();
     QString error;
     // A folder that does not exist.
-    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), nullptr, {},
+    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), played(), {},
                                 &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(dir_.filePath("no/such/folder/x.pdf")));
@@ -533,10 +541,10 @@ void TestPlan::failedHandoutLeavesNoFile()
     const auto cancelSecond = [&calls](int, int) { return ++calls < 2; };
     plan::Plan longer = p;
     for (int i = 0; i < 4; ++i) longer.Entries.push_back(p.Entries[size_t(i % 3)]);
-    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), nullptr, cancelSecond, &error));
+    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), played(), cancelSecond, &error));
     QCOMPARE(readText(old), QString("old"));
     calls = 0;
-    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), nullptr, cancelSecond,
+    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), played(), cancelSecond,
                                 &error));
     QVERIFY(!QFile::exists(dir_.filePath("new.pdf")));
     QCOMPARE(QDir(dir_.path()).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden).filter("new"), QStringList());
@@ -570,10 +578,12 @@ struct Program {
     MainState main;
     ui::Scheduler clock;
     ui::LiveDriver driver{clock};
+    plan::PictureSource pictures;
     Program()
     {
         main.Anim = ProgramFrameStore();
         main.TeamName = "Menu FC";
+        pictures = played(main.Anim);
     }
 };
 
@@ -607,7 +617,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     const QString path = dir_.filePath("window.kelvaroplan");
     plan::Plan saved;
     {
-        PlanWindow w(prog.main, prog.clock, prog.driver);
+        PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
         w.show();
         QCOMPARE(w.Current().Team, QString("Menu FC"));
         QVERIFY(!w.IsModified());
@@ -643,7 +653,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
         QVERIFY(waitForThumbnails(w));
         // The thumbnail is the board at the entry's moment (entry 2: the drill at 1.5 s).
         QString error;
-        const QImage expected = plan::EntryPicture(w.Current().Entries[1], 0.5, prog.main.Anim, &error);
+        const QImage expected = played(prog.main.Anim).Of(w.Current().Entries[1], 0.5, &error);
         QCOMPARE(w.Thumbnail(1), expected);
         QVERIFY(w.Thumbnail(0) != expected);
         QVERIFY(w.SaveAs(path));
@@ -654,7 +664,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     QCOMPARE(saved.Title, kHostile[0]);
     QCOMPARE(saved.Entries[1].Title, kHostile[3]);
     // Opened again (as F3, a drop or the command line open it): every field.
-    PlanWindow again(prog.main, prog.clock, prog.driver);
+    PlanWindow again(prog.main, prog.clock, prog.driver, prog.pictures);
     QVERIFY(again.OpenFile(path));
     QVERIFY(again.Current() == saved);
     QVERIFY(!again.IsModified());
@@ -678,7 +688,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
 void TestPlan::windowAsksBeforeDroppingChanges()
 {
     Program prog;
-    PlanWindow w(prog.main, prog.clock, prog.driver);
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Unchanged: closes without a question.
@@ -700,7 +710,7 @@ void TestPlan::windowAsksBeforeDroppingChanges()
     QVERIFY(!w.isVisible());
     QVERIFY(seen.contains("not saved"));
     // Saving from the question writes the file first.
-    PlanWindow v(prog.main, prog.clock, prog.driver);
+    PlanWindow v(prog.main, prog.clock, prog.driver, prog.pictures);
     v.show();
     const QString path = dir_.filePath("asked.kelvaroplan");
     QVERIFY(v.SaveAs(path));

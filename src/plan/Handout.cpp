@@ -1,10 +1,7 @@
 #include "plan/Handout.h"
 
-#include "actors/Unit_Anim.h"
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
-#include "board/Unit_Kelvaro.h"
-#include "replay/StoryPlayer.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -31,14 +28,6 @@ QPageSize HandoutPageSize(const QLocale& locale)
     const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
                         std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-QImage EntryPicture(const Entry& entry, double scale, const TFrm_Anim* frames, QString* error)
-{
-    StoryPlayer player(frames);
-    if (!player.Load(entry.Board, error)) return {};
-    player.AdvanceTo(entry.MomentIn(player.Duration()));
-    return player.Board().Render(scale);
 }
 
 namespace {
@@ -137,7 +126,8 @@ struct Handout::Impl {
     }
 };
 
-Handout::Handout(const Plan& plan, const QPageSize& size, double dpi) : d(std::make_unique<Impl>())
+Handout::Handout(const Plan& plan, const QPageSize& size, double dpi, const QSizeF& picture)
+    : d(std::make_unique<Impl>())
 {
     d->u = dpi / 72.0;
     const double u = d->u;
@@ -168,7 +158,7 @@ Handout::Handout(const Plan& plan, const QPageSize& size, double dpi) : d(std::m
         blocks.push_back(std::move(b));
     }
     const double picW = W * kPictureShare;
-    const double picH = picW * TFrm_Kelvaro::ClientHeight / TFrm_Kelvaro::ClientWidth;
+    const double picH = picW * picture.height() / picture.width();
     const QFont heading = d->font(14, true);
     for (int i = 0; i < int(plan.Entries.size()); ++i) {
         const Entry& e = plan.Entries[size_t(i)];
@@ -260,14 +250,6 @@ std::pair<int, int> Handout::EntryPages(int entry) const
     return d->entryPages.at(size_t(entry));
 }
 
-std::vector<int> Handout::PicturesOn(int page) const
-{
-    std::vector<int> out;
-    for (size_t i = 0; i < d->picturePage.size(); ++i)
-        if (d->picturePage[i] == page) out.push_back(int(i));
-    return out;
-}
-
 void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int entry)>& picture) const
 {
     p.save();
@@ -315,15 +297,11 @@ void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int en
     p.restore();
 }
 
-bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
+bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSource& pictures,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
-    if (!frames) {
-        frames = ProgramFrameStore(error);
-        if (!frames) return false;
-    }
     const double dpi = device.logicalDpiY();
-    const Handout layout(plan, device.pageLayout().pageSize(), dpi);
+    const Handout layout(plan, device.pageLayout().pageSize(), dpi, pictures.Size);
     const int n = int(plan.Entries.size());
     // Pictures a few at a time (as many as there are cores, the one being drawn among
     // them), each in a thread of its own (a player belongs to one thread), asked for in
@@ -335,8 +313,8 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     auto launch = [&](int upTo) {
         for (; launched < n && launched < upTo; ++launched) {
             const int i = launched;
-            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, frames, i] {
-                return EntryPicture(plan.Entries[size_t(i)], kPrintScale, frames, &errors[size_t(i)]);
+            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, &pictures, i] {
+                return pictures.Of(plan.Entries[size_t(i)], kPrintScale, &errors[size_t(i)]);
             });
         }
     };
@@ -393,7 +371,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     return true;
 }
 
-bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const TFrm_Anim* frames,
+bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const PictureSource& pictures,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
     SafeSave save(path);
@@ -405,7 +383,7 @@ bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, 
         writer.setCreator(QStringLiteral("Kelvaro"));
         writer.setTitle(plan.Title);
         QString why;
-        if (!PaintHandout(plan, writer, frames, progress, &why)) {
+        if (!PaintHandout(plan, writer, pictures, progress, &why)) {
             save.cancel();
             if (error) *error = CannotWriteMessage(path, why);
             return false;

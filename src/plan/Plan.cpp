@@ -65,17 +65,19 @@ QString Plan::Text() const
     return s;
 }
 
-bool BoardOf(const QString& storyText, QString& board, QString* error)
+bool BoardOf(const QString& storyText, QString& board, QString* error, std::int64_t* length)
 {
     story::Story s;
     if (!story::Parse(storyText, s, error)) return false;
     board = s.Text(s.End);
+    if (length) *length = s.End;
     return true;
 }
 
-bool Parse(const QString& text, Plan& plan, QString* error)
+bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
 {
     plan = Plan();
+    if (lengths) lengths->clear();
     // An editor's byte-order mark is no part of the text.
     const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
     int lineNo = 1;
@@ -128,6 +130,7 @@ bool Parse(const QString& text, Plan& plan, QString* error)
                                   .arg(e.Moment)
                                   .arg(s.End)};
             }
+            if (lengths) lengths->push_back(s.End);
         };
 
         for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
@@ -219,6 +222,7 @@ bool Parse(const QString& text, Plan& plan, QString* error)
         return true;
     } catch (const Failure& f) {
         plan = Plan();
+        if (lengths) lengths->clear();
         if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(f.what);
         return false;
     }
