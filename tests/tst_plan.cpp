@@ -7,6 +7,7 @@
 #include "driver/ScriptRunner.h"
 #include "plan/Handout.h"
 #include "plan/Plan.h"
+#include "plan/PlanDocument.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
 #include "plan/Presenter.h"
@@ -31,7 +32,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
+
+#include <atomic>
 
 #include <cmath>
 
@@ -183,6 +189,11 @@ private Q_SLOTS:
     void windowAsksBeforeDroppingChanges();
     void presentingStepsThroughThePlan();
     void menuOpensPlansByKeyAndByFile();
+    void everyEditUndoesAndRedoes_data();
+    void everyEditUndoesAndRedoes();
+    void typingIsOneStepPerField();
+    void entriesKeepTheirPicturesByIdentity();
+    void eachStoryIsReadOnce();
 
 private:
     QTemporaryDir dir_;
@@ -829,6 +840,310 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     menu.OpenFile(board);
     QVERIFY2(seen.startsWith("kel::BoardWindow"), qPrintable(seen));
     QVERIFY(reporter.messages.isEmpty());
+}
+
+namespace {
+
+using Head = plan::PlanDocument::Head;
+
+// Every kind of edit of a plan of three entries, with the step's name.
+struct Edit {
+    const char* name;
+    const char* text;
+    std::function<void(plan::PlanDocument&)> apply;
+};
+
+const Edit kEdits[] = {
+    {"title", "Edit title", [](plan::PlanDocument& d) { d.SetHead(Head::Title, "Thursday"); }},
+    {"date", "Edit date", [](plan::PlanDocument& d) { d.SetHead(Head::Date, "2027-01-07"); }},
+    {"team", "Edit team", [](plan::PlanDocument& d) { d.SetHead(Head::Team, "U14"); }},
+    {"notes", "Edit notes", [](plan::PlanDocument& d) { d.SetHead(Head::Notes, "Cones.\\nWater."); }},
+    {"entry title", "Edit entry title", [](plan::PlanDocument& d) { d.SetEntryTitle(1, "Renamed 佐藤"); }},
+    {"minutes", "Edit minutes", [](plan::PlanDocument& d) { d.SetMinutes(2, 45); }},
+    {"points", "Edit coaching points", [](plan::PlanDocument& d) { d.SetPoints(0, "Low\\nand fast"); }},
+    {"moment", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(1, 700); }},
+    {"moment to the end", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(0, plan::kAtEnd); }},
+    {"add", "Add entry",
+     [](plan::PlanDocument& d) {
+         plan::Entry e = d.Current().Entries[0];
+         e.Title = "Added";
+         d.Add(e);
+     }},
+    {"move up", "Move entry", [](plan::PlanDocument& d) { d.Move(2, -1); }},
+    {"move down", "Move entry", [](plan::PlanDocument& d) { d.Move(0, 1); }},
+    {"move two places", "Move entry", [](plan::PlanDocument& d) { d.Move(0, 2); }},
+    {"remove the first", "Remove entry", [](plan::PlanDocument& d) { d.Remove(0); }},
+    {"remove the last", "Remove entry", [](plan::PlanDocument& d) { d.Remove(2); }},
+};
+
+std::vector<plan::EntryId> idsOf(const plan::PlanDocument& d)
+{
+    std::vector<plan::EntryId> ids;
+    for (int i = 0; i < d.Count(); ++i) ids.push_back(d.IdAt(i));
+    return ids;
+}
+
+// Each entry's board is the board its id had before: ids go with their entries.
+bool idsFollowBoards(const plan::Plan& before, const std::vector<plan::EntryId>& idsBefore,
+                     const plan::PlanDocument& d)
+{
+    for (int i = 0; i < d.Count(); ++i) {
+        const auto at = std::find(idsBefore.begin(), idsBefore.end(), d.IdAt(i));
+        if (at == idsBefore.end()) continue;
+        if (before.Entries[size_t(at - idsBefore.begin())].Board != d.Current().Entries[size_t(i)].Board) return false;
+    }
+    return true;
+}
+
+std::int64_t storyEnd(const QString& board)
+{
+    story::Story s;
+    return story::Parse(board, s, nullptr) ? s.End : -1;
+}
+
+} // namespace
+
+void TestPlan::everyEditUndoesAndRedoes_data()
+{
+    QTest::addColumn<int>("edit");
+    for (int i = 0; i < int(std::size(kEdits)); ++i) QTest::newRow(kEdits[i].name) << i;
+}
+
+void TestPlan::everyEditUndoesAndRedoes()
+{
+    QFETCH(int, edit);
+    const Edit& e = kEdits[edit];
+    plan::PlanDocument doc;
+    // Distinct boards, so that a mix-up of entries shows.
+    plan::Plan p = three();
+    p.Entries[2].Board = made_[2].board;
+    doc.Reset(p, dir_.filePath("undo.kelvaroplan"));
+    QSignalSpy modified(&doc, &plan::PlanDocument::ModifiedChanged);
+    const plan::Plan before = doc.Current();
+    const std::vector<plan::EntryId> ids = idsOf(doc);
+    QVERIFY(!doc.IsModified());
+
+    e.apply(doc);
+    const plan::Plan after = doc.Current();
+    const std::vector<plan::EntryId> idsAfter = idsOf(doc);
+    QVERIFY(!(after == before));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(modified.last().at(0).toBool(), true);
+    QCOMPARE(doc.UndoStack().count(), 1);
+    QCOMPARE(doc.UndoStack().undoText(), QString(e.text));
+    QVERIFY(idsFollowBoards(before, ids, doc));
+
+    // Undone: the plan exactly as it was, its entries with their ids, not modified.
+    doc.UndoStack().undo();
+    QVERIFY(doc.Current() == before);
+    QVERIFY(idsOf(doc) == ids);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(modified.last().at(0).toBool(), false);
+    QCOMPARE(doc.Current().Text(), p.Text());
+
+    // Redone: the edit again.
+    doc.UndoStack().redo();
+    QVERIFY(doc.Current() == after);
+    QVERIFY(idsOf(doc) == idsAfter);
+    QVERIFY(doc.IsModified());
+
+    // Saved there, it is the clean state: undo leaves it modified, redo back is not.
+    doc.MarkSaved(dir_.filePath("undo.kelvaroplan"));
+    QVERIFY(!doc.IsModified());
+    doc.UndoStack().undo();
+    QVERIFY(doc.IsModified());
+    QVERIFY(doc.Current() == before);
+    doc.UndoStack().redo();
+    QVERIFY(!doc.IsModified());
+    // The same edit once more is no step (nothing changes) or a new one, never a lost one.
+    const int steps = doc.UndoStack().count();
+    e.apply(doc);
+    QVERIFY(doc.UndoStack().count() == steps || doc.UndoStack().count() == steps + 1);
+}
+
+void TestPlan::typingIsOneStepPerField()
+{
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.AddBoard(made_[0].board, "A"));
+    QVERIFY(w.AddBoard(made_[1].board, "B"));
+    QUndoStack& stack = w.Document().UndoStack();
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(w.Act_Undo->text(), QString("Undo Add entry"));
+    // The buttons carry the actions, their texts with them.
+    bool shown = false;
+    for (QToolButton* b : w.findChildren<QToolButton*>()) shown = shown || b->defaultAction() == w.Act_Undo;
+    QVERIFY(shown);
+
+    w.Edit_Title->setFocus();
+    QTest::keyClicks(w.Edit_Title, "Pressing");
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(stack.count(), 3);
+    QCOMPARE(w.Act_Undo->text(), QString("Undo Edit title"));
+    // Another field is a step of its own (the selected entry's points).
+    w.Edit_Points->setFocus();
+    QTest::keyClicks(w.Edit_Points, "Scan");
+    QCOMPARE(w.Current().Entries[1].Points, QString("Scan"));
+    QCOMPARE(stack.count(), 4);
+    // Back in the title: a new session of typing, a new step.
+    w.Edit_Title->setFocus();
+    QTest::keyClicks(w.Edit_Title, " high");
+    QCOMPARE(stack.count(), 5);
+    // A letter typed and taken back is no step at all.
+    QTest::keyClicks(w.Edit_EntryTitle, "x");
+    QTest::keyClick(w.Edit_EntryTitle, Qt::Key_Backspace);
+    QCOMPARE(w.Current().Entries[1].Title, QString("B"));
+    QCOMPARE(stack.count(), 5);
+
+    // Ctrl+Z in a text box is the plan's undo, step by step; the boxes follow.
+    w.Edit_Title->setFocus();
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(w.Edit_Title->text(), QString("Pressing"));
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Entries[1].Points, QString());
+    QCOMPARE(w.Edit_Points->toPlainText(), QString());
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Title, QString());
+    QCOMPARE(w.Edit_Title->text(), QString());
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(w.Edit_Title->text(), QString("Pressing"));
+    // Typing after an undo does not melt into the step before it.
+    QTest::keyClicks(w.Edit_Title, "!");
+    QCOMPARE(w.Current().Title, QString("Pressing!"));
+    stack.undo();
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+
+    // Saved, typed, undone: back at the saved plan, not modified, the title says so.
+    QVERIFY(w.SaveAs(dir_.filePath("typed.kelvaroplan")));
+    QTest::keyClicks(w.Edit_Team, " II");
+    QVERIFY(w.IsModified());
+    QVERIFY(w.windowTitle().endsWith(" *"));
+    QTest::keyClick(w.Edit_Team, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Team, QString("Menu FC"));
+    QVERIFY(!w.IsModified());
+    QVERIFY(w.windowTitle().endsWith("typed.kelvaroplan"));
+    // Undone past the save: modified again, and closing asks.
+    stack.undo();
+    QVERIFY(w.IsModified());
+    QString seen;
+    answerNextDialog(QMessageBox::Discard, &seen);
+    w.close();
+    QVERIFY2(seen.contains("not saved"), qPrintable(seen));
+}
+
+void TestPlan::entriesKeepTheirPicturesByIdentity()
+{
+    Program prog;
+    std::atomic<int> drawn{0};
+    const plan::PictureSource real = prog.pictures;
+    plan::PictureSource counting{real.Size, [&drawn, real](const QString& b, std::int64_t m, double s, QString* e) {
+                                     ++drawn;
+                                     return real.Picture(b, m, s, e);
+                                 }};
+    PlanWindow w(prog.main, prog.clock, prog.driver, counting);
+    for (int i = 0; i < 3; ++i) QVERIFY(w.AddBoard(made_[size_t(i)].board, QString(QChar('A' + i))));
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(drawn.load(), 3);
+    std::map<QString, QImage> picture;
+    std::map<QString, std::int64_t> length;
+    for (int i = 0; i < 3; ++i) {
+        picture[w.Current().Entries[size_t(i)].Title] = w.Thumbnail(i);
+        length[w.Current().Entries[size_t(i)].Title] = w.Document().Length(i);
+    }
+    QCOMPARE(length["B"], std::int64_t(kBoards[1].moment + 2000));
+    auto keepsItsOwn = [&] {
+        for (int i = 0; i < w.Document().Count(); ++i) {
+            const QString& t = w.Current().Entries[size_t(i)].Title;
+            if (w.Thumbnail(i).cacheKey() != picture[t].cacheKey() || w.Document().Length(i) != length[t]) return false;
+        }
+        return w.ThumbnailsReady();
+    };
+    // Reordered: C A B, each with its own picture and length, nothing drawn again.
+    w.Select(2);
+    w.MoveSelected(-1);
+    w.MoveSelected(-1);
+    QCOMPARE(w.Current().Entries[0].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    // Removed and brought back by undo: its picture comes back with it.
+    w.RemoveSelected();
+    QCOMPARE(w.Current().Entries[0].Title, QString("A"));
+    QVERIFY(keepsItsOwn());
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[0].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    w.Act_Undo->trigger();
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[2].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    QTest::qWait(300);
+    QCOMPARE(drawn.load(), 3);
+    // A moment moved: that entry's picture alone is drawn again, at the new moment.
+    w.Select(1);
+    w.Slider_Moment->setValue(300);
+    QVERIFY(!w.ThumbnailsReady());
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(drawn.load(), 4);
+    QString error;
+    QCOMPARE(w.Thumbnail(1), real.Of(w.Current().Entries[1], 0.5, &error));
+    QVERIFY(w.Thumbnail(1) != picture["B"]);
+    // Undone: the picture at the moment before.
+    w.Act_Undo->trigger();
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(w.Thumbnail(1), picture["B"]);
+}
+
+void TestPlan::eachStoryIsReadOnce()
+{
+    int reads = 0;
+    plan::PlanDocument doc([&reads](const QString& board) {
+        ++reads;
+        return storyEnd(board);
+    });
+    const plan::Plan p = three();
+    doc.Reset(p, QString());
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), storyEnd(p.Entries[size_t(i)].Board));
+    QCOMPARE(reads, 3);
+    // Moved, removed, undone and redone: each entry keeps what was learnt of it.
+    doc.Move(0, 2);
+    doc.Remove(1);
+    doc.UndoStack().undo();
+    doc.UndoStack().undo();
+    doc.UndoStack().redo();
+    for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), storyEnd(doc.Current().Entries[size_t(i)].Board));
+    QCOMPARE(reads, 3);
+
+    // Read from its file, a plan brings its lengths: no board is read again for them.
+    const QString path = dir_.filePath("lengths.kelvaroplan");
+    QVERIFY(plan::WriteFile(path, p, nullptr));
+    plan::Plan back;
+    std::vector<std::int64_t> lengths;
+    QString error;
+    QVERIFY2(plan::ReadFile(path, back, &error, &lengths), qPrintable(error));
+    QCOMPARE(int(lengths.size()), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(lengths[size_t(i)], storyEnd(p.Entries[size_t(i)].Board));
+    reads = 0;
+    doc.Reset(back, path, lengths);
+    for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), lengths[size_t(i)]);
+    QCOMPARE(reads, 0);
+    // A board added as the window adds one (its length learnt as it was read), none either.
+    plan::Entry e;
+    std::int64_t length = -1;
+    QVERIFY(plan::BoardOf(made_[1].board, e.Board, &error, &length));
+    QCOMPARE(length, storyEnd(made_[1].board));
+    doc.Add(e, length);
+    QCOMPARE(doc.Length(3), length);
+    QCOMPARE(reads, 0);
+    // A damaged file gives no lengths.
+    QVERIFY(!plan::ReadFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/cut-short.kelvaroplan"), back, &error,
+                            &lengths));
+    QVERIFY(lengths.empty());
 }
 
 QTEST_MAIN(TestPlan)

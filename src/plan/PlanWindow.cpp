@@ -147,9 +147,9 @@ void PlanWindow::buildList(QBoxLayout* middle)
         listButtons->addWidget(w);
     // Undo and redo name the step they take back or again ("Undo Remove entry").
     Act_Undo = doc_.UndoStack().createUndoAction(this, tr("Undo"));
-    Act_Undo->setShortcut(QKeySequence::Undo);
+    Act_Undo->setShortcuts(QKeySequence::Undo);
     Act_Redo = doc_.UndoStack().createRedoAction(this, tr("Redo"));
-    Act_Redo->setShortcut(QKeySequence::Redo);
+    Act_Redo->setShortcuts(QKeySequence::Redo);
     for (QAction* a : {Act_Undo, Act_Redo}) {
         addAction(a);
         auto* b = new QToolButton(this);
@@ -305,13 +305,6 @@ bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::ShortcutOverride) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
-    }
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) {
-            (key->matches(QKeySequence::Undo) ? Act_Undo : Act_Redo)->trigger();
-            return true;
-        }
     }
     if (event->type() == QEvent::FocusOut) doc_.EndTyping();
     return QDialog::eventFilter(watched, event);
