@@ -288,15 +288,10 @@ void PlanWindow::connectEditors()
                        static_cast<QWidget*>(Edit_Team), static_cast<QWidget*>(Edit_Notes),
                        static_cast<QWidget*>(Edit_EntryTitle), static_cast<QWidget*>(Spin_Minutes),
                        static_cast<QWidget*>(Edit_Points)})
-        watchTyping(w);
+        w->installEventFilter(this);
     // The plan's own undo is the only one: the text boxes keep none of their own.
     Edit_Notes->setUndoRedoEnabled(false);
     Edit_Points->setUndoRedoEnabled(false);
-}
-
-void PlanWindow::watchTyping(QWidget* editor)
-{
-    editor->installEventFilter(this);
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
@@ -462,7 +457,7 @@ void PlanWindow::showEntry()
         Slider_Moment->setRange(0, int(d));
         Slider_Moment->setValue(int(e.MomentIn(d)));
         Lbl_Moment->setText(momentText(i));
-        const QImage& t = thumbs_[doc_.IdAt(i)].image;
+        const QImage t = Thumbnail(i);
         if (t.isNull()) Lbl_Preview->setText(tr("Drawing…"));
         else Lbl_Preview->setPixmap(QPixmap::fromImage(t));
     }
@@ -494,9 +489,10 @@ void PlanWindow::requestThumb(int i)
 
 void PlanWindow::thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image)
 {
-    Thumb& thumb = thumbs_[id];
-    // An older request for a moment since moved is dropped.
-    if (thumb.wanted != request) return;
+    const auto it = thumbs_.find(id);
+    // An older request for a moment since moved (or of a plan since replaced) is dropped.
+    if (it == thumbs_.end() || it->second.wanted != request) return;
+    Thumb& thumb = it->second;
     thumb.image = image;
     thumb.shown = request;
     const int i = doc_.IndexOf(id);

@@ -123,7 +123,6 @@ private:
     void setUpScreens();
     void connectEditors();
     void connectDocument();
-    void watchTyping(QWidget* editor);
 
     // Following the document.
     void showHead();
