@@ -1096,6 +1096,16 @@ void TestPlan::entriesKeepTheirPicturesByIdentity()
     w.Act_Undo->trigger();
     QVERIFY(waitForThumbnails(w));
     QCOMPARE(w.Thumbnail(1), picture["B"]);
+    // A moment moved and its entry removed before the new picture was drawn: back by an
+    // undo, it is drawn at that moment.
+    w.Select(0);
+    w.Slider_Moment->setValue(200);
+    w.RemoveSelected();
+    QTest::qWait(400); // past the pause after which a moved moment is drawn
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[0].Moment, std::int64_t(200));
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(w.Thumbnail(0), real.Of(w.Current().Entries[0], 0.5, &error));
 }
 
 void TestPlan::eachStoryIsReadOnce()

@@ -363,8 +363,10 @@ void PlanWindow::showEntries(int select)
     List_Entries->clear();
     for (int i = 0; i < doc_.Count(); ++i) {
         List_Entries->addItem(QString());
-        // An entry seen before (moved, or back by an undo) keeps its picture.
-        if (!thumbs_.count(doc_.IdAt(i))) requestThumb(i);
+        // An entry seen before (moved, or back by an undo) keeps its picture; one whose
+        // new picture was wanted but never sent (it went first) is drawn now.
+        const auto t = thumbs_.find(doc_.IdAt(i));
+        if (t == thumbs_.end() || t->second.sent != t->second.wanted) requestThumb(i);
         refreshItem(i);
     }
     loading_ = was;
@@ -477,7 +479,7 @@ void PlanWindow::requestThumb(int i)
     const plan::Entry entry = doc_.Current().Entries[size_t(i)];
     Thumb& thumb = thumbs_[id];
     thumb.moment = entry.Moment;
-    thumb.wanted = nextRequest_++;
+    thumb.wanted = thumb.sent = nextRequest_++;
     const std::uint64_t request = thumb.wanted;
     pool_.start([this, id, request, entry] {
         QString error;

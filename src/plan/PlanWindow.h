@@ -112,6 +112,7 @@ private:
         QImage image;
         std::int64_t moment = plan::kAtEnd; // the moment last asked for
         std::uint64_t wanted = 0;           // the request whose picture is to be shown
+        std::uint64_t sent = 0;             // the request last sent to be drawn
         std::uint64_t shown = 0;            // the request whose picture is shown
     };
     // Building the window.
