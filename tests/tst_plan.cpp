@@ -1,6 +1,8 @@
 // Session plans: the file (written, read back field for field, damaged files refused
 // with their line), and the handout (its pictures are the boards' pictures at their
-// moments, its text holds every title and coaching point in order, no entry splits).
+// moments, its text holds every title and coaching point in order, no entry splits), and
+// the plan's document (every edit undone and redone exactly, typing one step a field,
+// entries known by id with their pictures and lengths, each story read once).
 #include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
 #include "window/BoardWindow.h"
