@@ -1,15 +1,19 @@
 // Session plans: the file (written, read back field for field, damaged files refused
 // with their line), and the handout (its pictures are the boards' pictures at their
-// moments, its text holds every title and coaching point in order, no entry splits).
+// moments, its text holds every title and coaching point in order, no entry splits), and
+// the plan's document (every edit undone and redone exactly, typing one step a field,
+// entries known by id with their pictures and lengths, each story read once).
 #include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
 #include "window/BoardWindow.h"
 #include "driver/ScriptRunner.h"
 #include "plan/Handout.h"
 #include "plan/Plan.h"
+#include "plan/PlanDocument.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
 #include "plan/Presenter.h"
+#include "replay/PictureAt.h"
 #include "ui/LiveDriver.h"
 #include "story/Story.h"
 #include "story/StoryText.h"
@@ -30,7 +34,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QtTest>
+
+#include <atomic>
 
 #include <cmath>
 
@@ -52,6 +61,12 @@ QString run(const QString& script)
     const int code = runner.Run(script, o, e);
     e.flush();
     return code == 0 ? QString() : (err.isEmpty() ? QStringLiteral("exit %1").arg(code) : err);
+}
+
+// The pictures as the program draws them: each board played to its moment.
+plan::PictureSource played(const TFrm_Anim* frames = nullptr)
+{
+    return {PictureAt::Size(), PictureAt(frames)};
 }
 
 QString readText(const QString& path)
@@ -176,6 +191,11 @@ private Q_SLOTS:
     void windowAsksBeforeDroppingChanges();
     void presentingStepsThroughThePlan();
     void menuOpensPlansByKeyAndByFile();
+    void everyEditUndoesAndRedoes_data();
+    void everyEditUndoesAndRedoes();
+    void typingIsOneStepPerField();
+    void entriesKeepTheirPicturesByIdentity();
+    void eachStoryIsReadOnce();
 
 private:
     QTemporaryDir dir_;
@@ -389,11 +409,11 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
     const QString pdf = dir_.filePath("three.pdf");
     QString error;
     const QPageSize a4(QPageSize::A4);
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, played(), {}, &error), qPrintable(error));
     QVERIFY(readText(pdf).startsWith("%PDF"));
-    const plan::Handout layout(p, a4, 1200);
+    const plan::Handout layout(p, a4, 1200, PictureAt::Size());
     constexpr double dpi = 100;
-    const plan::Handout imageLayout(p, a4, dpi);
+    const plan::Handout imageLayout(p, a4, dpi, PictureAt::Size());
     // The pictures the PDF holds, in the order they are drawn: each the board at its
     // moment, at print resolution and without loss.
     QProcess extract;
@@ -416,7 +436,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         {
             QPainter painter(&image);
             imageLayout.PaintPage(painter, imageLayout.PictureRectPage(i), [&](int entry) {
-                return plan::EntryPicture(p.Entries[size_t(entry)], plan::kPrintScale, nullptr, &error);
+                return played().Of(p.Entries[size_t(entry)], plan::kPrintScale, &error);
             });
         }
         const QRectF r = imageLayout.PictureRect(i);
@@ -444,7 +464,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         QVERIFY2(elsewhere < 25, qPrintable(QString::number(elsewhere)));
     }
     // Another board's picture does not pass for this one: the comparison can fail.
-    const QImage other = plan::EntryPicture(p.Entries[1], 1, nullptr, &error);
+    const QImage other = played().Of(p.Entries[1], 1, &error);
     QVERIFY(psnr(other, made_[0].picture) < 35);
 }
 
@@ -455,7 +475,7 @@ void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
     p.Entries[1].Title = QStringLiteral("<i>Pass</i> & move 佐藤");
     const QString pdf = dir_.filePath("order.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), played(), {}, &error), qPrintable(error));
     // Lines wrap where the page is full: words and their order count, not the breaks.
     const QString text = pdfText(pdf).simplified();
     QStringList expected{p.Title, "Team: " + p.Team, QStringLiteral("Total: 45 min"), "Bring bibs.", "Two goals."};
@@ -471,7 +491,8 @@ void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("\"%1\" missing or out of order in:\n%2").arg(s, text)));
         at = found + s.size();
     }
-    QVERIFY(text.contains(QStringLiteral("Page 1 of %1").arg(plan::Handout(p, QPageSize(QPageSize::A4), 1200).PageCount())));
+    QVERIFY(text.contains(
+        QStringLiteral("Page 1 of %1").arg(plan::Handout(p, QPageSize(QPageSize::A4), 1200, PictureAt::Size()).PageCount())));
 }
 
 void TestPlan::noEntrySplitsAcrossPages()
@@ -487,11 +508,11 @@ void TestPlan::noEntrySplitsAcrossPages()
         p.Entries.push_back(e);
     }
     const QPageSize a4(QPageSize::A4);
-    const plan::Handout layout(p, a4, 1200);
+    const plan::Handout layout(p, a4, 1200, PictureAt::Size());
     QVERIFY(layout.PageCount() >= 4);
     const QString pdf = dir_.filePath("long.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, played(), {}, &error), qPrintable(error));
     std::vector<QString> pages;
     for (int page = 1; page <= layout.PageCount(); ++page) {
         pages.push_back(pdfText(pdf, page));
@@ -519,7 +540,7 @@ void TestPlan::failedHandoutLeavesNoFile()
     const plan::Plan p = three();
     QString error;
     // A folder that does not exist.
-    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), nullptr, {},
+    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), played(), {},
                                 &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(dir_.filePath("no/such/folder/x.pdf")));
@@ -533,10 +554,10 @@ void TestPlan::failedHandoutLeavesNoFile()
     const auto cancelSecond = [&calls](int, int) { return ++calls < 2; };
     plan::Plan longer = p;
     for (int i = 0; i < 4; ++i) longer.Entries.push_back(p.Entries[size_t(i % 3)]);
-    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), nullptr, cancelSecond, &error));
+    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), played(), cancelSecond, &error));
     QCOMPARE(readText(old), QString("old"));
     calls = 0;
-    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), nullptr, cancelSecond,
+    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), played(), cancelSecond,
                                 &error));
     QVERIFY(!QFile::exists(dir_.filePath("new.pdf")));
     QCOMPARE(QDir(dir_.path()).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden).filter("new"), QStringList());
@@ -570,10 +591,12 @@ struct Program {
     MainState main;
     ui::Scheduler clock;
     ui::LiveDriver driver{clock};
+    plan::PictureSource pictures;
     Program()
     {
         main.Anim = ProgramFrameStore();
         main.TeamName = "Menu FC";
+        pictures = played(main.Anim);
     }
 };
 
@@ -607,7 +630,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     const QString path = dir_.filePath("window.kelvaroplan");
     plan::Plan saved;
     {
-        PlanWindow w(prog.main, prog.clock, prog.driver);
+        PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
         w.show();
         QCOMPARE(w.Current().Team, QString("Menu FC"));
         QVERIFY(!w.IsModified());
@@ -643,7 +666,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
         QVERIFY(waitForThumbnails(w));
         // The thumbnail is the board at the entry's moment (entry 2: the drill at 1.5 s).
         QString error;
-        const QImage expected = plan::EntryPicture(w.Current().Entries[1], 0.5, prog.main.Anim, &error);
+        const QImage expected = played(prog.main.Anim).Of(w.Current().Entries[1], 0.5, &error);
         QCOMPARE(w.Thumbnail(1), expected);
         QVERIFY(w.Thumbnail(0) != expected);
         QVERIFY(w.SaveAs(path));
@@ -654,7 +677,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     QCOMPARE(saved.Title, kHostile[0]);
     QCOMPARE(saved.Entries[1].Title, kHostile[3]);
     // Opened again (as F3, a drop or the command line open it): every field.
-    PlanWindow again(prog.main, prog.clock, prog.driver);
+    PlanWindow again(prog.main, prog.clock, prog.driver, prog.pictures);
     QVERIFY(again.OpenFile(path));
     QVERIFY(again.Current() == saved);
     QVERIFY(!again.IsModified());
@@ -678,7 +701,7 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
 void TestPlan::windowAsksBeforeDroppingChanges()
 {
     Program prog;
-    PlanWindow w(prog.main, prog.clock, prog.driver);
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     // Unchanged: closes without a question.
@@ -700,7 +723,7 @@ void TestPlan::windowAsksBeforeDroppingChanges()
     QVERIFY(!w.isVisible());
     QVERIFY(seen.contains("not saved"));
     // Saving from the question writes the file first.
-    PlanWindow v(prog.main, prog.clock, prog.driver);
+    PlanWindow v(prog.main, prog.clock, prog.driver, prog.pictures);
     v.show();
     const QString path = dir_.filePath("asked.kelvaroplan");
     QVERIFY(v.SaveAs(path));
@@ -819,6 +842,320 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     menu.OpenFile(board);
     QVERIFY2(seen.startsWith("kel::BoardWindow"), qPrintable(seen));
     QVERIFY(reporter.messages.isEmpty());
+}
+
+namespace {
+
+using Head = plan::PlanDocument::Head;
+
+// Every kind of edit of a plan of three entries, with the step's name.
+struct Edit {
+    const char* name;
+    const char* text;
+    std::function<void(plan::PlanDocument&)> apply;
+};
+
+const Edit kEdits[] = {
+    {"title", "Edit title", [](plan::PlanDocument& d) { d.SetHead(Head::Title, "Thursday"); }},
+    {"date", "Edit date", [](plan::PlanDocument& d) { d.SetHead(Head::Date, "2027-01-07"); }},
+    {"team", "Edit team", [](plan::PlanDocument& d) { d.SetHead(Head::Team, "U14"); }},
+    {"notes", "Edit notes", [](plan::PlanDocument& d) { d.SetHead(Head::Notes, "Cones.\\nWater."); }},
+    {"entry title", "Edit entry title", [](plan::PlanDocument& d) { d.SetEntryTitle(1, "Renamed 佐藤"); }},
+    {"minutes", "Edit minutes", [](plan::PlanDocument& d) { d.SetMinutes(2, 45); }},
+    {"points", "Edit coaching points", [](plan::PlanDocument& d) { d.SetPoints(0, "Low\\nand fast"); }},
+    {"moment", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(1, 700); }},
+    {"moment to the end", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(0, plan::kAtEnd); }},
+    {"add", "Add entry",
+     [](plan::PlanDocument& d) {
+         plan::Entry e = d.Current().Entries[0];
+         e.Title = "Added";
+         d.Add(e);
+     }},
+    {"move up", "Move entry", [](plan::PlanDocument& d) { d.Move(2, -1); }},
+    {"move down", "Move entry", [](plan::PlanDocument& d) { d.Move(0, 1); }},
+    {"move two places", "Move entry", [](plan::PlanDocument& d) { d.Move(0, 2); }},
+    {"remove the first", "Remove entry", [](plan::PlanDocument& d) { d.Remove(0); }},
+    {"remove the last", "Remove entry", [](plan::PlanDocument& d) { d.Remove(2); }},
+};
+
+std::vector<plan::EntryId> idsOf(const plan::PlanDocument& d)
+{
+    std::vector<plan::EntryId> ids;
+    for (int i = 0; i < d.Count(); ++i) ids.push_back(d.IdAt(i));
+    return ids;
+}
+
+// Each entry's board is the board its id had before: ids go with their entries.
+bool idsFollowBoards(const plan::Plan& before, const std::vector<plan::EntryId>& idsBefore,
+                     const plan::PlanDocument& d)
+{
+    for (int i = 0; i < d.Count(); ++i) {
+        const auto at = std::find(idsBefore.begin(), idsBefore.end(), d.IdAt(i));
+        if (at == idsBefore.end()) continue;
+        if (before.Entries[size_t(at - idsBefore.begin())].Board != d.Current().Entries[size_t(i)].Board) return false;
+    }
+    return true;
+}
+
+std::int64_t storyEnd(const QString& board)
+{
+    story::Story s;
+    return story::Parse(board, s, nullptr) ? s.End : -1;
+}
+
+} // namespace
+
+void TestPlan::everyEditUndoesAndRedoes_data()
+{
+    QTest::addColumn<int>("edit");
+    for (int i = 0; i < int(std::size(kEdits)); ++i) QTest::newRow(kEdits[i].name) << i;
+}
+
+void TestPlan::everyEditUndoesAndRedoes()
+{
+    QFETCH(int, edit);
+    const Edit& e = kEdits[edit];
+    plan::PlanDocument doc;
+    // Distinct boards, so that a mix-up of entries shows.
+    plan::Plan p = three();
+    p.Entries[2].Board = made_[2].board;
+    doc.Reset(p, dir_.filePath("undo.kelvaroplan"));
+    QSignalSpy modified(&doc, &plan::PlanDocument::ModifiedChanged);
+    const plan::Plan before = doc.Current();
+    const std::vector<plan::EntryId> ids = idsOf(doc);
+    QVERIFY(!doc.IsModified());
+
+    e.apply(doc);
+    const plan::Plan after = doc.Current();
+    const std::vector<plan::EntryId> idsAfter = idsOf(doc);
+    QVERIFY(!(after == before));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(modified.size(), 1);
+    QCOMPARE(modified.last().at(0).toBool(), true);
+    QCOMPARE(doc.UndoStack().count(), 1);
+    QCOMPARE(doc.UndoStack().undoText(), QString(e.text));
+    QVERIFY(idsFollowBoards(before, ids, doc));
+
+    // Undone: the plan exactly as it was, its entries with their ids, not modified.
+    doc.UndoStack().undo();
+    QVERIFY(doc.Current() == before);
+    QVERIFY(idsOf(doc) == ids);
+    QVERIFY(!doc.IsModified());
+    QCOMPARE(modified.last().at(0).toBool(), false);
+    QCOMPARE(doc.Current().Text(), p.Text());
+
+    // Redone: the edit again.
+    doc.UndoStack().redo();
+    QVERIFY(doc.Current() == after);
+    QVERIFY(idsOf(doc) == idsAfter);
+    QVERIFY(doc.IsModified());
+
+    // Saved there, it is the clean state: undo leaves it modified, redo back is not.
+    doc.MarkSaved(dir_.filePath("undo.kelvaroplan"));
+    QVERIFY(!doc.IsModified());
+    doc.UndoStack().undo();
+    QVERIFY(doc.IsModified());
+    QVERIFY(doc.Current() == before);
+    doc.UndoStack().redo();
+    QVERIFY(!doc.IsModified());
+    // The same edit once more is no step (nothing changes) or a new one, never a lost one.
+    const int steps = doc.UndoStack().count();
+    e.apply(doc);
+    QVERIFY(doc.UndoStack().count() == steps || doc.UndoStack().count() == steps + 1);
+}
+
+void TestPlan::typingIsOneStepPerField()
+{
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.AddBoard(made_[0].board, "A"));
+    QVERIFY(w.AddBoard(made_[1].board, "B"));
+    QUndoStack& stack = w.Document().UndoStack();
+    QCOMPARE(stack.count(), 2);
+    QCOMPARE(w.Act_Undo->text(), QString("Undo Add entry"));
+    // The buttons carry the actions, their texts with them.
+    bool shown = false;
+    for (QToolButton* b : w.findChildren<QToolButton*>()) shown = shown || b->defaultAction() == w.Act_Undo;
+    QVERIFY(shown);
+
+    w.Edit_Title->setFocus();
+    QTest::keyClicks(w.Edit_Title, "Pressing");
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(stack.count(), 3);
+    QCOMPARE(w.Act_Undo->text(), QString("Undo Edit title"));
+    // Another field is a step of its own (the selected entry's points).
+    w.Edit_Points->setFocus();
+    QTest::keyClicks(w.Edit_Points, "Scan");
+    QCOMPARE(w.Current().Entries[1].Points, QString("Scan"));
+    QCOMPARE(stack.count(), 4);
+    // Back in the title: a new session of typing, a new step.
+    w.Edit_Title->setFocus();
+    QTest::keyClicks(w.Edit_Title, " high");
+    QCOMPARE(stack.count(), 5);
+    // A letter typed and taken back is no step at all.
+    QTest::keyClicks(w.Edit_EntryTitle, "x");
+    QTest::keyClick(w.Edit_EntryTitle, Qt::Key_Backspace);
+    QCOMPARE(w.Current().Entries[1].Title, QString("B"));
+    QCOMPARE(stack.count(), 5);
+
+    // Ctrl+Z in a text box is the plan's undo, step by step; the boxes follow.
+    w.Edit_Title->setFocus();
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(w.Edit_Title->text(), QString("Pressing"));
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Entries[1].Points, QString());
+    QCOMPARE(w.Edit_Points->toPlainText(), QString());
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Title, QString());
+    QCOMPARE(w.Edit_Title->text(), QString());
+    QTest::keyClick(w.Edit_Title, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+    QCOMPARE(w.Edit_Title->text(), QString("Pressing"));
+    // Typing after an undo does not melt into the step before it.
+    QTest::keyClicks(w.Edit_Title, "!");
+    QCOMPARE(w.Current().Title, QString("Pressing!"));
+    stack.undo();
+    QCOMPARE(w.Current().Title, QString("Pressing"));
+
+    // Saved, typed, undone: back at the saved plan, not modified, the title says so.
+    QVERIFY(w.SaveAs(dir_.filePath("typed.kelvaroplan")));
+    QTest::keyClicks(w.Edit_Team, " II");
+    QVERIFY(w.IsModified());
+    QVERIFY(w.windowTitle().endsWith(" *"));
+    QTest::keyClick(w.Edit_Team, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.Current().Team, QString("Menu FC"));
+    QVERIFY(!w.IsModified());
+    QVERIFY(w.windowTitle().endsWith("typed.kelvaroplan"));
+    // Undone past the save: modified again, and closing asks.
+    stack.undo();
+    QVERIFY(w.IsModified());
+    QString seen;
+    answerNextDialog(QMessageBox::Discard, &seen);
+    w.close();
+    QVERIFY2(seen.contains("not saved"), qPrintable(seen));
+}
+
+void TestPlan::entriesKeepTheirPicturesByIdentity()
+{
+    Program prog;
+    std::atomic<int> drawn{0};
+    const plan::PictureSource real = prog.pictures;
+    plan::PictureSource counting{real.Size, [&drawn, real](const QString& b, std::int64_t m, double s, QString* e) {
+                                     ++drawn;
+                                     return real.Picture(b, m, s, e);
+                                 }};
+    PlanWindow w(prog.main, prog.clock, prog.driver, counting);
+    for (int i = 0; i < 3; ++i) QVERIFY(w.AddBoard(made_[size_t(i)].board, QString(QChar('A' + i))));
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(drawn.load(), 3);
+    std::map<QString, QImage> picture;
+    std::map<QString, std::int64_t> length;
+    for (int i = 0; i < 3; ++i) {
+        picture[w.Current().Entries[size_t(i)].Title] = w.Thumbnail(i);
+        length[w.Current().Entries[size_t(i)].Title] = w.Document().Length(i);
+    }
+    QCOMPARE(length["B"], std::int64_t(kBoards[1].moment + 2000));
+    auto keepsItsOwn = [&] {
+        for (int i = 0; i < w.Document().Count(); ++i) {
+            const QString& t = w.Current().Entries[size_t(i)].Title;
+            if (w.Thumbnail(i).cacheKey() != picture[t].cacheKey() || w.Document().Length(i) != length[t]) return false;
+        }
+        return w.ThumbnailsReady();
+    };
+    // Reordered: C A B, each with its own picture and length, nothing drawn again.
+    w.Select(2);
+    w.MoveSelected(-1);
+    w.MoveSelected(-1);
+    QCOMPARE(w.Current().Entries[0].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    // Removed and brought back by undo: its picture comes back with it.
+    w.RemoveSelected();
+    QCOMPARE(w.Current().Entries[0].Title, QString("A"));
+    QVERIFY(keepsItsOwn());
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[0].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    w.Act_Undo->trigger();
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[2].Title, QString("C"));
+    QVERIFY(keepsItsOwn());
+    QTest::qWait(300);
+    QCOMPARE(drawn.load(), 3);
+    // A moment moved: that entry's picture alone is drawn again, at the new moment.
+    w.Select(1);
+    w.Slider_Moment->setValue(300);
+    QVERIFY(!w.ThumbnailsReady());
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(drawn.load(), 4);
+    QString error;
+    QCOMPARE(w.Thumbnail(1), real.Of(w.Current().Entries[1], 0.5, &error));
+    QVERIFY(w.Thumbnail(1) != picture["B"]);
+    // Undone: the picture at the moment before.
+    w.Act_Undo->trigger();
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(w.Thumbnail(1), picture["B"]);
+    // A moment moved and its entry removed before the new picture was drawn: back by an
+    // undo, it is drawn at that moment.
+    w.Select(0);
+    w.Slider_Moment->setValue(200);
+    w.RemoveSelected();
+    QTest::qWait(400); // past the pause after which a moved moment is drawn
+    w.Act_Undo->trigger();
+    QCOMPARE(w.Current().Entries[0].Moment, std::int64_t(200));
+    QVERIFY(waitForThumbnails(w));
+    QCOMPARE(w.Thumbnail(0), real.Of(w.Current().Entries[0], 0.5, &error));
+}
+
+void TestPlan::eachStoryIsReadOnce()
+{
+    int reads = 0;
+    plan::PlanDocument doc([&reads](const QString& board) {
+        ++reads;
+        return storyEnd(board);
+    });
+    const plan::Plan p = three();
+    doc.Reset(p, QString());
+    for (int pass = 0; pass < 2; ++pass)
+        for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), storyEnd(p.Entries[size_t(i)].Board));
+    QCOMPARE(reads, 3);
+    // Moved, removed, undone and redone: each entry keeps what was learnt of it.
+    doc.Move(0, 2);
+    doc.Remove(1);
+    doc.UndoStack().undo();
+    doc.UndoStack().undo();
+    doc.UndoStack().redo();
+    for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), storyEnd(doc.Current().Entries[size_t(i)].Board));
+    QCOMPARE(reads, 3);
+
+    // Read from its file, a plan brings its lengths: no board is read again for them.
+    const QString path = dir_.filePath("lengths.kelvaroplan");
+    QVERIFY(plan::WriteFile(path, p, nullptr));
+    plan::Plan back;
+    std::vector<std::int64_t> lengths;
+    QString error;
+    QVERIFY2(plan::ReadFile(path, back, &error, &lengths), qPrintable(error));
+    QCOMPARE(int(lengths.size()), 3);
+    for (int i = 0; i < 3; ++i) QCOMPARE(lengths[size_t(i)], storyEnd(p.Entries[size_t(i)].Board));
+    reads = 0;
+    doc.Reset(back, path, lengths);
+    for (int i = 0; i < doc.Count(); ++i) QCOMPARE(doc.Length(i), lengths[size_t(i)]);
+    QCOMPARE(reads, 0);
+    // A board added as the window adds one (its length learnt as it was read), none either.
+    plan::Entry e;
+    std::int64_t length = -1;
+    QVERIFY(plan::BoardOf(made_[1].board, e.Board, &error, &length));
+    QCOMPARE(length, storyEnd(made_[1].board));
+    doc.Add(e, length);
+    QCOMPARE(doc.Length(3), length);
+    QCOMPARE(reads, 0);
+    // A damaged file gives no lengths.
+    QVERIFY(!plan::ReadFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/cut-short.kelvaroplan"), back, &error,
+                            &lengths));
+    QVERIFY(lengths.empty());
 }
 
 QTEST_MAIN(TestPlan)

@@ -11,6 +11,7 @@
 #include "widgets/FileDialogs.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
+#include "replay/PictureAt.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
 #include "story/RecentBoards.h"
@@ -196,8 +197,8 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         return;
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = story::AskOpenName(
-            this, recent_->Folder(),
+        const QString path = AskOpenRecentDocumentName(
+            this, recent_->Folder(), QLatin1String(story::kExtension),
             tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
                 .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
         if (!path.isEmpty()) OpenFile(path);
@@ -295,7 +296,7 @@ void TFrm_Main::OpenStory(const QString& path)
 void TFrm_Main::OpenPlan(const QString& path)
 {
     if (!framesReady()) return;
-    PlanWindow w(State, scheduler_, driver_, this);
+    PlanWindow w(State, scheduler_, driver_, {PictureAt::Size(), PictureAt(State.Anim)}, this);
     if (!path.isEmpty() && !w.OpenFile(path)) return;
     w.exec();
 }

@@ -12,6 +12,7 @@
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "replay/Playback.h"
+#include "replay/PictureAt.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "story/StoryText.h"
@@ -548,7 +549,8 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     if (why.startsWith("line ")) why = QStringLiteral("\"%1\" is no session plan: %2").arg(q.at(1), why);
                     throw ScriptFailure{why};
                 }
-                if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()), nullptr, {}, &why))
+                if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()),
+                                        {PictureAt::Size(), PictureAt()}, {}, &why))
                     throw ScriptFailure{why};
             } else if (cmd == "pitchpixel") {
                 expectArgs(2);

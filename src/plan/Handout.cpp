@@ -1,10 +1,7 @@
 #include "plan/Handout.h"
 
-#include "actors/Unit_Anim.h"
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
-#include "board/Unit_Kelvaro.h"
-#include "replay/StoryPlayer.h"
 
 #include <QLocale>
 #include <QPagedPaintDevice>
@@ -31,14 +28,6 @@ QPageSize HandoutPageSize(const QLocale& locale)
     const bool letter = locale.measurementSystem() == QLocale::ImperialUSSystem ||
                         std::find(std::begin(kLetter), std::end(kLetter), locale.territory()) != std::end(kLetter);
     return QPageSize(letter ? QPageSize::Letter : QPageSize::A4);
-}
-
-QImage EntryPicture(const Entry& entry, double scale, const TFrm_Anim* frames, QString* error)
-{
-    StoryPlayer player(frames);
-    if (!player.Load(entry.Board, error)) return {};
-    player.AdvanceTo(entry.MomentIn(player.Duration()));
-    return player.Board().Render(scale);
 }
 
 namespace {
@@ -135,9 +124,57 @@ struct Handout::Impl {
         }
         return y;
     }
+
+    // The head: title, date, team, total, notes, and a rule under them.
+    Block headBlock(const Plan& plan, double W)
+    {
+        Block b;
+        double y = paragraphs(b, plan.Title.isEmpty() ? QObject::tr("Training session") : plan.Title, font(20, true), 0,
+                              0, W, -1, {}, 0);
+        y += 4 * u;
+        QStringList meta;
+        if (!plan.Date.isEmpty()) meta << QObject::tr("Date: %1").arg(plan.Date);
+        if (!plan.Team.isEmpty()) meta << QObject::tr("Team: %1").arg(plan.Team);
+        meta << QObject::tr("Total: %1 min").arg(plan.TotalMinutes());
+        y = paragraphs(b, meta.join(QStringLiteral("    ")), font(11), y, 0, W);
+        if (!plan.Notes.isEmpty()) y = paragraphs(b, plan.Notes, font(10), y + 6 * u, 0, W, -1, {}, 2 * u);
+        y += 6 * u;
+        Item rule;
+        rule.kind = ItemKind::Rule;
+        rule.rect = QRectF(0, y, W, 1 * u);
+        b.items.push_back(rule);
+        b.height = y + 14 * u;
+        return b;
+    }
+
+    // Entry `i`: its number, title and minutes, its picture (`pic` in device pixels) and
+    // its coaching points beside the picture and below it.
+    Block entryBlock(const Entry& e, int i, double W, const QSizeF& pic)
+    {
+        const QFont heading = font(14, true);
+        Block b;
+        b.entry = i;
+        const QString minutes = QObject::tr("%1 min").arg(e.Minutes);
+        const double minutesW = QFontMetricsF(heading).horizontalAdvance(minutes) + 2 * u;
+        double y = paragraphs(b, QStringLiteral("%1. %2").arg(i + 1).arg(e.Title), heading, 0, 0, W - minutesW - 10 * u);
+        paragraphs(b, minutes, heading, 0, W - minutesW, minutesW);
+        y += 5 * u;
+        Item picture;
+        picture.kind = ItemKind::Picture;
+        picture.entry = i;
+        picture.rect = QRectF(QPointF(0, y), pic);
+        b.items.push_back(picture);
+        const double colX = pic.width() + kColumnGapPt * u;
+        double end = y + pic.height();
+        if (!e.Points.isEmpty())
+            end = std::max(end, paragraphs(b, e.Points, font(11), y, 0, W, y + pic.height(), {colX, W - colX}, 3 * u));
+        b.height = end + 18 * u;
+        return b;
+    }
 };
 
-Handout::Handout(const Plan& plan, const QPageSize& size, double dpi) : d(std::make_unique<Impl>())
+Handout::Handout(const Plan& plan, const QPageSize& size, double dpi, const QSizeF& picture)
+    : d(std::make_unique<Impl>())
 {
     d->u = dpi / 72.0;
     const double u = d->u;
@@ -147,51 +184,10 @@ Handout::Handout(const Plan& plan, const QPageSize& size, double dpi) : d(std::m
     const double top = d->margin, bottom = d->page.height() - d->margin;
 
     std::vector<Block> blocks;
-    // The head: title, date, team, total, notes.
-    {
-        Block b;
-        double y = d->paragraphs(b, plan.Title.isEmpty() ? QObject::tr("Training session") : plan.Title, d->font(20, true),
-                                 0, 0, W, -1, {}, 0);
-        y += 4 * u;
-        QStringList meta;
-        if (!plan.Date.isEmpty()) meta << QObject::tr("Date: %1").arg(plan.Date);
-        if (!plan.Team.isEmpty()) meta << QObject::tr("Team: %1").arg(plan.Team);
-        meta << QObject::tr("Total: %1 min").arg(plan.TotalMinutes());
-        y = d->paragraphs(b, meta.join(QStringLiteral("    ")), d->font(11), y, 0, W);
-        if (!plan.Notes.isEmpty()) y = d->paragraphs(b, plan.Notes, d->font(10), y + 6 * u, 0, W, -1, {}, 2 * u);
-        y += 6 * u;
-        Item rule;
-        rule.kind = ItemKind::Rule;
-        rule.rect = QRectF(0, y, W, 1 * u);
-        b.items.push_back(rule);
-        b.height = y + 14 * u;
-        blocks.push_back(std::move(b));
-    }
+    blocks.push_back(d->headBlock(plan, W));
     const double picW = W * kPictureShare;
-    const double picH = picW * TFrm_Kelvaro::ClientHeight / TFrm_Kelvaro::ClientWidth;
-    const QFont heading = d->font(14, true);
-    for (int i = 0; i < int(plan.Entries.size()); ++i) {
-        const Entry& e = plan.Entries[size_t(i)];
-        Block b;
-        b.entry = i;
-        const QString minutes = QObject::tr("%1 min").arg(e.Minutes);
-        const double minutesW = QFontMetricsF(heading).horizontalAdvance(minutes) + 2 * u;
-        double y = d->paragraphs(b, QStringLiteral("%1. %2").arg(i + 1).arg(e.Title), heading, 0, 0,
-                                 W - minutesW - 10 * u);
-        d->paragraphs(b, minutes, heading, 0, W - minutesW, minutesW);
-        y += 5 * u;
-        Item pic;
-        pic.kind = ItemKind::Picture;
-        pic.entry = i;
-        pic.rect = QRectF(0, y, picW, picH);
-        b.items.push_back(pic);
-        const double colX = picW + kColumnGapPt * u;
-        double end = y + picH;
-        if (!e.Points.isEmpty())
-            end = std::max(end, d->paragraphs(b, e.Points, d->font(11), y, 0, W, y + picH, {colX, W - colX}, 3 * u));
-        b.height = end + 18 * u;
-        blocks.push_back(std::move(b));
-    }
+    const QSizeF pic(picW, picW * picture.height() / picture.width());
+    for (int i = 0; i < int(plan.Entries.size()); ++i) blocks.push_back(d->entryBlock(plan.Entries[size_t(i)], i, W, pic));
 
     // Pages: a block that fits on a page is never split; a longer one flows.
     d->pictures.assign(plan.Entries.size(), QRectF());
@@ -260,14 +256,6 @@ std::pair<int, int> Handout::EntryPages(int entry) const
     return d->entryPages.at(size_t(entry));
 }
 
-std::vector<int> Handout::PicturesOn(int page) const
-{
-    std::vector<int> out;
-    for (size_t i = 0; i < d->picturePage.size(); ++i)
-        if (d->picturePage[i] == page) out.push_back(int(i));
-    return out;
-}
-
 void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int entry)>& picture) const
 {
     p.save();
@@ -315,15 +303,11 @@ void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int en
     p.restore();
 }
 
-bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
+bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSource& pictures,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
-    if (!frames) {
-        frames = ProgramFrameStore(error);
-        if (!frames) return false;
-    }
     const double dpi = device.logicalDpiY();
-    const Handout layout(plan, device.pageLayout().pageSize(), dpi);
+    const Handout layout(plan, device.pageLayout().pageSize(), dpi, pictures.Size);
     const int n = int(plan.Entries.size());
     // Pictures a few at a time (as many as there are cores, the one being drawn among
     // them), each in a thread of its own (a player belongs to one thread), asked for in
@@ -335,8 +319,8 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     auto launch = [&](int upTo) {
         for (; launched < n && launched < upTo; ++launched) {
             const int i = launched;
-            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, frames, i] {
-                return EntryPicture(plan.Entries[size_t(i)], kPrintScale, frames, &errors[size_t(i)]);
+            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, &pictures, i] {
+                return pictures.Of(plan.Entries[size_t(i)], kPrintScale, &errors[size_t(i)]);
             });
         }
     };
@@ -393,7 +377,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     return true;
 }
 
-bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const TFrm_Anim* frames,
+bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const PictureSource& pictures,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
     SafeSave save(path);
@@ -405,7 +389,7 @@ bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, 
         writer.setCreator(QStringLiteral("Kelvaro"));
         writer.setTitle(plan.Title);
         QString why;
-        if (!PaintHandout(plan, writer, frames, progress, &why)) {
+        if (!PaintHandout(plan, writer, pictures, progress, &why)) {
             save.cancel();
             if (error) *error = CannotWriteMessage(path, why);
             return false;

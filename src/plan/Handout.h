@@ -9,17 +9,15 @@
 #include <QImage>
 #include <QPageSize>
 #include <QRectF>
+#include <QSize>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 class QLocale;
 class QPagedPaintDevice;
 class QPainter;
-
-namespace kel {
-class TFrm_Anim;
-}
 
 namespace kel::plan {
 
@@ -29,14 +27,27 @@ QPageSize HandoutPageSize(const QLocale& locale);
 // The scale the pictures are rendered at (1438 x 1280: over 300 dots per inch as printed).
 inline constexpr double kPrintScale = 2.0;
 
-// The board of `entry` played to its moment off screen, drawn at `scale` from the
-// full-resolution pictures. A null image with `error` set when the board cannot be played.
-QImage EntryPicture(const Entry& entry, double scale, const TFrm_Anim* frames, QString* error);
+// Where the pictures come from: the handout only lays them out. The program plays the
+// boards (replay/PictureAt); a test may hand in any pictures.
+struct PictureSource {
+    // A picture's width and height at scale 1: its shape on the page.
+    QSize Size;
+    // The saved board `board` at `moment` ms of its story (kAtEnd: its end), drawn at
+    // `scale` of Size; a null image with `error` set when it cannot be drawn. Called from
+    // several threads at once.
+    std::function<QImage(const QString& board, std::int64_t moment, double scale, QString* error)> Picture;
 
-// Lays a plan out on pages of one size, for a device of `dpi` dots per inch.
+    QImage Of(const Entry& entry, double scale, QString* error) const
+    {
+        return Picture(entry.Board, entry.Moment, scale, error);
+    }
+};
+
+// Lays a plan out on pages of one size, for a device of `dpi` dots per inch, its
+// pictures of the shape `picture` (a PictureSource's Size).
 class Handout {
 public:
-    Handout(const Plan& plan, const QPageSize& size, double dpi);
+    Handout(const Plan& plan, const QPageSize& size, double dpi, const QSizeF& picture);
     ~Handout();
     Handout(const Handout&) = delete;
     Handout& operator=(const Handout&) = delete;
@@ -47,8 +58,6 @@ public:
     int PictureRectPage(int entry) const;
     QRectF PictureRect(int entry) const;
     std::pair<int, int> EntryPages(int entry) const;
-    // The entries whose pictures lie on `page`, in order.
-    std::vector<int> PicturesOn(int page) const;
 
     // Paints `page` with the painter's origin at the page's top left, in device pixels
     // of the layout's dpi. `picture` gives an entry's picture (any size; drawn into its rectangle).
@@ -60,13 +69,13 @@ private:
 };
 
 // Paints the handout on `device` (a PDF writer or a printer, its page size set), the
-// pictures rendered a few at a time in worker threads. `progress` is told the
-// entries done and cancels by returning false. False with `error` set on failure.
-bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
+// pictures taken from `pictures` a few at a time in worker threads. `progress` is told
+// the entries done and cancels by returning false. False with `error` set on failure.
+bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSource& pictures,
                   const std::function<bool(int done, int total)>& progress, QString* error);
 
 // Writes the handout as a PDF file at `path`: complete, or no file (an old one stays).
-bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const TFrm_Anim* frames,
+bool WriteHandout(const Plan& plan, const QString& path, const QPageSize& size, const PictureSource& pictures,
                   const std::function<bool(int done, int total)>& progress, QString* error);
 
 } // namespace kel::plan

@@ -65,161 +65,203 @@ QString Plan::Text() const
     return s;
 }
 
-bool BoardOf(const QString& storyText, QString& board, QString* error)
+bool BoardOf(const QString& storyText, QString& board, QString* error, std::int64_t* length)
 {
     story::Story s;
     if (!story::Parse(storyText, s, error)) return false;
     board = s.Text(s.End);
+    if (length) *length = s.End;
     return true;
 }
 
-bool Parse(const QString& text, Plan& plan, QString* error)
+namespace {
+
+// Reads a plan line by line; a wrong line throws its Failure, `lineNo` naming it.
+class Reader {
+public:
+    Reader(Plan& plan, std::vector<std::int64_t>* lengths) : plan_(plan), lengths_(lengths) {}
+    void Read(const QStringList& lines);
+    int lineNo = 1;
+
+private:
+    void finishEntry();
+    void boardLine(const QString& raw);
+    bool headLine(const QStringList& w);
+    void entryLine(const QStringList& w);
+
+    Plan& plan_;
+    std::vector<std::int64_t>* lengths_;
+    bool seenHead_[4] = {};
+    // The entry being read: which of its lines came, where its board and moment are.
+    struct Reading {
+        int line = 0;
+        bool minutes = false, points = false, moment = false;
+        int momentLine = 0;
+        int boardLine = 0;      // the first line of its board
+        bool boardDone = false; // a line that is not the board's came after it
+        QStringList board;
+    } cur_;
+    bool ended_ = false;
+};
+
+void Reader::Read(const QStringList& lines)
+{
+    if (!lines.at(0).startsWith(QLatin1String(kHeader)))
+        throw Failure{QStringLiteral("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
+                          .arg(QLatin1String(kHeader))
+                          .arg(kFormat)};
+    story::FormatOfHeader(lines.at(0).mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
+    for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
+        QString raw = lines.at(lineNo - 1);
+        if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
+        if (ended_) {
+            if (!raw.trimmed().isEmpty())
+                throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+            continue;
+        }
+        if (raw.startsWith(QLatin1Char('|'))) {
+            boardLine(raw);
+            continue;
+        }
+        if (!cur_.board.isEmpty()) cur_.boardDone = true;
+        const QString line = raw.trimmed();
+        if (line == QLatin1String(kTrailer)) {
+            finishEntry();
+            ended_ = true;
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        QStringList w;
+        QString why;
+        if (!story::Tokenize(line, w, &why)) throw Failure{why};
+        if (!headLine(w)) entryLine(w);
+    }
+    // The last line with something on it.
+    lineNo = int(lines.size());
+    while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
+    if (!ended_)
+        throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+}
+
+// Checks the entry just read: it has a board, the board is a saved board, and its
+// moment lies within the board's story.
+void Reader::finishEntry()
+{
+    if (plan_.Entries.empty()) return;
+    Entry& e = plan_.Entries.back();
+    const int number = int(plan_.Entries.size());
+    if (cur_.board.isEmpty()) {
+        lineNo = cur_.line;
+        throw Failure{QStringLiteral("entry %1 has no board (its lines begin with \"%2\")")
+                          .arg(number)
+                          .arg(QLatin1String(kBoardMark))};
+    }
+    e.Board = cur_.board.join(QLatin1Char('\n')) + QLatin1Char('\n');
+    story::Story s;
+    QString why;
+    if (!story::Parse(e.Board, s, &why)) {
+        static const QRegularExpression at(QStringLiteral("^line (\\d+): "));
+        const QRegularExpressionMatch m = at.match(why);
+        lineNo = cur_.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
+        throw Failure{QStringLiteral("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
+    }
+    // Kept in the board's own form, as a board added to a plan is: what was read is
+    // what is written back, whatever blanks and comments the file had.
+    e.Board = s.Text(s.End);
+    if (e.Moment != kAtEnd && e.Moment > s.End) {
+        lineNo = cur_.momentLine;
+        throw Failure{QStringLiteral("the moment %1 ms is after the end of the board's story (%2 ms)")
+                          .arg(e.Moment)
+                          .arg(s.End)};
+    }
+    if (lengths_) lengths_->push_back(s.End);
+}
+
+void Reader::boardLine(const QString& raw)
+{
+    if (plan_.Entries.empty()) throw Failure{QStringLiteral("a board's line before the first entry")};
+    if (cur_.boardDone) throw Failure{QStringLiteral("entry %1 has a second board").arg(plan_.Entries.size())};
+    if (raw.size() > 1 && !raw.startsWith(QLatin1String(kBoardMark)))
+        throw Failure{QStringLiteral("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
+    if (cur_.board.isEmpty()) cur_.boardLine = lineNo;
+    cur_.board << raw.mid(2);
+}
+
+// A line of the plan's head; false when it is none.
+bool Reader::headLine(const QStringList& w)
+{
+    const QString& cmd = w.at(0);
+    static const char* const kHead[] = {"title", "date", "team", "notes"};
+    const auto head =
+        std::find_if(std::begin(kHead), std::end(kHead), [&cmd](const char* h) { return cmd == QLatin1String(h); });
+    if (head == std::end(kHead)) return false;
+    if (!plan_.Entries.empty()) throw Failure{QStringLiteral("%1 belongs before the first entry").arg(cmd)};
+    const int i = int(head - std::begin(kHead));
+    if (seenHead_[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+    seenHead_[i] = true;
+    QString* fields[] = {&plan_.Title, &plan_.Date, &plan_.Team, &plan_.Notes};
+    *fields[i] = textOf(w);
+    return true;
+}
+
+void Reader::entryLine(const QStringList& w)
+{
+    const QString& cmd = w.at(0);
+    if (cmd == QLatin1String("entry")) {
+        const QString title = textOf(w);
+        const int here = lineNo;
+        finishEntry();
+        lineNo = here;
+        if (int(plan_.Entries.size()) >= kMaxEntries)
+            throw Failure{QStringLiteral("a plan holds at most %1 entries").arg(kMaxEntries)};
+        plan_.Entries.push_back(Entry{});
+        plan_.Entries.back().Title = title;
+        cur_ = Reading{};
+        cur_.line = lineNo;
+        return;
+    }
+    if (plan_.Entries.empty())
+        throw Failure{QStringLiteral("\"%1\" is not a line of a plan's head").arg(cmd.left(40))};
+    Entry& e = plan_.Entries.back();
+    auto once = [&](bool& seen) {
+        if (seen) throw Failure{QStringLiteral("%1 is given twice in entry %2").arg(cmd).arg(plan_.Entries.size())};
+        if (cur_.boardDone || !cur_.board.isEmpty())
+            throw Failure{QStringLiteral("%1 belongs before the entry's board").arg(cmd)};
+        seen = true;
+    };
+    if (cmd == QLatin1String("minutes")) {
+        once(cur_.minutes);
+        ExpectWords(w, 1);
+        e.Minutes = int(number(w.at(1), 0, kMaxMinutes, "minutes"));
+    } else if (cmd == QLatin1String("points")) {
+        once(cur_.points);
+        e.Points = textOf(w);
+    } else if (cmd == QLatin1String("moment")) {
+        once(cur_.moment);
+        ExpectWords(w, 1);
+        cur_.momentLine = lineNo;
+        e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, "the moment");
+    } else {
+        throw Failure{QStringLiteral("\"%1\" is not a line of a plan").arg(cmd.left(40))};
+    }
+}
+
+} // namespace
+
+bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
 {
     plan = Plan();
+    if (lengths) lengths->clear();
     // An editor's byte-order mark is no part of the text.
     const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
-    int lineNo = 1;
+    Reader reader(plan, lengths);
     try {
-        if (!lines.at(0).startsWith(QLatin1String(kHeader)))
-            throw Failure{QStringLiteral("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
-                              .arg(QLatin1String(kHeader))
-                              .arg(kFormat)};
-        story::FormatOfHeader(lines.at(0).mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
-
-        bool seenHead[4] = {};
-        // The entry being read: which of its lines came, where its board and moment are.
-        struct Reading {
-            int line = 0;
-            bool minutes = false, points = false, moment = false;
-            int momentLine = 0;
-            int boardLine = 0;      // the first line of its board
-            bool boardDone = false; // a line that is not the board's came after it
-            QStringList board;
-        } cur;
-        bool ended = false;
-
-        // Checks the entry just read: it has a board, the board is a saved board, and
-        // its moment lies within the board's story.
-        auto finishEntry = [&] {
-            if (plan.Entries.empty()) return;
-            Entry& e = plan.Entries.back();
-            const int number = int(plan.Entries.size());
-            if (cur.board.isEmpty()) {
-                lineNo = cur.line;
-                throw Failure{QStringLiteral("entry %1 has no board (its lines begin with \"%2\")")
-                                  .arg(number)
-                                  .arg(QLatin1String(kBoardMark))};
-            }
-            e.Board = cur.board.join(QLatin1Char('\n')) + QLatin1Char('\n');
-            story::Story s;
-            QString why;
-            if (!story::Parse(e.Board, s, &why)) {
-                static const QRegularExpression at(QStringLiteral("^line (\\d+): "));
-                const QRegularExpressionMatch m = at.match(why);
-                lineNo = cur.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
-                throw Failure{QStringLiteral("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
-            }
-            // Kept in the board's own form, as a board added to a plan is: what was read is
-            // what is written back, whatever blanks and comments the file had.
-            e.Board = s.Text(s.End);
-            if (e.Moment != kAtEnd && e.Moment > s.End) {
-                lineNo = cur.momentLine;
-                throw Failure{QStringLiteral("the moment %1 ms is after the end of the board's story (%2 ms)")
-                                  .arg(e.Moment)
-                                  .arg(s.End)};
-            }
-        };
-
-        for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
-            QString raw = lines.at(lineNo - 1);
-            if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
-            if (ended) {
-                if (!raw.trimmed().isEmpty())
-                    throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
-                continue;
-            }
-            if (raw.startsWith(QLatin1Char('|'))) {
-                if (plan.Entries.empty()) throw Failure{QStringLiteral("a board's line before the first entry")};
-                if (cur.boardDone)
-                    throw Failure{QStringLiteral("entry %1 has a second board").arg(plan.Entries.size())};
-                if (raw.size() > 1 && !raw.startsWith(QLatin1String(kBoardMark)))
-                    throw Failure{QStringLiteral("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
-                if (cur.board.isEmpty()) cur.boardLine = lineNo;
-                cur.board << raw.mid(2);
-                continue;
-            }
-            if (!cur.board.isEmpty()) cur.boardDone = true;
-            const QString line = raw.trimmed();
-            if (line == QLatin1String(kTrailer)) {
-                finishEntry();
-                ended = true;
-                continue;
-            }
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-            QStringList w;
-            QString why;
-            if (!story::Tokenize(line, w, &why)) throw Failure{why};
-            const QString& cmd = w.at(0);
-            static const char* const kHead[] = {"title", "date", "team", "notes"};
-            const auto head = std::find_if(std::begin(kHead), std::end(kHead),
-                                           [&cmd](const char* h) { return cmd == QLatin1String(h); });
-            if (head != std::end(kHead)) {
-                if (!plan.Entries.empty())
-                    throw Failure{QStringLiteral("%1 belongs before the first entry").arg(cmd)};
-                const int i = int(head - std::begin(kHead));
-                if (seenHead[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
-                seenHead[i] = true;
-                QString* fields[] = {&plan.Title, &plan.Date, &plan.Team, &plan.Notes};
-                *fields[i] = textOf(w);
-                continue;
-            }
-            if (cmd == QLatin1String("entry")) {
-                const QString title = textOf(w);
-                const int here = lineNo;
-                finishEntry();
-                lineNo = here;
-                if (int(plan.Entries.size()) >= kMaxEntries)
-                    throw Failure{QStringLiteral("a plan holds at most %1 entries").arg(kMaxEntries)};
-                plan.Entries.push_back(Entry{});
-                plan.Entries.back().Title = title;
-                cur = Reading{};
-                cur.line = lineNo;
-                continue;
-            }
-            if (plan.Entries.empty())
-                throw Failure{QStringLiteral("\"%1\" is not a line of a plan's head").arg(cmd.left(40))};
-            Entry& e = plan.Entries.back();
-            auto once = [&](bool& seen) {
-                if (seen) throw Failure{QStringLiteral("%1 is given twice in entry %2").arg(cmd).arg(plan.Entries.size())};
-                if (cur.boardDone || !cur.board.isEmpty())
-                    throw Failure{QStringLiteral("%1 belongs before the entry's board").arg(cmd)};
-                seen = true;
-            };
-            if (cmd == QLatin1String("minutes")) {
-                once(cur.minutes);
-                ExpectWords(w, 1);
-                e.Minutes = int(number(w.at(1), 0, kMaxMinutes, "minutes"));
-            } else if (cmd == QLatin1String("points")) {
-                once(cur.points);
-                e.Points = textOf(w);
-            } else if (cmd == QLatin1String("moment")) {
-                once(cur.moment);
-                ExpectWords(w, 1);
-                cur.momentLine = lineNo;
-                e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, "the moment");
-            } else {
-                throw Failure{QStringLiteral("\"%1\" is not a line of a plan").arg(cmd.left(40))};
-            }
-        }
-        // The last line with something on it.
-        lineNo = int(lines.size());
-        while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
-        if (!ended)
-            throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+        reader.Read(lines);
         return true;
     } catch (const Failure& f) {
         plan = Plan();
-        if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(f.what);
+        if (lengths) lengths->clear();
+        if (error) *error = QStringLiteral("line %1: %2").arg(reader.lineNo).arg(f.what);
         return false;
     }
 }

@@ -60,11 +60,13 @@ struct Plan {
 };
 
 // Reads a plan. On failure returns false and says which line is wrong and why ("line
-// 12: ..."); `plan` is then empty.
-bool Parse(const QString& text, Plan& plan, QString* error);
+// 12: ..."); `plan` is then empty. `lengths`, when given, gets each entry's story length
+// (ms), learnt while its board is read.
+bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths = nullptr);
 
 // A saved board's text as a plan keeps it: read (false with "line N: ..." when it is
-// no saved board) and written back in the board's own canonical form.
-bool BoardOf(const QString& storyText, QString& board, QString* error);
+// no saved board) and written back in the board's own canonical form; `length`, when
+// given, gets its story's length (ms).
+bool BoardOf(const QString& storyText, QString& board, QString* error, std::int64_t* length = nullptr);
 
 } // namespace kel::plan

@@ -1,6 +1,5 @@
 #include "plan/PlanFile.h"
 
-#include "widgets/FileDialogs.h"
 #include "base/SafeSave.h"
 #include "story/StoryFile.h"
 
@@ -13,19 +12,20 @@ namespace {
 // A plan holds all its boards, and is taken up to the size of the largest saved board.
 constexpr qint64 kMaxFileBytes = story::kMaxFileBytes;
 
-QString filter()
+} // namespace
+
+QString FileFilter()
 {
     return QObject::tr("Session plans (*.%1);;All files (*)").arg(QLatin1String(kExtension));
 }
 
-} // namespace
-
-bool ReadFile(const QString& path, Plan& plan, QString* error)
+bool ReadFile(const QString& path, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
 {
     plan = Plan();
+    if (lengths) lengths->clear();
     QString text;
     if (!story::ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a session plan"), error)) return false;
-    return Parse(text, plan, error);
+    return Parse(text, plan, error, lengths);
 }
 
 bool WriteFile(const QString& path, const Plan& plan, QString* error)
@@ -36,16 +36,6 @@ bool WriteFile(const QString& path, const Plan& plan, QString* error)
 bool IsPlanPath(const QString& path)
 {
     return path.endsWith(QLatin1Char('.') + QLatin1String(kExtension), Qt::CaseInsensitive);
-}
-
-QString AskSaveName(QWidget* parent, const QString& proposed)
-{
-    return AskSaveDocumentName(parent, proposed, filter());
-}
-
-QString AskOpenName(QWidget* parent)
-{
-    return AskOpenDocumentName(parent, filter());
 }
 
 } // namespace kel::plan

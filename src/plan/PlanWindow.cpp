@@ -1,6 +1,5 @@
 #include "plan/PlanWindow.h"
 
-#include "actors/Unit_Anim.h"
 #include "widgets/FileDialogs.h"
 #include "base/KeyHelp.h"
 #include "base/MainState.h"
@@ -8,7 +7,6 @@
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "plan/Presenter.h"
-#include "story/Story.h"
 #include "story/StoryFile.h"
 
 #include <QComboBox>
@@ -18,6 +16,7 @@
 #include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -66,16 +65,41 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
 
 } // namespace
 
-PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
+PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver,
+                       plan::PictureSource pictures, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint),
-      main_(main), scheduler_(scheduler), driver_(driver)
+      main_(main), scheduler_(scheduler), driver_(driver), pictures_(std::move(pictures))
 {
     setObjectName("Frm_Plan");
     resize(980, 700);
     pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
 
     auto* top = new QVBoxLayout(this);
+    buildHead(top);
+    auto* middle = new QHBoxLayout;
+    buildList(middle);
+    buildEntry(middle);
+    top->addLayout(middle, 1);
+    buildBottom(top);
+    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    setUpScreens();
+
+    momentTimer_ = new QTimer(this);
+    momentTimer_->setSingleShot(true);
+    momentTimer_->setInterval(150);
+    connect(momentTimer_, &QTimer::timeout, this, &PlanWindow::requestMoved);
+    connectEditors();
+    connectDocument();
+
+    plan::Plan fresh;
+    fresh.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    fresh.Team = main_.TeamName;
+    setPlan(fresh, QString());
+}
+
+void PlanWindow::buildHead(QBoxLayout* top)
+{
     auto* head = new QFormLayout;
     Edit_Title = new QLineEdit(this);
     Edit_Title->setPlaceholderText(tr("e.g. Tuesday: pressing in the middle third"));
@@ -91,15 +115,10 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     head->addRow(tr("Date"), dateTeam);
     head->addRow(tr("Notes"), Edit_Notes);
     top->addLayout(head);
+}
 
-    auto* middle = new QHBoxLayout;
-    auto* left = new QVBoxLayout;
-    List_Entries = new QListWidget(this);
-    List_Entries->setIconSize(kIconSize);
-    List_Entries->setMinimumWidth(330);
-    List_Entries->setWordWrap(true);
-    left->addWidget(List_Entries);
-    auto* listButtons = new QHBoxLayout;
+QToolButton* PlanWindow::newBoardButton()
+{
     auto* newBoard = new QToolButton(this);
     newBoard->setText(tr("New board"));
     newBoard->setPopupMode(QToolButton::InstantPopup);
@@ -107,16 +126,49 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     for (const BoardKind& kind : BoardKinds())
         boards->addAction(kind.NameText(), this, [this, mode = kind.Mode] { NewBoard(mode); });
     newBoard->setMenu(boards);
+    return newBoard;
+}
+
+void PlanWindow::buildList(QBoxLayout* middle)
+{
+    auto* left = new QVBoxLayout;
+    List_Entries = new QListWidget(this);
+    List_Entries->setIconSize(kIconSize);
+    List_Entries->setMinimumWidth(330);
+    List_Entries->setWordWrap(true);
+    left->addWidget(List_Entries);
+    auto* listButtons = new QHBoxLayout;
     auto* addFile = new QPushButton(tr("Add saved board…"), this);
     auto* up = new QPushButton(tr("Up"), this);
     auto* down = new QPushButton(tr("Down"), this);
     auto* remove = new QPushButton(tr("Remove"), this);
-    for (QWidget* w : {static_cast<QWidget*>(newBoard), static_cast<QWidget*>(addFile), static_cast<QWidget*>(up),
-                       static_cast<QWidget*>(down), static_cast<QWidget*>(remove)})
+    for (QWidget* w : {static_cast<QWidget*>(newBoardButton()), static_cast<QWidget*>(addFile),
+                       static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(remove)})
         listButtons->addWidget(w);
+    // Undo and redo name the step they take back or again ("Undo Remove entry").
+    Act_Undo = doc_.UndoStack().createUndoAction(this, tr("Undo"));
+    Act_Undo->setShortcuts(QKeySequence::Undo);
+    Act_Redo = doc_.UndoStack().createRedoAction(this, tr("Redo"));
+    Act_Redo->setShortcuts(QKeySequence::Redo);
+    for (QAction* a : {Act_Undo, Act_Redo}) {
+        addAction(a);
+        auto* b = new QToolButton(this);
+        b->setDefaultAction(a);
+        listButtons->addWidget(b);
+    }
     left->addLayout(listButtons);
     middle->addLayout(left, 1);
+    connect(addFile, &QPushButton::clicked, this, [this] {
+        const QString path = AskOpenDocumentName(this, story::FileFilter());
+        if (!path.isEmpty()) AddBoardFile(path);
+    });
+    connect(up, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
+    connect(down, &QPushButton::clicked, this, [this] { MoveSelected(1); });
+    connect(remove, &QPushButton::clicked, this, &PlanWindow::RemoveSelected);
+}
 
+void PlanWindow::buildEntry(QBoxLayout* middle)
+{
     entryBox_ = new QWidget(this);
     auto* entry = new QFormLayout(entryBox_);
     Edit_EntryTitle = new QLineEdit(entryBox_);
@@ -140,8 +192,10 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     entry->addRow(QString(), Lbl_Moment);
     entry->addRow(QString(), Lbl_Preview);
     middle->addWidget(entryBox_, 1);
-    top->addLayout(middle, 1);
+}
 
+void PlanWindow::buildBottom(QBoxLayout* top)
+{
     auto* bottom = new QHBoxLayout;
     Lbl_Total = plainLabel(QString(), this);
     QFont bold = Lbl_Total->font();
@@ -163,8 +217,21 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
                        static_cast<QWidget*>(close)})
         bottom->addWidget(w);
     top->addLayout(bottom);
-    for (QPushButton* b : findChildren<QPushButton*>()) b->setAutoDefault(false);
+    connect(open, &QPushButton::clicked, this, [this] {
+        if (!confirmDiscard()) return;
+        const QString path = AskOpenDocumentName(this, plan::FileFilter());
+        if (!path.isEmpty()) OpenFile(path);
+    });
+    connect(save, &QPushButton::clicked, this, &PlanWindow::Save);
+    connect(saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
+    connect(handout, &QPushButton::clicked, this, [this] { ExportHandout(); });
+    connect(Btn_Print, &QPushButton::clicked, this, &PlanWindow::Print);
+    connect(present, &QPushButton::clicked, this, &PlanWindow::Present);
+    connect(close, &QPushButton::clicked, this, &PlanWindow::reject);
+}
 
+void PlanWindow::setUpScreens()
+{
     // Printing directly only where a printer is set up; the PDF is for everyone else.
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         Btn_Print->setEnabled(false);
@@ -178,84 +245,72 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     }
     if (screens.size() > 1) Combo_Screen->setCurrentIndex(screens.indexOf(screen()) == 0 ? 1 : 0);
     Combo_Screen->setToolTip(tr("The screen to present on"));
+}
 
-    momentTimer_ = new QTimer(this);
-    momentTimer_->setSingleShot(true);
-    momentTimer_->setInterval(150);
-    connect(momentTimer_, &QTimer::timeout, this, [this] {
-        for (int i = 0; i < int(rows_.size()); ++i)
-            if (std::find(moved_.begin(), moved_.end(), rows_[size_t(i)].id) != moved_.end()) requestThumb(i);
-        moved_.clear();
-    });
-
-    auto field = [this](QLineEdit* edit, QString plan::Plan::*member) {
-        connect(edit, &QLineEdit::textChanged, this, [this, member](const QString& t) {
-            if (loading_) return;
-            plan_.*member = t;
-            changed();
+// The controls ask the document for edits; what they show comes back from it.
+void PlanWindow::connectEditors()
+{
+    using Head = plan::PlanDocument::Head;
+    const std::pair<QLineEdit*, Head> heads[] = {
+        {Edit_Title, Head::Title}, {Edit_Date, Head::Date}, {Edit_Team, Head::Team}};
+    for (const auto& [edit, field] : heads)
+        connect(edit, &QLineEdit::textChanged, this, [this, field = field](const QString& t) {
+            if (!loading_) doc_.SetHead(field, t);
         });
-    };
-    field(Edit_Title, &plan::Plan::Title);
-    field(Edit_Date, &plan::Plan::Date);
-    field(Edit_Team, &plan::Plan::Team);
     connect(Edit_Notes, &QPlainTextEdit::textChanged, this, [this] {
-        if (loading_) return;
-        plan_.Notes = Edit_Notes->toPlainText();
-        changed();
+        if (!loading_) doc_.SetHead(Head::Notes, Edit_Notes->toPlainText());
     });
-    connect(List_Entries, &QListWidget::currentRowChanged, this, [this] { showEntry(); });
-    connect(Edit_EntryTitle, &QLineEdit::textChanged, this, [this](const QString& t) {
-        if (loading_ || Selected() < 0) return;
-        plan_.Entries[size_t(Selected())].Title = t;
-        refreshItem(Selected());
-        changed();
+    connect(List_Entries, &QListWidget::currentRowChanged, this, [this] {
+        doc_.EndTyping();
+        showEntry();
     });
-    connect(Spin_Minutes, &QSpinBox::valueChanged, this, [this](int v) {
-        if (loading_ || Selected() < 0) return;
-        plan_.Entries[size_t(Selected())].Minutes = v;
-        refreshItem(Selected());
-        changed();
+    // An entry's fields: edits of the selected entry only.
+    auto editing = [this] { return loading_ ? -1 : Selected(); };
+    connect(Edit_EntryTitle, &QLineEdit::textChanged, this, [this, editing](const QString& t) {
+        if (const int i = editing(); i >= 0) doc_.SetEntryTitle(i, t);
     });
-    connect(Edit_Points, &QPlainTextEdit::textChanged, this, [this] {
-        if (loading_ || Selected() < 0) return;
-        plan_.Entries[size_t(Selected())].Points = Edit_Points->toPlainText();
-        changed();
+    connect(Spin_Minutes, &QSpinBox::valueChanged, this, [this, editing](int v) {
+        if (const int i = editing(); i >= 0) doc_.SetMinutes(i, v);
     });
-    connect(Slider_Moment, &QSlider::valueChanged, this, [this](int v) {
-        if (loading_ || Selected() < 0) return;
-        const int i = Selected();
+    connect(Edit_Points, &QPlainTextEdit::textChanged, this, [this, editing] {
+        if (const int i = editing(); i >= 0) doc_.SetPoints(i, Edit_Points->toPlainText());
+    });
+    connect(Slider_Moment, &QSlider::valueChanged, this, [this, editing](int v) {
         // The slider's far end is the story's end, whatever it becomes.
-        plan_.Entries[size_t(i)].Moment = v >= Slider_Moment->maximum() ? plan::kAtEnd : v;
-        Lbl_Moment->setText(momentText(i));
-        changed();
-        // The picture is out of date now; the new one is drawn once the slider rests.
-        rows_[size_t(i)].wanted = nextRequest_++;
-        moved_.push_back(rows_[size_t(i)].id);
-        momentTimer_->start();
+        if (const int i = editing(); i >= 0) doc_.SetMoment(i, v >= Slider_Moment->maximum() ? plan::kAtEnd : v);
     });
-    connect(addFile, &QPushButton::clicked, this, [this] {
-        const QString path = story::AskOpenName(this);
-        if (!path.isEmpty()) AddBoardFile(path);
-    });
-    connect(up, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
-    connect(down, &QPushButton::clicked, this, [this] { MoveSelected(1); });
-    connect(remove, &QPushButton::clicked, this, &PlanWindow::RemoveSelected);
-    connect(open, &QPushButton::clicked, this, [this] {
-        if (!confirmDiscard()) return;
-        const QString path = plan::AskOpenName(this);
-        if (!path.isEmpty()) OpenFile(path);
-    });
-    connect(save, &QPushButton::clicked, this, &PlanWindow::Save);
-    connect(saveAs, &QPushButton::clicked, this, [this] { SaveAs(); });
-    connect(handout, &QPushButton::clicked, this, [this] { ExportHandout(); });
-    connect(Btn_Print, &QPushButton::clicked, this, &PlanWindow::Print);
-    connect(present, &QPushButton::clicked, this, &PlanWindow::Present);
-    connect(close, &QPushButton::clicked, this, &PlanWindow::reject);
+    // A field's typing is one step until the field is left; a drag of the slider is one.
+    for (QLineEdit* e : {Edit_Title, Edit_Date, Edit_Team, Edit_EntryTitle})
+        connect(e, &QLineEdit::editingFinished, &doc_, &plan::PlanDocument::EndTyping);
+    connect(Spin_Minutes, &QSpinBox::editingFinished, &doc_, &plan::PlanDocument::EndTyping);
+    connect(Slider_Moment, &QSlider::sliderReleased, &doc_, &plan::PlanDocument::EndTyping);
+    for (QWidget* w : {static_cast<QWidget*>(Edit_Title), static_cast<QWidget*>(Edit_Date),
+                       static_cast<QWidget*>(Edit_Team), static_cast<QWidget*>(Edit_Notes),
+                       static_cast<QWidget*>(Edit_EntryTitle), static_cast<QWidget*>(Spin_Minutes),
+                       static_cast<QWidget*>(Edit_Points)})
+        w->installEventFilter(this);
+    // The plan's own undo is the only one: the text boxes keep none of their own.
+    Edit_Notes->setUndoRedoEnabled(false);
+    Edit_Points->setUndoRedoEnabled(false);
+}
 
-    plan::Plan fresh;
-    fresh.Date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    fresh.Team = main_.TeamName;
-    setPlan(fresh, QString());
+bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // A text box takes Ctrl+Z for its own undo; here it is the plan's.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)) return true;
+    }
+    if (event->type() == QEvent::FocusOut) doc_.EndTyping();
+    return QDialog::eventFilter(watched, event);
+}
+
+void PlanWindow::connectDocument()
+{
+    connect(&doc_, &plan::PlanDocument::HeadChanged, this, &PlanWindow::showHead);
+    connect(&doc_, &plan::PlanDocument::EntryChanged, this, &PlanWindow::showChangedEntry);
+    connect(&doc_, &plan::PlanDocument::EntriesChanged, this, &PlanWindow::showEntries);
+    connect(&doc_, &plan::PlanDocument::ModifiedChanged, this, &PlanWindow::showState);
 }
 
 PlanWindow::~PlanWindow()
@@ -265,71 +320,92 @@ PlanWindow::~PlanWindow()
     pool_.waitForDone();
 }
 
-const TFrm_Anim* PlanWindow::frames()
+void PlanWindow::setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths)
 {
-    if (!main_.Anim) {
-        QString why;
-        main_.Anim = ProgramFrameStore(&why);
-    }
-    return main_.Anim;
-}
-
-void PlanWindow::setPlan(const plan::Plan& plan, const QString& path)
-{
-    loading_ = true;
-    plan_ = plan;
-    path_ = path;
-    rows_.clear();
-    for (const plan::Entry& e : plan_.Entries) {
-        story::Story s;
-        story::Parse(e.Board, s, nullptr);
-        rows_.push_back(Row{nextId_++, s.End, QImage(), 0, 0});
-    }
-    Edit_Title->setText(plan_.Title);
-    Edit_Date->setText(plan_.Date);
-    Edit_Team->setText(plan_.Team);
-    Edit_Notes->setPlainText(plan_.Notes);
-    loading_ = false;
-    modified_ = false;
-    refreshList();
-    for (int i = 0; i < int(rows_.size()); ++i) requestThumb(i);
-    Select(plan_.Entries.empty() ? -1 : 0);
-    modified_ = false;
-    showState();
+    thumbs_.clear();
+    moved_.clear();
+    doc_.Reset(plan, path, lengths);
 }
 
 bool PlanWindow::OpenFile(const QString& path)
 {
     plan::Plan p;
+    std::vector<std::int64_t> lengths;
     QString error;
-    if (!plan::ReadFile(path, p, &error)) {
+    if (!plan::ReadFile(path, p, &error, &lengths)) {
         if (error.startsWith(QLatin1String("line ")))
             error = tr("\"%1\" is not a session plan Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
         QMessageBox::warning(this, tr("Session plan"), error);
         return false;
     }
-    setPlan(p, path);
+    setPlan(p, path, lengths);
     return true;
 }
 
-void PlanWindow::changed()
+void PlanWindow::showHead()
 {
-    if (!loading_) modified_ = true;
+    const plan::Plan& p = doc_.Current();
+    const bool was = loading_;
+    loading_ = true;
+    // Only what differs: setting a box's text moves its cursor.
+    for (const auto& [edit, text] : {std::pair{Edit_Title, &p.Title}, std::pair{Edit_Date, &p.Date},
+                                     std::pair{Edit_Team, &p.Team}})
+        if (edit->text() != *text) edit->setText(*text);
+    if (Edit_Notes->toPlainText() != p.Notes) Edit_Notes->setPlainText(p.Notes);
+    loading_ = was;
+    showState();
+}
+
+void PlanWindow::showEntries(int select)
+{
+    const bool was = loading_;
+    loading_ = true;
+    List_Entries->clear();
+    for (int i = 0; i < doc_.Count(); ++i) {
+        List_Entries->addItem(QString());
+        // An entry seen before (moved, or back by an undo) keeps its picture; one whose
+        // new picture was wanted but never sent (it went first) is drawn now.
+        const auto t = thumbs_.find(doc_.IdAt(i));
+        if (t == thumbs_.end() || t->second.sent != t->second.wanted) requestThumb(i);
+        refreshItem(i);
+    }
+    loading_ = was;
+    Select(select);
+    showState();
+}
+
+void PlanWindow::showChangedEntry(int i)
+{
+    const plan::Entry& e = doc_.Current().Entries[size_t(i)];
+    Thumb& thumb = thumbs_[doc_.IdAt(i)];
+    if (thumb.moment != e.Moment) {
+        // The picture is out of date now; the new one is drawn once the moment rests.
+        thumb.moment = e.Moment;
+        thumb.wanted = nextRequest_++;
+        moved_.push_back(doc_.IdAt(i));
+        momentTimer_->start();
+    }
+    refreshItem(i);
+    // An undone edit shows on its entry.
+    if (i != Selected()) Select(i);
+    else showEntry();
     showState();
 }
 
 void PlanWindow::showState()
 {
-    const QString name = path_.isEmpty() ? tr("New plan") : QFileInfo(path_).fileName();
-    setWindowTitle(tr("Session plan: %1%2").arg(name, modified_ ? QStringLiteral(" *") : QString()));
-    const int n = int(plan_.Entries.size());
-    Lbl_Total->setText((n == 1 ? tr("1 entry") : tr("%1 entries").arg(n)) + tr(", total %1 min").arg(plan_.TotalMinutes()));
+    const QString& path = doc_.Path();
+    const QString name = path.isEmpty() ? tr("New plan") : QFileInfo(path).fileName();
+    setWindowTitle(tr("Session plan: %1%2").arg(name, doc_.IsModified() ? QStringLiteral(" *") : QString()));
+    const int n = doc_.Count();
+    Lbl_Total->setText((n == 1 ? tr("1 entry") : tr("%1 entries").arg(n)) +
+                       tr(", total %1 min").arg(doc_.Current().TotalMinutes()));
 }
 
 QString PlanWindow::momentText(int i) const
 {
-    const plan::Entry& e = plan_.Entries[size_t(i)];
-    const std::int64_t d = rows_[size_t(i)].duration;
+    const plan::Entry& e = doc_.Current().Entries[size_t(i)];
+    const std::int64_t d = doc_.Length(i);
     return e.Moment == plan::kAtEnd ? tr("the end (%1)").arg(clock(d))
                                     : tr("%1 of %2").arg(clock(e.MomentIn(d)), clock(d));
 }
@@ -338,33 +414,21 @@ void PlanWindow::refreshItem(int i)
 {
     QListWidgetItem* item = List_Entries->item(i);
     if (!item) return;
-    const plan::Entry& e = plan_.Entries[size_t(i)];
+    const plan::Entry& e = doc_.Current().Entries[size_t(i)];
     QString title = e.Title;
     title.replace(QLatin1Char('\n'), QLatin1Char(' '));
     item->setText(tr("%1. %2\n%3 min").arg(i + 1).arg(title.left(200)).arg(e.Minutes));
-    const QImage& t = rows_[size_t(i)].thumb;
-    if (!t.isNull()) item->setIcon(QIcon(QPixmap::fromImage(t.scaled(kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
+    const auto t = thumbs_.find(doc_.IdAt(i));
+    if (t != thumbs_.end() && !t->second.image.isNull())
+        item->setIcon(QIcon(QPixmap::fromImage(
+            t->second.image.scaled(kIconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation))));
     else item->setIcon(QIcon());
-}
-
-void PlanWindow::refreshList()
-{
-    const int keep = List_Entries->currentRow();
-    const bool was = loading_;
-    loading_ = true;
-    List_Entries->clear();
-    for (int i = 0; i < int(plan_.Entries.size()); ++i) {
-        List_Entries->addItem(QString());
-        refreshItem(i);
-    }
-    loading_ = was;
-    if (keep >= 0 && keep < List_Entries->count()) List_Entries->setCurrentRow(keep);
 }
 
 int PlanWindow::Selected() const
 {
     const int r = List_Entries->currentRow();
-    return r >= 0 && r < int(plan_.Entries.size()) ? r : -1;
+    return r >= 0 && r < doc_.Count() ? r : -1;
 }
 
 void PlanWindow::Select(int entry)
@@ -386,84 +450,92 @@ void PlanWindow::showEntry()
         Lbl_Moment->clear();
         Lbl_Preview->clear();
     } else {
-        const plan::Entry& e = plan_.Entries[size_t(i)];
-        Edit_EntryTitle->setText(e.Title);
+        const plan::Entry& e = doc_.Current().Entries[size_t(i)];
+        // Only what differs: setting a box's text moves its cursor.
+        if (Edit_EntryTitle->text() != e.Title) Edit_EntryTitle->setText(e.Title);
         Spin_Minutes->setValue(e.Minutes);
-        Edit_Points->setPlainText(e.Points);
-        const std::int64_t d = rows_[size_t(i)].duration;
+        if (Edit_Points->toPlainText() != e.Points) Edit_Points->setPlainText(e.Points);
+        const std::int64_t d = doc_.Length(i);
         Slider_Moment->setRange(0, int(d));
         Slider_Moment->setValue(int(e.MomentIn(d)));
         Lbl_Moment->setText(momentText(i));
-        const QImage& t = rows_[size_t(i)].thumb;
+        const QImage t = Thumbnail(i);
         if (t.isNull()) Lbl_Preview->setText(tr("Drawing…"));
         else Lbl_Preview->setPixmap(QPixmap::fromImage(t));
     }
     loading_ = was;
 }
 
+void PlanWindow::requestMoved()
+{
+    for (int i = 0; i < doc_.Count(); ++i)
+        if (std::find(moved_.begin(), moved_.end(), doc_.IdAt(i)) != moved_.end()) requestThumb(i);
+    moved_.clear();
+}
+
 void PlanWindow::requestThumb(int i)
 {
-    Row& row = rows_[size_t(i)];
-    row.wanted = nextRequest_++;
-    const std::uint64_t id = row.id, request = row.wanted;
-    const plan::Entry entry = plan_.Entries[size_t(i)];
-    const TFrm_Anim* anim = frames();
-    pool_.start([this, id, request, entry, anim] {
+    const plan::EntryId id = doc_.IdAt(i);
+    const plan::Entry entry = doc_.Current().Entries[size_t(i)];
+    Thumb& thumb = thumbs_[id];
+    thumb.moment = entry.Moment;
+    thumb.wanted = thumb.sent = nextRequest_++;
+    const std::uint64_t request = thumb.wanted;
+    pool_.start([this, id, request, entry] {
         QString error;
-        const QImage image = plan::EntryPicture(entry, kThumbScale, anim, &error);
+        const QImage image = pictures_.Of(entry, kThumbScale, &error);
         QMetaObject::invokeMethod(this, [this, id, request, image] { thumbDone(id, request, image); },
                                   Qt::QueuedConnection);
     });
 }
 
-void PlanWindow::thumbDone(std::uint64_t id, std::uint64_t request, const QImage& image)
+void PlanWindow::thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image)
 {
-    for (int i = 0; i < int(rows_.size()); ++i) {
-        Row& row = rows_[size_t(i)];
-        if (row.id != id) continue;
-        // An older request for a moment since moved is dropped.
-        if (row.wanted != request) return;
-        row.thumb = image;
-        row.shown = request;
+    const auto it = thumbs_.find(id);
+    // An older request for a moment since moved (or of a plan since replaced) is dropped.
+    if (it == thumbs_.end() || it->second.wanted != request) return;
+    Thumb& thumb = it->second;
+    thumb.image = image;
+    thumb.shown = request;
+    const int i = doc_.IndexOf(id);
+    if (i >= 0) {
         refreshItem(i);
         if (i == Selected()) Lbl_Preview->setPixmap(QPixmap::fromImage(image));
-        break;
     }
     if (ThumbnailsReady()) Q_EMIT ThumbnailsDone();
 }
 
 QImage PlanWindow::Thumbnail(int entry) const
 {
-    return entry >= 0 && entry < int(rows_.size()) ? rows_[size_t(entry)].thumb : QImage();
+    if (entry < 0 || entry >= doc_.Count()) return QImage();
+    const auto t = thumbs_.find(doc_.IdAt(entry));
+    return t == thumbs_.end() ? QImage() : t->second.image;
 }
 
 bool PlanWindow::ThumbnailsReady() const
 {
-    return std::all_of(rows_.begin(), rows_.end(),
-                       [](const Row& r) { return !r.thumb.isNull() && r.shown == r.wanted; });
+    for (int i = 0; i < doc_.Count(); ++i) {
+        const auto t = thumbs_.find(doc_.IdAt(i));
+        if (t == thumbs_.end() || t->second.image.isNull() || t->second.shown != t->second.wanted) return false;
+    }
+    return true;
 }
 
 bool PlanWindow::AddBoard(const QString& storyText, const QString& title)
 {
     plan::Entry e;
+    std::int64_t length = 0;
     QString error;
-    if (!plan::BoardOf(storyText, e.Board, &error)) {
+    if (!plan::BoardOf(storyText, e.Board, &error, &length)) {
         QMessageBox::warning(this, tr("Session plan"), tr("This is not a board Kelvaro can open:\n%1").arg(error));
         return false;
     }
-    if (int(plan_.Entries.size()) >= plan::kMaxEntries) {
+    if (doc_.Count() >= plan::kMaxEntries) {
         QMessageBox::warning(this, tr("Session plan"), tr("A plan holds at most %1 entries.").arg(plan::kMaxEntries));
         return false;
     }
     e.Title = title;
-    story::Story s;
-    story::Parse(e.Board, s, nullptr);
-    plan_.Entries.push_back(e);
-    rows_.push_back(Row{nextId_++, s.End, QImage(), 0, 0});
-    refreshList();
-    requestThumb(int(rows_.size()) - 1);
-    Select(int(plan_.Entries.size()) - 1);
-    changed();
+    doc_.Add(e, length);
     return true;
 }
 
@@ -479,7 +551,7 @@ bool PlanWindow::AddBoardFile(const QString& path)
 
 void PlanWindow::NewBoard(int mode)
 {
-    if (!frames()) return;
+    if (!main_.Anim) return;
     // The board opens as the main menu opens one; what is done on it becomes the entry.
     MainState own = main_;
     own.GameMode = mode;
@@ -494,48 +566,36 @@ void PlanWindow::NewBoard(int mode)
 
 void PlanWindow::MoveSelected(int by)
 {
-    const int i = Selected(), j = i + by;
-    if (i < 0 || j < 0 || j >= int(plan_.Entries.size())) return;
-    std::swap(plan_.Entries[size_t(i)], plan_.Entries[size_t(j)]);
-    std::swap(rows_[size_t(i)], rows_[size_t(j)]);
-    refreshList();
-    Select(j);
-    changed();
+    doc_.Move(Selected(), by);
 }
 
 void PlanWindow::RemoveSelected()
 {
-    const int i = Selected();
-    if (i < 0) return;
-    plan_.Entries.erase(plan_.Entries.begin() + i);
-    rows_.erase(rows_.begin() + i);
-    refreshList();
-    Select(std::min(i, int(plan_.Entries.size()) - 1));
-    changed();
+    doc_.Remove(Selected());
 }
 
 bool PlanWindow::Save()
 {
-    return path_.isEmpty() ? SaveAs() : SaveAs(path_);
+    return doc_.Path().isEmpty() ? SaveAs() : SaveAs(doc_.Path());
 }
 
 bool PlanWindow::SaveAs(const QString& given)
 {
     QString path = given;
     if (path.isEmpty()) {
-        QString proposed = plan_.Title.isEmpty() ? tr("session") : plan_.Title.left(60);
+        const QString& title = doc_.Current().Title;
+        QString proposed = title.isEmpty() ? tr("session") : title.left(60);
         proposed.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n\\r\\t]")), QStringLiteral("_"));
-        path = plan::AskSaveName(this, proposed + QLatin1Char('.') + QLatin1String(plan::kExtension));
+        path = AskSaveDocumentName(this, proposed + QLatin1Char('.') + QLatin1String(plan::kExtension),
+                                   plan::FileFilter());
         if (path.isEmpty()) return false;
     }
     QString error;
-    if (!plan::WriteFile(path, plan_, &error)) {
+    if (!plan::WriteFile(path, doc_.Current(), &error)) {
         QMessageBox::warning(this, tr("Session plan"), error);
         return false;
     }
-    path_ = path;
-    modified_ = false;
-    showState();
+    doc_.MarkSaved(path);
     return true;
 }
 
@@ -543,12 +603,11 @@ bool PlanWindow::ExportHandout(const QString& given)
 {
     QString path = given;
     if (path.isEmpty()) {
-        const QString base = path_.isEmpty() ? tr("handout") : QFileInfo(path_).completeBaseName();
+        const QString base = doc_.Path().isEmpty() ? tr("handout") : QFileInfo(doc_.Path()).completeBaseName();
         path = AskSaveDocumentName(this, base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
     }
-    const plan::Plan copy = plan_;
-    const TFrm_Anim* anim = frames();
+    const plan::Plan copy = doc_.Current();
     const QPageSize size = plan::HandoutPageSize(QLocale());
     QProgressDialog progress(tr("Writing the handout…"), tr("Cancel"), 0, int(copy.Entries.size()), this);
     progress.setWindowModality(Qt::WindowModal);
@@ -559,7 +618,7 @@ bool PlanWindow::ExportHandout(const QString& given)
     QString error;
     // Written off the window: the window stays drawn and the progress moves.
     QThread* worker = QThread::create([&] {
-        ok = plan::WriteHandout(copy, path, size, anim, [&](int d, int) {
+        ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
             done = d;
             return !cancel.load();
         }, &error);
@@ -590,28 +649,28 @@ void PlanWindow::Print()
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = plan::PaintHandout(plan_, printer, frames(), {}, &error);
+    const bool ok = plan::PaintHandout(doc_.Current(), printer, pictures_, {}, &error);
     QGuiApplication::restoreOverrideCursor();
     if (!ok) QMessageBox::warning(this, tr("Print"), error);
 }
 
 void PlanWindow::Present()
 {
-    if (plan_.Entries.empty()) {
+    if (doc_.Count() == 0) {
         QMessageBox::information(this, tr("Present"), tr("Add a board to the plan first."));
         return;
     }
-    if (!frames()) return;
+    if (!main_.Anim) return;
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* target = screens.value(Combo_Screen->currentIndex(), screen());
-    PresentWindow w(plan_, main_, scheduler_, driver_, this);
+    PresentWindow w(doc_.Current(), main_, scheduler_, driver_, this);
     w.Start(target);
     w.exec();
 }
 
 bool PlanWindow::confirmDiscard()
 {
-    if (!modified_) return true;
+    if (!doc_.IsModified()) return true;
     const auto answer = QMessageBox::question(this, tr("Session plan"),
                                               tr("The plan has changes that are not saved. Save them?"),
                                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,

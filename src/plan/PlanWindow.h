@@ -2,17 +2,24 @@
 // The session-plan window (F5 on the main menu; a .kelvaroplan file opened by F3, a drop,
 // the command line): the plan's title, date, team and notes, its entries with a
 // thumbnail of each at its moment; add a new or a saved board, reorder, remove, edit an
-// entry's title, minutes, coaching points and moment; save; the handout as a PDF or on
-// a printer; present. Closing with unsaved changes asks.
-#include "plan/Plan.h"
+// entry's title, minutes, coaching points and moment; undo and redo; save; the handout
+// as a PDF or on a printer; present. Closing with unsaved changes asks.
+//
+// The window edits nothing itself: its controls ask the plan document for edits, and it
+// shows what the document says changed.
+#include "plan/Handout.h"
+#include "plan/PlanDocument.h"
 
 #include <QDialog>
 #include <QImage>
 #include <QThreadPool>
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
+class QAction;
+class QBoxLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -27,7 +34,6 @@ class QToolButton;
 namespace kel {
 
 struct MainState;
-class TFrm_Anim;
 namespace ui {
 class Scheduler;
 class LiveDriver;
@@ -36,15 +42,18 @@ class LiveDriver;
 class PlanWindow : public QDialog {
     Q_OBJECT
 public:
-    PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent = nullptr);
+    // `main` holds the program's frame store (loaded); `pictures` draws the entries'
+    // thumbnails and the handout's pictures.
+    PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, plan::PictureSource pictures,
+               QWidget* parent = nullptr);
     ~PlanWindow() override;
 
     // Opens a plan file in this window; a file that cannot be read or is no plan is
     // reported and the window keeps what it had. False then.
     bool OpenFile(const QString& path);
-    const plan::Plan& Current() const { return plan_; }
-    QString FilePath() const { return path_; }
-    bool IsModified() const { return modified_; }
+    const plan::Plan& Current() const { return doc_.Current(); }
+    bool IsModified() const { return doc_.IsModified(); }
+    plan::PlanDocument& Document() { return doc_; }
 
     // Adds an entry showing a saved board's text; false (reported) when it is none.
     bool AddBoard(const QString& storyText, const QString& title);
@@ -83,6 +92,9 @@ public:
     QLabel* Lbl_Total = nullptr;
     QComboBox* Combo_Screen = nullptr;
     QPushButton* Btn_Print = nullptr;
+    // Undo and redo (Ctrl+Z, Ctrl+Shift+Z), their texts naming the step.
+    QAction* Act_Undo = nullptr;
+    QAction* Act_Redo = nullptr;
 
 Q_SIGNALS:
     // Every entry's thumbnail is rendered.
@@ -91,41 +103,56 @@ Q_SIGNALS:
 public Q_SLOTS:
     void reject() override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    struct Row {
-        std::uint64_t id = 0;
-        std::int64_t duration = 0;
-        QImage thumb;
-        std::uint64_t wanted = 0; // the request whose picture is to be shown
-        std::uint64_t shown = 0;  // the request whose picture is shown
+    // An entry's thumbnail, kept by the entry's id.
+    struct Thumb {
+        QImage image;
+        std::int64_t moment = plan::kAtEnd; // the moment last asked for
+        std::uint64_t wanted = 0;           // the request whose picture is to be shown
+        std::uint64_t sent = 0;             // the request last sent to be drawn
+        std::uint64_t shown = 0;            // the request whose picture is shown
     };
-    void setPlan(const plan::Plan& plan, const QString& path);
-    void refreshList();
+    // Building the window.
+    void buildHead(QBoxLayout* top);
+    QToolButton* newBoardButton();
+    void buildList(QBoxLayout* middle);
+    void buildEntry(QBoxLayout* middle);
+    void buildBottom(QBoxLayout* top);
+    void setUpScreens();
+    void connectEditors();
+    void connectDocument();
+
+    // Following the document.
+    void showHead();
+    void showEntries(int select);
+    void showChangedEntry(int entry);
+    void showState();
     void refreshItem(int entry);
     void showEntry();
     void requestThumb(int entry);
-    void thumbDone(std::uint64_t id, std::uint64_t request, const QImage& image);
-    // Something of the plan was edited; the title and the total say so.
-    void changed();
-    void showState();
+    void requestMoved();
+    void thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image);
+
+    void setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths = {});
     bool confirmDiscard();
-    const TFrm_Anim* frames();
     QString momentText(int entry) const;
 
     MainState& main_;
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
-    plan::Plan plan_;
-    std::vector<Row> rows_;
-    QString path_;
-    bool modified_ = false;
+    plan::PictureSource pictures_;
+    plan::PlanDocument doc_;
+    std::unordered_map<plan::EntryId, Thumb> thumbs_;
+    // Set while the window fills its controls: their change signals are no edits.
     bool loading_ = false;
-    std::uint64_t nextId_ = 1;
     std::uint64_t nextRequest_ = 1;
     QThreadPool pool_;
     QTimer* momentTimer_ = nullptr;
     // Entries (by id) whose moment moved since the timer last drew them.
-    std::vector<std::uint64_t> moved_;
+    std::vector<plan::EntryId> moved_;
     QWidget* entryBox_ = nullptr;
 };
 

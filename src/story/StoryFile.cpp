@@ -1,9 +1,7 @@
 #include "story/StoryFile.h"
 
-#include "widgets/FileDialogs.h"
 #include "base/SafeSave.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
@@ -17,14 +15,10 @@
 
 namespace kel::story {
 
-namespace {
-
-QString filter()
+QString FileFilter()
 {
     return QObject::tr("Saved boards (*.%1);;All files (*)").arg(QLatin1String(kExtension));
 }
-
-} // namespace
 
 bool WriteFile(const QString& path, const QByteArray& data, QString* error)
 {
@@ -89,22 +83,6 @@ bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
 bool ReadFile(const QString& path, QString& text, QString* error)
 {
     return ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a saved board"), error);
-}
-
-QString AskSaveName(QWidget* parent, const QString& proposed)
-{
-    return AskSaveDocumentName(parent, proposed, filter());
-}
-
-QString AskOpenName(QWidget* parent, const QString& recent, const QString& filter)
-{
-    // The recent boards: in the sidebar, and where the dialog starts when they hold any
-    // and no folder was chosen yet in this run.
-    const QDir folder(recent);
-    const QString chosenFilter = filter.isEmpty() ? story::filter() : filter;
-    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, chosenFilter);
-    const bool boards = !folder.entryList({QStringLiteral("*.") + QLatin1String(kExtension)}, QDir::Files).isEmpty();
-    return AskOpenDocumentName(parent, chosenFilter, boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
 }
 
 } // namespace kel::story

@@ -1,10 +1,8 @@
 #pragma once
-// Saved boards on disk: writing one (atomically), reading one (as outside input),
-// and the file dialogs that name them.
+// Saved boards on disk: writing one (atomically) and reading one (as outside input).
+// Path in, text or error out: the windows that ask for a name own their dialogs.
 #include <QByteArray>
 #include <QString>
-
-class QWidget;
 
 namespace kel::story {
 
@@ -24,12 +22,7 @@ bool ReadFile(const QString& path, QByteArray& utf8, QString* error);
 bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QString& kind, QString* error);
 bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error);
 
-// The save dialog for a saved board, proposing the file name `proposed` in the folder of
-// app/FileDialogs.h's DocumentFolder(); empty when cancelled.
-QString AskSaveName(QWidget* parent, const QString& proposed);
-// The open dialog for a saved board, in the same folder; empty when cancelled. With the
-// folder of recent boards, the dialog offers it in its sidebar and starts there when it
-// holds boards and no folder was chosen yet in this run. `filter` replaces the boards' own.
-QString AskOpenName(QWidget* parent, const QString& recent = QString(), const QString& filter = QString());
+// The file dialogs' filter for saved boards.
+QString FileFilter();
 
 } // namespace kel::story

@@ -98,4 +98,13 @@ QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QStrin
     return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(first), filter, sidebar));
 }
 
+QString AskOpenRecentDocumentName(QWidget* parent, const QString& recent, const QString& extension,
+                                  const QString& filter)
+{
+    const QDir folder(recent);
+    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, filter);
+    const bool held = !folder.entryList({QStringLiteral("*.") + extension}, QDir::Files).isEmpty();
+    return AskOpenDocumentName(parent, filter, held ? folder.absolutePath() : QString(), {folder.absolutePath()});
+}
+
 } // namespace kel

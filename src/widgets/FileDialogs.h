@@ -43,5 +43,10 @@ QString DocumentFolder(const QString& first = QString());
 QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter);
 QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QString& first = QString(),
                             const QStringList& sidebar = QStringList());
+// The open dialog beside a folder of recent documents (files named *.`extension`): the
+// dialog offers `recent` in its sidebar and starts there when it holds such files and no
+// folder was chosen yet in this run. Without the folder, as AskOpenDocumentName.
+QString AskOpenRecentDocumentName(QWidget* parent, const QString& recent, const QString& extension,
+                                  const QString& filter);
 
 } // namespace kel

@@ -377,7 +377,7 @@ bool BoardWindow::SaveStory()
     const QString text = playback_ ? playback_->Played().Text(playback_->Length()) : board_.StoryText();
     Paused paused(driver_);
     const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
-    const QString path = story::AskSaveName(this, proposed);
+    const QString path = AskSaveDocumentName(this, proposed, story::FileFilter());
     if (path.isEmpty()) return false;
     QString error;
     if (!story::WriteFile(path, text.toUtf8(), &error)) {

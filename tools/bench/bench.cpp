@@ -15,6 +15,7 @@
 #include "video/StoryVideo.h"
 #include "base/SafeSave.h"
 #include "replay/Playback.h"
+#include "replay/PictureAt.h"
 #include "replay/StoryPlayer.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
@@ -737,7 +738,8 @@ void benchPlan(Program& prog)
         QElapsedTimer t;
         t.start();
         const double cpu0 = processCpuMs();
-        if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4), prog.main.Anim, {}, &error))
+        if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4),
+                                {PictureAt::Size(), PictureAt(prog.main.Anim)}, {}, &error))
             qFatal("%s", qPrintable(error));
         wall.push_back(t.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpu0);
@@ -755,7 +757,7 @@ void benchPlan(Program& prog)
     std::vector<double> open, openCpu;
     ui::LiveDriver driver(prog.scheduler);
     for (int run = 0; run < 3; ++run) {
-        PlanWindow w(prog.main, prog.scheduler, driver);
+        PlanWindow w(prog.main, prog.scheduler, driver, {PictureAt::Size(), PictureAt(prog.main.Anim)});
         QElapsedTimer t;
         t.start();
         const double cpu0 = processCpuMs();

@@ -1,0 +1,31 @@
+#pragma once
+// A saved board's picture at a moment of its story: the board played off screen to that
+// moment and drawn. What the plan's thumbnails, its handout and the driver's handout show.
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+
+namespace kel {
+
+class TFrm_Anim;
+
+class PictureAt {
+public:
+    // `frames` is the program's frame store; null loads it (once per program).
+    explicit PictureAt(const TFrm_Anim* frames = nullptr) : frames_(frames) {}
+
+    // A picture's size at scale 1: the board's own.
+    static QSize Size();
+
+    // The board of `storyText` at `moment` ms of its story (its end when `moment` is
+    // negative or past it), drawn at `scale` from the full-resolution pictures. A null
+    // image with `error` set when the board cannot be played. Safe from several threads.
+    QImage operator()(const QString& storyText, std::int64_t moment, double scale, QString* error) const;
+
+private:
+    const TFrm_Anim* frames_;
+};
+
+} // namespace kel
