@@ -9,6 +9,7 @@
 #include "driver/BoardDump.h"
 #include "window/BoardView.h"
 #include "window/BoardWindow.h"
+#include "window/BoardCommands.h"
 #include "ui/Device.h"
 
 #include <QApplication>
@@ -617,7 +618,7 @@ void TestBigScreen::keyPanelListsWhatTheBoardAnswers()
     // The window's own keys are on every board's list.
     for (const int mode : {int(gmDribbleShoot), int(gmTactics2)}) {
         QStringList inputs;
-        for (const KeyHelpRow& row : BoardKeyRows(mode)) inputs << row.input;
+        for (const KeyHelpRow& row : BoardHelpRows(mode)) inputs << row.input;
         QVERIFY(inputs.contains("F1") && inputs.contains("F11"));
     }
 }
@@ -667,7 +668,7 @@ void TestBigScreen::readmeAgreesWithKeyTables()
         return rows.mid(2); // header and rule
     };
     QStringList boardRows;
-    for (const KeyHelpRow& r : BoardKeyRows()) boardRows << QStringLiteral("| %1 | %2 | %3 |").arg(r.input, BoardNames(r.boards), r.what);
+    for (const KeyHelpRow& r : BoardHelpRows()) boardRows << QStringLiteral("| %1 | %2 | %3 |").arg(r.input, BoardNames(r.boards), r.what);
     QStringList menuRows;
     for (const KeyHelpRow& r : MainMenuRows()) menuRows << QStringLiteral("| %1 | %2 |").arg(r.input, r.what);
     const QStringList readmeBoard = table("## Keys and mouse on a board");

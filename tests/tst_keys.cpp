@@ -1,9 +1,14 @@
 // Keys by the physical key: the codes follow from the key and its layout's symbols, the
 // same with or without Shift, on US, Japanese, German and French keyboards.
+#include "BoardFixture.h"
+#include "window/BoardCommands.h"
+#include "window/BoardWindow.h"
 #include "window/KeyLayout.h"
 #include "window/KeyMap.h"
 
 #include <QtTest>
+
+#include <set>
 
 #include <xkbcommon/xkbcommon-keysyms.h>
 #include <xkbcommon/xkbcommon.h>
@@ -171,6 +176,100 @@ private Q_SLOTS:
     {
         QCOMPARE(VirtualKeyForKey(nullptr, 17, 0, Qt::Key_ParenLeft, Qt::ShiftModifier), int('9'));
         QCOMPARE(VirtualKeyForKey(nullptr, 0, 0, Qt::Key_S, Qt::ShiftModifier), int('S'));
+    }
+
+    // The window's commands by the state the board is in: a key runs its command where
+    // the table says it applies, is the board's where that is the board's key, and is
+    // nobody's input where it is the window's key in every state.
+    void windowCommandsByState_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("state"); // live, playing, paused
+        QTest::addColumn<QString>("then");  // what the window is after it
+        QTest::newRow("F8 live") << int(Qt::Key_F8) << "live" << "held";
+        QTest::newRow("F8 playing") << int(Qt::Key_F8) << "playing" << "paused";
+        QTest::newRow("F8 paused") << int(Qt::Key_F8) << "paused" << "playing";
+        QTest::newRow("F9 live") << int(Qt::Key_F9) << "live" << "playing";
+        QTest::newRow("F9 playing") << int(Qt::Key_F9) << "playing" << "live";
+        QTest::newRow("F9 paused") << int(Qt::Key_F9) << "paused" << "live held";
+        QTest::newRow("F12 playing") << int(Qt::Key_F12) << "playing" << "playing faster";
+        QTest::newRow("F10 paused") << int(Qt::Key_F10) << "paused" << "paused slower";
+        QTest::newRow("F12 live") << int(Qt::Key_F12) << "live" << "live";
+        QTest::newRow("F4 live") << int(Qt::Key_F4) << "live" << "live";
+        QTest::newRow("F4 paused") << int(Qt::Key_F4) << "paused" << "paused at the end";
+        QTest::newRow("End paused") << int(Qt::Key_End) << "paused" << "paused at the end";
+        QTest::newRow("Home paused") << int(Qt::Key_Home) << "paused" << "paused at the start";
+        QTest::newRow("P paused") << int(Qt::Key_P) << "paused" << "paused pen";
+        QTest::newRow("P playing") << int(Qt::Key_P) << "playing" << "playing note";
+        QTest::newRow("P live") << int(Qt::Key_P) << "live" << "live input";
+        QTest::newRow("F5 live") << int(Qt::Key_F5) << "live" << "live input";
+    }
+
+    void windowCommandsByState()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, state);
+        QFETCH(QString, then);
+        BoardFixture f;
+        f.main.GameMode = gmThreeOnThree;
+        ui::Scheduler clock;
+        ui::LiveDriver driver(clock);
+        BoardWindow w(f.main, clock, driver);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::qWait(400);
+        if (state != "live") {
+            w.Replay();
+            QTest::qWait(50);
+        }
+        if (state == "paused") QTest::keyClick(&w, Qt::Key_F8);
+        driver.Sync();
+        const std::size_t inputs = w.Board().Story.Events().size();
+        const std::int64_t at = w.Board().StoryTime();
+        const std::int64_t length = w.Playing() ? w.Player()->Length() : -1;
+        const int quarters = w.SpeedQuarters();
+        QTest::keyClick(&w, Qt::Key(key));
+        driver.Sync();
+        QCOMPARE(w.Playing(), then.startsWith("playing") || then.startsWith("paused"));
+        QCOMPARE(w.HeldStill(), then.startsWith("paused") || then.endsWith("held"));
+        QCOMPARE(w.SpeedQuarters(), then.endsWith("faster") ? 8 : then.endsWith("slower") ? 2 : quarters);
+        QCOMPARE(w.Board().Story.Events().size(), then == "live input" ? inputs + 2 : inputs);
+        QCOMPARE(w.Tele().On, then.endsWith("pen"));
+        QCOMPARE(!w.Timeline().note.isEmpty(), then.endsWith("note"));
+        if (then.endsWith("at the end")) QCOMPARE(w.Board().StoryTime(), length);
+        if (then.endsWith("at the start")) QCOMPARE(w.Board().StoryTime(), std::int64_t(0));
+        if (state == "paused" && then.startsWith("paused") && !then.contains("at the"))
+            QCOMPARE(w.Board().StoryTime(), at);
+    }
+
+    // The table as a toolbar and menus will read it: each row found by its id, with
+    // words and a tooltip; the F1 panel lists each input once, in the table's order.
+    void commandTableRows()
+    {
+        std::set<std::string> ids;
+        for (const BoardCommand& c : BoardCommands()) {
+            QVERIFY2(ids.insert(c.id).second, c.id);
+            QCOMPARE(BoardCommandById(c.id), &c);
+            QVERIFY2(!c.text.isEmpty() && !c.help.isEmpty(), c.id);
+            QCOMPARE(c.tooltip, c.help);
+            QVERIFY2(c.run != nullptr, c.id);
+            // A key runs its command in each state it applies in, and the window's
+            // keys are never a board's code.
+            if (c.key == 0) continue;
+            const int code = VirtualKeyFor(c.key, {});
+            for (unsigned state : {unsigned(OnLive), unsigned(OnPlaying), unsigned(OnPaused)}) {
+                const BoardCommand* found = c.role == KeyRole::ByCode ? BoardCommandFor(0, code, state)
+                                                                      : BoardCommandFor(c.key, 0, state);
+                QVERIFY2((found == &c) == bool(c.when & state), c.id);
+            }
+            QCOMPARE(IsWindowCode(code), c.role == KeyRole::Window);
+        }
+        QVERIFY(!BoardCommandById("no such command"));
+        QStringList inputs;
+        for (const KeyHelpRow& r : WindowKeyRows()) inputs << r.input;
+        QCOMPARE(inputs, (QStringList{"F7", "F11", "F1", "F2", "F4", "F8", "F9", "F10 / F12", "Home / End",
+                                      "Timeline (playing)", "Playing, paused"}));
+        QCOMPARE(BoardHelpRows(gmTactics2).size(), BoardKeyRows(gmTactics2).size() + std::size_t(inputs.size()));
     }
 };
 

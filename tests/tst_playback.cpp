@@ -9,6 +9,7 @@
 #include "driver/ScriptRunner.h"
 #include "board/Unit_PictureSave.h"
 #include "replay/Playback.h"
+#include "replay/Transport.h"
 #include "story/Story.h"
 #include "replay/StoryPlayer.h"
 #include "ui/LiveDriver.h"
@@ -21,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -128,6 +130,50 @@ struct Watching {
     }
 };
 
+// The transport alone, no window: a board playing `played` on a live clock, or live
+// (with no story) when `played` is null.
+struct Transporting {
+    MainState main;
+    RecordingReporter reporter;
+    ui::Scheduler clock;
+    ui::LiveDriver driver{clock};
+    std::unique_ptr<TFrm_Kelvaro> board;
+    std::unique_ptr<replay::Transport> t;
+
+    explicit Transporting(const story::Story* played = &scene(), int liveMode = gmThreeOnThree)
+    {
+        PrepareMain(main, reporter, 0);
+        if (played) played->Open.ApplyTo(main);
+        else main.GameMode = liveMode;
+        board = std::make_unique<TFrm_Kelvaro>(main, clock);
+        t = std::make_unique<replay::Transport>(*board, driver);
+        if (played) t->Play(std::make_unique<story::Story>(*played));
+        driver.Sync();
+        if (!t->Start()) board->FormShow();
+    }
+    ~Transporting()
+    {
+        t.reset();
+        board->FormClose();
+    }
+    TFrm_Kelvaro& b() { return *board; }
+    std::int64_t now()
+    {
+        driver.Sync();
+        return b().StoryTime();
+    }
+    // The coach's input to the live board, as the window gives it.
+    void input(story::Kind kind, int a = 0, int b = 0, int button = 0)
+    {
+        driver.Handle([&] { board->Input(kind, a, b, button); });
+    }
+    void key(int code)
+    {
+        input(story::Kind::KeyDown, code);
+        input(story::Kind::KeyUp, code);
+    }
+};
+
 // Answers the modal dialogs as a coach would: a file dialog with `path`, any other
 // with `other`.
 struct Answering {
@@ -150,27 +196,6 @@ struct Answering {
     }
 };
 
-// A live "3 : 3" board in a window.
-struct LiveBoard {
-    BoardFixture f;
-    ui::Scheduler clock;
-    ui::LiveDriver driver{clock};
-    std::unique_ptr<BoardWindow> w;
-
-    LiveBoard()
-    {
-        f.main.GameMode = gmThreeOnThree;
-        w = std::make_unique<BoardWindow>(f.main, clock, driver);
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    }
-    std::int64_t now()
-    {
-        driver.Sync();
-        return w->Board().StoryTime();
-    }
-};
-
 } // namespace
 
 class TestPlayback : public QObject {
@@ -190,6 +215,11 @@ private Q_SLOTS:
     void longSeekAnswersAndCancels();
     void livePauseFreezesTheClockNotTheBoard();
     void replayOfALiveBoardPlaysItsStory();
+    void loopSwitchAndMarks_data();
+    void loopSwitchAndMarks();
+    void loopWrapsAtTheMarks();
+    void endHoldsUntilGoingOn();
+    void seekCancelledStopsAtAMomentOfTheStory();
     void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data();
     void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch();
 };
@@ -285,12 +315,12 @@ void TestPlayback::everySpeedPausedAndSeekedIsExact()
 {
     QFETCH(int, steps);
     QFETCH(int, quarters);
-    Watching v;
+    Transporting v;
     const story::Story& s = scene();
-    for (int i = 0; i < std::abs(steps); ++i) QTest::keyClick(v.w.get(), steps > 0 ? Qt::Key_F12 : Qt::Key_F10);
-    QCOMPARE(v.w->SpeedQuarters(), quarters);
+    for (int i = 0; i < std::abs(steps); ++i) v.t->ChangeSpeed(steps > 0 ? 1 : -1);
+    QCOMPARE(v.t->SpeedQuarters(), quarters);
     QCOMPARE(v.driver.Quarters(), quarters);
-    QCOMPARE(v.w->Timeline().quarters, quarters);
+    QCOMPARE(v.t->Look().quarters, quarters);
 
     // Speed maps real time to virtual time: half a second of watching moves the story by about that much.
     const std::int64_t before = v.now();
@@ -306,8 +336,8 @@ void TestPlayback::everySpeedPausedAndSeekedIsExact()
     for (int round = 0; round < 5; ++round) {
         QTest::qWait(int(30 + random() % 170));
         switch (random() % 3) {
-        case 0: QTest::keyClick(v.w.get(), Qt::Key_F8); break;
-        case 1: QVERIFY(v.w->SeekTo(std::int64_t(random() % std::uint32_t(s.End)))); break;
+        case 0: v.t->TogglePause(); break;
+        case 1: QVERIFY(v.t->SeekTo(std::int64_t(random() % std::uint32_t(s.End)))); break;
         default: break;
         }
         const std::int64_t t = v.now();
@@ -316,15 +346,15 @@ void TestPlayback::everySpeedPausedAndSeekedIsExact()
         QVERIFY2(got.picture == expected.picture, qPrintable(QString("picture, round %1 at %2").arg(round).arg(t)));
     }
     // Held still, the clock stands; at the end, the board stands there, still playing.
-    if (!v.w->HeldStill()) QTest::keyClick(v.w.get(), Qt::Key_F8);
+    if (!v.t->HeldStill()) v.t->TogglePause();
     const std::int64_t held = v.now();
     QTest::qWait(150);
     QCOMPARE(v.now(), held);
-    QTest::keyClick(v.w.get(), Qt::Key_End);
-    QVERIFY(v.w->Playing());
+    v.t->JumpToEnd();
+    QVERIFY(v.t->Playing());
     QCOMPARE(v.now(), s.End);
     QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
-    QTest::keyClick(v.w.get(), Qt::Key_Home);
+    v.t->SeekTo(0);
     QCOMPARE(v.now(), std::int64_t(0));
 }
 
@@ -338,14 +368,14 @@ void TestPlayback::carryingOnIsTheStoryCutThere_data()
 void TestPlayback::carryingOnIsTheStoryCutThere()
 {
     QFETCH(bool, paused);
-    Watching v;
+    Transporting v;
     const story::Story& s = scene();
-    QVERIFY(v.w->SeekTo(2500));
+    QVERIFY(v.t->SeekTo(2500));
     QTest::qWait(300);
-    if (paused) QTest::keyClick(v.w.get(), Qt::Key_F8);
-    QTest::keyClick(v.w.get(), Qt::Key_F9);
-    QVERIFY(!v.w->Playing());
-    QCOMPARE(v.w->HeldStill(), paused);
+    if (paused) v.t->TogglePause();
+    v.t->CarryOn();
+    QVERIFY(!v.t->Playing());
+    QCOMPARE(v.t->HeldStill(), paused);
     const std::int64_t t = v.b().StoryTime();
     QVERIFY(t > 2500 && t < s.End);
     // The board's story is the played one cut at that moment, and the board is the driver's there.
@@ -357,9 +387,9 @@ void TestPlayback::carryingOnIsTheStoryCutThere()
     if (paused) {
         QTest::qWait(100);
         QCOMPARE(v.now(), t);
-        QTest::keyClick(v.w.get(), Qt::Key_F8);
+        v.t->TogglePause();
     }
-    QTest::keyClick(v.w.get(), Qt::Key_Space);
+    v.key(vk::Space);
     QVERIFY(v.b().Story.Events().size() == cut(s, t).Events().size() + 2);
     QTest::qWait(100);
     QVERIFY(v.now() > t);
@@ -584,57 +614,209 @@ void TestPlayback::longSeekAnswersAndCancels()
 
 void TestPlayback::livePauseFreezesTheClockNotTheBoard()
 {
-    LiveBoard live;
-    BoardWindow& w = *live.w;
+    Transporting live(nullptr);
+    replay::Transport& w = *live.t;
+    TFrm_Kelvaro& board = live.b();
     // A click on the pitch: the ball's target for the lob.
-    QTest::mouseClick(&w, Qt::LeftButton, {}, w.View().ToWindow().map(QPoint(420, 200)));
-    QTest::keyClick(&w, Qt::Key_F8);
+    live.input(story::Kind::MouseDown, 420, 200, 0);
+    live.input(story::Kind::MouseUp, 420, 200, 0);
+    w.TogglePause();
     QVERIFY(w.HeldStill());
     const std::int64_t t = live.now();
-    const QPoint ball(w.Board().Ball->Left, w.Board().Ball->Top);
+    const QPoint ball(board.Ball->Left, board.Ball->Top);
     // The lob is taken at the frozen instant but the ball flies only when the clock goes on.
-    QTest::keyClick(&w, Qt::Key_Space);
+    live.key(vk::Space);
     QTest::qWait(200);
     QCOMPARE(live.now(), t);
-    QCOMPARE(w.Board().Story.Events().back().t, t);
-    QCOMPARE(QPoint(w.Board().Ball->Left, w.Board().Ball->Top), ball);
-    QTest::keyClick(&w, Qt::Key_F8);
+    QCOMPARE(board.Story.Events().back().t, t);
+    QCOMPARE(QPoint(board.Ball->Left, board.Ball->Top), ball);
+    w.TogglePause();
     QVERIFY(!w.HeldStill());
     QTest::qWait(300);
     QVERIFY(live.now() > t + 150);
-    QVERIFY(QPoint(w.Board().Ball->Left, w.Board().Ball->Top) != ball);
+    QVERIFY(QPoint(board.Ball->Left, board.Ball->Top) != ball);
     // The same inputs at the same virtual times, straight through: the same board.
     const std::int64_t now = live.now();
-    const QString out = runScript(w.Board().StoryText() + "dump\n");
-    QVERIFY(out.contains(QString::fromUtf8(DumpJson(w.Board(), now))));
+    const QString out = runScript(board.StoryText() + "dump\n");
+    QVERIFY(out.contains(QString::fromUtf8(DumpJson(board, now))));
 }
 
 void TestPlayback::replayOfALiveBoardPlaysItsStory()
 {
-    LiveBoard live;
-    BoardWindow& w = *live.w;
+    Transporting live(nullptr);
+    replay::Transport& w = *live.t;
+    TFrm_Kelvaro& board = live.b();
     ui::LiveDriver& driver = live.driver;
     QTest::qWait(200);
-    QTest::keyClick(&w, Qt::Key_Space);
+    live.key(vk::Space);
     QTest::qWait(300);
-    QTest::keyClick(&w, Qt::Key_Return);
+    live.key(vk::Return);
     QTest::qWait(200);
     // Held, so that the story ends where it is read; F9 replays it and goes on playing.
-    QTest::keyClick(&w, Qt::Key_F8);
+    w.TogglePause();
     driver.Sync();
-    const std::int64_t end = w.Board().StoryTime();
-    const QString story = w.Board().StoryText();
-    const QString liveEnd = QString::fromUtf8(DumpJson(w.Board(), end));
-    QTest::keyClick(&w, Qt::Key_F9);
+    const std::int64_t end = board.StoryTime();
+    const QString story = board.StoryText();
+    const QString liveEnd = QString::fromUtf8(DumpJson(board, end));
+    w.Replay();
     QVERIFY(w.Playing());
     QVERIFY(!w.HeldStill());
-    QVERIFY(w.Board().StoryTime() < 100);
+    QVERIFY(board.StoryTime() < 100);
     QCOMPARE(w.Player()->Length(), end);
-    QCOMPARE(w.Timeline().ticks.size(), std::size_t(1));
-    QTest::keyClick(&w, Qt::Key_End);
-    QCOMPARE(w.Board().StoryTime(), end);
-    QCOMPARE(QString::fromUtf8(DumpJson(w.Board(), end)), liveEnd);
-    QCOMPARE(w.Board().StoryText(), story);
+    QCOMPARE(w.Look().ticks.size(), std::size_t(1));
+    w.JumpToEnd();
+    QCOMPARE(board.StoryTime(), end);
+    QCOMPARE(QString::fromUtf8(DumpJson(board, end)), liveEnd);
+    QCOMPARE(board.StoryText(), story);
+}
+
+void TestPlayback::loopSwitchAndMarks_data()
+{
+    QTest::addColumn<qint64>("in"); // -1: not set
+    QTest::addColumn<qint64>("out");
+    QTest::addColumn<QString>("kinds"); // the switch's kinds, pressed from off
+    QTest::newRow("no marks") << qint64(-1) << qint64(-1) << "DWO";
+    QTest::newRow("marks") << qint64(1000) << qint64(2500) << "DWMO";
+    QTest::newRow("marks the wrong way round") << qint64(2500) << qint64(1000) << "DWMO";
+    QTest::newRow("only an in mark") << qint64(1000) << qint64(-1) << "DWO";
+}
+
+void TestPlayback::loopSwitchAndMarks()
+{
+    QFETCH(qint64, in);
+    QFETCH(qint64, out);
+    QFETCH(QString, kinds);
+    Transporting v;
+    v.t->TogglePause();
+    QVERIFY(v.t->SeekTo(2100)); // in the second drill: 2000 to 3720
+    if (in >= 0) v.t->SetMark(true, in);
+    if (out >= 0) v.t->SetMark(false, out);
+    const TimelineLook& look = v.t->Look();
+    QCOMPARE(look.markIn, out >= 0 ? std::min<std::int64_t>(in, out) : in);
+    QCOMPARE(look.markOut, out >= 0 ? std::max<std::int64_t>(in, out) : out);
+    const std::int64_t end = scene().End;
+    for (const QChar k : kinds) {
+        v.t->NextLoop();
+        // What the timeline shows is what the playback repeats.
+        QCOMPARE(v.t->Look().loopFrom, v.t->Player()->LoopFrom());
+        QCOMPARE(v.t->Look().loopTo, v.t->Player()->LoopTo());
+        QCOMPARE(v.t->Player()->Looping(), k != 'O');
+        switch (k.unicode()) {
+        case 'D':
+            QCOMPARE(v.t->Loop(), LoopKind::Drill);
+            QCOMPARE(std::make_pair(look.loopFrom, look.loopTo), std::make_pair(std::int64_t(2000), std::int64_t(3720)));
+            break;
+        case 'W':
+            QCOMPARE(v.t->Loop(), LoopKind::Whole);
+            QCOMPARE(std::make_pair(look.loopFrom, look.loopTo), std::make_pair(std::int64_t(0), end));
+            break;
+        case 'M':
+            QCOMPARE(v.t->Loop(), LoopKind::Marked);
+            QCOMPARE(std::make_pair(look.loopFrom, look.loopTo), std::make_pair(look.markIn, look.markOut));
+            break;
+        default: QCOMPARE(v.t->Loop(), LoopKind::Off); break;
+        }
+    }
+    // A marked loop follows its marks; marks that make no stretch switch it off.
+    if (kinds.contains('M')) {
+        v.t->SetLoop(LoopKind::Marked);
+        v.t->SetMark(false, 1800);
+        QCOMPARE(v.t->Player()->LoopTo(), std::int64_t(1800));
+        v.t->SetMark(true, 1800);
+        QCOMPARE(v.t->Loop(), LoopKind::Off);
+        QVERIFY(!v.t->Player()->Looping());
+    }
+}
+
+void TestPlayback::loopWrapsAtTheMarks()
+{
+    Transporting v;
+    const story::Story& s = scene();
+    QSignalSpy looks(v.t.get(), &replay::Transport::LookChanged);
+    v.t->SetMark(false, 2200);
+    v.t->SetMark(true, 1400);
+    v.t->SetLoop(LoopKind::Marked);
+    QVERIFY(looks.count() >= 3);
+    v.t->ChangeSpeed(2); // four times: round the stretch in a fifth of a second
+    QVERIFY(v.t->SeekTo(2000));
+    // Round and round: never past the out mark, and back at the in mark each time.
+    std::int64_t lowest = s.End, highest = 0;
+    QElapsedTimer watched;
+    watched.start();
+    while (watched.elapsed() < 800) {
+        QTest::qWait(15);
+        const std::int64_t t = v.now();
+        lowest = std::min(lowest, t);
+        highest = std::max(highest, t);
+    }
+    QVERIFY2(lowest >= 1400 && lowest < 1600, qPrintable(QString("lowest %1").arg(lowest)));
+    QVERIFY2(highest <= 2200 && highest > 2000, qPrintable(QString("highest %1").arg(highest)));
+    QVERIFY(!v.t->HeldStill());
+    // After the wraps the board is the straight run's at that moment.
+    v.t->TogglePause();
+    const std::int64_t t = v.now();
+    QCOMPARE(boardAt(v.b()).dump, driverAt(s, t).dump);
+}
+
+void TestPlayback::endHoldsUntilGoingOn()
+{
+    Transporting v;
+    const std::int64_t end = scene().End;
+    QSignalSpy holds(v.t.get(), &replay::Transport::HoldChanged);
+    QVERIFY(v.t->SeekTo(end - 150));
+    QVERIFY(!v.t->HeldStill());
+    // The story's end holds the clock there, still playing.
+    QTRY_VERIFY_WITH_TIMEOUT(v.t->HeldStill(), 2000);
+    QVERIFY(v.t->EndHeld());
+    QVERIFY(v.t->Playing());
+    QCOMPARE(holds.count(), 1);
+    QTest::qWait(100);
+    QCOMPARE(v.now(), end);
+    // Going on from the end is going on from the start.
+    v.t->TogglePause();
+    QVERIFY(!v.t->HeldStill());
+    QVERIFY(v.now() < 100);
+    // A seek to the end holds there too; carrying on from an end hold goes on live.
+    v.t->JumpToEnd();
+    QVERIFY(v.t->EndHeld());
+    v.t->CarryOn();
+    QVERIFY(!v.t->Playing());
+    QVERIFY(!v.t->HeldStill());
+    QTest::qWait(100);
+    QVERIFY(v.now() > end);
+}
+
+void TestPlayback::seekCancelledStopsAtAMomentOfTheStory()
+{
+    Transporting v;
+    const story::Story& s = scene();
+    v.t->TogglePause();
+    v.t->Player()->ReportEveryMs = 0;
+    // Each seek makes its own callback, and lets it go when done.
+    int made = 0, reports = 0;
+    auto alive = std::make_shared<int>(0);
+    bool nested = true;
+    v.t->SeekProgress = [&, alive](std::int64_t target) -> story::Playback::Progress {
+        ++made;
+        return [&, target, alive](std::int64_t done, std::int64_t total) {
+            ++reports;
+            // No second seek while one runs.
+            if (nested && v.t->SeekTo(0)) nested = false;
+            return target != s.End || done < total / 2;
+        };
+    };
+    QVERIFY(v.t->SeekTo(1000));
+    QVERIFY(!v.t->SeekTo(s.End));
+    QCOMPARE(made, 2);
+    QVERIFY(reports > 0);
+    QVERIFY(nested);
+    QVERIFY(!v.t->Seeking());
+    QCOMPARE(alive.use_count(), 2); // the factory's copy and this one: no seek holds one
+    const std::int64_t t = v.now();
+    QVERIFY(t > 1000 && t < s.End);
+    QCOMPARE(boardAt(v.b()).dump, driverAt(s, t).dump);
+    // Stopped short, the board is not at the end: nothing holds it there.
+    QVERIFY(!v.t->EndHeld());
 }
 
 void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data()

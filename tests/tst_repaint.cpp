@@ -4,10 +4,16 @@
 #include "BoardFixture.h"
 
 #include "window/BoardView.h"
+#include "window/BoardWindow.h"
+#include "window/TimelinePictures.h"
 #include "window/WindowDamage.h"
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QtTest>
+
+#include <functional>
+#include <string_view>
 
 #include <cmath>
 
@@ -105,6 +111,7 @@ private Q_SLOTS:
     void flyingBallRepaintsLittle();
     void penStrokeRepaintsItsStretch();
     void nothingChangedNothingDamaged();
+    void playbackCommandsRepaintWhatTheyChange();
 };
 
 void TestRepaint::damagedPartsMatchWholeRepaint_data()
@@ -350,6 +357,62 @@ void TestRepaint::nothingChangedNothingDamaged()
     QCOMPARE(b.TakeDamage(), QRegion(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
     f.advance(1000);
     QVERIFY(b.TakeDamage().isEmpty());
+}
+
+// Over a paused playback each command repaints once, and only what it changes: the
+// timeline's strip (with the note's room) for what the timeline alone shows, the whole
+// window for what the board or the playing mark shows.
+void TestRepaint::playbackCommandsRepaintWhatTheyChange()
+{
+    BoardFixture f;
+    f.main.GameMode = gmThreeOnThree;
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
+    BoardWindow w(f.main, clock, driver);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::qWait(300);
+    QTest::keyClick(&w, Qt::Key_Space);
+    QTest::qWait(300);
+    QTest::keyClick(&w, Qt::Key_F9); // plays its story again
+    QTest::keyClick(&w, Qt::Key_F8);
+    QVERIFY(w.Playing() && w.HeldStill());
+    QTest::qWait(100);
+    struct Watch : QObject {
+        QList<QRegion> regions;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) regions << static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } watch;
+    w.installEventFilter(&watch);
+    const QRegion bar(TimelinePictures::Area(w.rect())), whole(w.rect());
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        QRegion painted;
+    } acts[] = {
+        {"faster", [&] { QTest::keyClick(&w, Qt::Key_F12); }, bar},
+        {"slower", [&] { QTest::keyClick(&w, Qt::Key_F10); }, bar},
+        {"in mark", [&] { w.SetMark(true, 100); }, bar},
+        {"out mark", [&] { w.SetMark(false, 400); }, bar},
+        {"loop", [&] { w.SetLoop(LoopKind::Marked); }, bar},
+        {"a note", [&] { QTest::keyClick(&w, Qt::Key_Space); }, bar},
+        {"a seek", [&] { QVERIFY(w.SeekTo(200)); }, whole},
+        {"the pen", [&] { QTest::keyClick(&w, Qt::Key_P); }, whole},
+        {"going on", [&] { QTest::keyClick(&w, Qt::Key_F8); }, whole},
+    };
+    for (const auto& a : acts) {
+        watch.regions.clear();
+        a.act();
+        QTest::qWait(100);
+        QVERIFY2(!watch.regions.isEmpty(), a.what);
+        QCOMPARE(watch.regions.front(), a.painted);
+        // Going on, the board moves again and paints as it plays.
+        if (std::string_view(a.what) != "going on") QVERIFY2(watch.regions.size() == 1, a.what);
+    }
+    w.removeEventFilter(&watch);
 }
 
 QTEST_MAIN(TestRepaint)

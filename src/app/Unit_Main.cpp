@@ -7,6 +7,7 @@
 #include "base/KeyHelp.h"
 #include "app/MenuPictures.h"
 #include "window/BoardWindow.h"
+#include "window/OpenBoard.h"
 #include "manual/Unit_Manual.h"
 #include "widgets/FileDialogs.h"
 #include "plan/PlanFile.h"
@@ -282,15 +283,9 @@ void TFrm_Main::OpenStory(const QString& path)
         return;
     }
     if (!framesReady()) return;
-    // The board runs on what the file was opened with, in a state of its own: the
-    // settings file and the program-wide choices stay as they are.
-    MainState own = State;
-    story->Open.ApplyTo(own);
-    // Gone before `own` is.
-    auto board = std::make_unique<BoardWindow>(own, scheduler_, driver_, this);
-    board->Play(std::move(story));
-    board->KeepOnClose(recent_);
-    board->exec();
+    const PlayingBoard board = PlayStory(std::move(story), State, scheduler_, driver_, this);
+    board.window->KeepOnClose(recent_);
+    board.window->exec();
 }
 
 void TFrm_Main::OpenPlan(const QString& path)

@@ -39,24 +39,6 @@ const std::vector<KeyHelpRow>& BoardKeyRows()
          "for its box scrolls with its scroll bar)",
          kOwnTeam},
         {"Drag the window's edge", "Make the board bigger or smaller (it keeps its shape)"},
-        {"F7", "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole "
-               "story, from the last Enter, or of the stretch marked on the timeline"},
-        {"F11", "Full screen on and off"},
-        {"F1", "This list of keys (any key or click closes it)"},
-        {"F2", "Save the board: everything done on it since it opened, to a .kelvaro file"},
-        {"F4", "While a saved board plays: jump to its end"},
-        {"F8", "Pause / go on: the board's clock stands still (live or playing); select, drag, the pen and the "
-               "size keys still work, a kick or run starts when it goes on"},
-        {"F9", "Live: play the board's story again from its start. Playing: carry on live from this very moment "
-               "(paused if paused; the rest of the story is dropped, F2 before keeps it whole)"},
-        {"F10 / F12", "While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)"},
-        {"Home / End", "While playing: to the start / to the end"},
-        {"Timeline (playing)", "Click or drag along the bar at the bottom to go to any moment; [ in and out ] mark "
-                               "a stretch; the loop switch repeats one drill (between two Enter ticks), the whole "
-                               "story or the marked stretch"},
-        {"Playing, paused", "P, then draw with the left button: a pen over the frozen moment, not in the story "
-                            "(F5 colour, F6 kind, Backspace takes back, S saves a picture with it); the strokes go "
-                            "when playing goes on. Other keys and clicks do nothing while playing"},
     };
     return rows;
 }

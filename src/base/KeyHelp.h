@@ -14,7 +14,8 @@ struct KeyHelpRow {
     unsigned boards = kAllBoards; // the boards that answer it (board rows only)
 };
 
-// Every board row, in the README's order.
+// Every row of the board's own keys and mouse, in the README's order (the board
+// window's commands follow them, from the window's table).
 const std::vector<KeyHelpRow>& BoardKeyRows();
 // The rows a board of this mode answers.
 std::vector<KeyHelpRow> BoardKeyRows(int gameMode);

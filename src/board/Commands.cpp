@@ -538,16 +538,8 @@ void TFrm_Kelvaro::SavePicture()
         const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
         if (Host) Host->ChoosePictureFormat(Tag);
         if (open_) Story.Add({StoryTime(), Tag, 0, story::Kind::Picture, 0});
-        QString name = proposed;
-        if (Tag == 1) name += ".bmp";
-        else if (Tag == 2) name += ".jpg";
-        const QString path = Host ? Host->AskSaveFileName(name) : QString();
-        if (path.isEmpty()) return;
-        const QImage shot = GrabClient();
-        QString error;
-        const bool ok = Tag == 1 ? WriteBmp(shot, path, &error) : WriteJpeg(shot, path, 90, &error);
         // A picture that cannot be written is reported; the board stays open.
-        if (!ok && Host) Host->ShowError(error);
+        if (Host) SaveChosenPicture(*Host, proposed, Tag, [this] { return GrabClient(); });
     });
 }
 

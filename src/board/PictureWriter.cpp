@@ -1,6 +1,7 @@
 #include "board/PictureWriter.h"
 
 #include "base/SafeSave.h"
+#include "board/Unit_Kelvaro.h"
 
 #include <csetjmp>
 #include <cstdint>
@@ -206,6 +207,19 @@ bool WriteJpeg(const QImage& image, const QString& path, int quality, QString* e
     }
     std::free(sink.data);
     return saved;
+}
+
+void SaveChosenPicture(BoardHost& host, const QString& stamp, int tag, const std::function<QImage()>& picture)
+{
+    QString name = stamp;
+    if (tag == 1) name += ".bmp";
+    else if (tag == 2) name += ".jpg";
+    const QString path = host.AskSaveFileName(name);
+    if (path.isEmpty()) return;
+    const QImage shot = picture();
+    QString error;
+    const bool ok = tag == 1 ? WriteBmp(shot, path, &error) : WriteJpeg(shot, path, 90, &error);
+    if (!ok) host.ShowError(error);
 }
 
 } // namespace kel

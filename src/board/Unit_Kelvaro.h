@@ -29,9 +29,8 @@ constexpr int Return = 13, Space = 32, Left = 37, Up = 38, Right = 39, Down = 40
 constexpr int Plus = 187, Comma = 188, Minus = 189, Period = 190;
 // The pen's keys: colour, stroke kind, take back the last stroke.
 constexpr int F5 = 116, F6 = 117, Back = 8;
-// The window's own keys (help, save, jump to the end, video, full screen, pause, carry
-// on / replay, slower, faster): never the board's.
-constexpr int F1 = 112, F2 = 113, F4 = 115, F7 = 118, F8 = 119, F9 = 120, F10 = 121, F11 = 122, F12 = 123;
+// F1 to F12 run from here (the window's own keys among them are in its command table).
+constexpr int F1 = 112;
 } // namespace vk
 
 // What the board needs from whoever shows it: the picture-format chooser, the save

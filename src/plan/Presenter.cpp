@@ -3,6 +3,7 @@
 #include "base/Fonts.h"
 #include "base/MainState.h"
 #include "window/BoardWindow.h"
+#include "window/OpenBoard.h"
 #include "story/Story.h"
 
 #include <QGuiApplication>
@@ -112,16 +113,16 @@ void PresentWindow::resizeEvent(QResizeEvent* e)
 {
     QDialog::resizeEvent(e);
     strip_->setGeometry(stripArea());
-    if (board_) board_->setGeometry(boardArea());
+    if (board_.window) board_.window->setGeometry(boardArea());
 }
 
 void PresentWindow::dropBoard()
 {
-    if (board_) {
-        board_->removeEventFilter(this);
-        board_.reset();
+    if (board_.window) {
+        board_.window->removeEventFilter(this);
+        board_.window.reset();
     }
-    own_.reset();
+    board_.state.reset();
 }
 
 void PresentWindow::goTo(int step)
@@ -132,16 +133,13 @@ void PresentWindow::goTo(int step)
         auto story = std::make_unique<story::Story>();
         QString error;
         if (story::Parse(plan_.Entries[size_t(Entry())].Board, *story, &error)) {
-            // The board runs on what its story opened with, in a state of its own.
-            own_ = std::make_unique<MainState>(main_);
-            story->Open.ApplyTo(*own_);
-            board_ = std::make_unique<BoardWindow>(*own_, scheduler_, driver_, this);
-            board_->setWindowFlags(Qt::Widget);
-            board_->setGeometry(boardArea());
-            board_->installEventFilter(this);
-            board_->Play(std::move(story));
-            board_->show();
-            board_->setFocus();
+            board_ = PlayStory(std::move(story), main_, scheduler_, driver_, this);
+            BoardWindow* w = board_.window.get();
+            w->setWindowFlags(Qt::Widget);
+            w->setGeometry(boardArea());
+            w->installEventFilter(this);
+            w->show();
+            w->setFocus();
         }
     } else {
         setFocus();
@@ -202,7 +200,7 @@ void PresentWindow::act(Action a)
 
 bool PresentWindow::eventFilter(QObject* watched, QEvent* e)
 {
-    if (board_ && watched == board_.get() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    if (board_.window && watched == board_.window.get() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto* k = static_cast<QKeyEvent*>(e);
         const Action a = actionOf(k->key(), false);
         // F11 would take the board out of the presentation; the room is full screen already.

@@ -6,6 +6,7 @@
 // A strip at the bottom says where in the plan you are; it is the window's, never the
 // board's, so it is in no exported picture.
 #include "plan/Plan.h"
+#include "window/OpenBoard.h"
 
 #include <QDialog>
 
@@ -15,8 +16,6 @@ class QScreen;
 
 namespace kel {
 
-struct MainState;
-class BoardWindow;
 namespace ui {
 class Scheduler;
 class LiveDriver;
@@ -37,7 +36,7 @@ public:
     bool OnBoard() const { return step_ % 2 == 1; }
     int Entry() const { return step_ / 2; }
     // The board shown, or null on a title card.
-    BoardWindow* Board() const { return board_.get(); }
+    BoardWindow* Board() const { return board_.window.get(); }
     // The strip's text ("2 / 5  Rondo  · board").
     QString StripText() const;
 
@@ -65,8 +64,7 @@ private:
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     int step_ = 0;
-    std::unique_ptr<MainState> own_;
-    std::unique_ptr<BoardWindow> board_;
+    PlayingBoard board_;
     QWidget* strip_ = nullptr;
 };
 

@@ -3,30 +3,16 @@
 // the position and length, the speed, playing or paused, a tick where Enter restarted
 // the drill, the loop's stretch and the in / out marks. The window's own drawing in
 // window pixels: never part of the board's pictures or videos.
+#include "replay/TimelineLook.h"
+
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
-#include <vector>
 
 class QPainter;
 
 namespace kel {
-
-// What the loop switch repeats.
-enum class LoopKind { Off, Drill, Whole, Marked };
-
-struct TimelineLook {
-    std::int64_t position = 0;
-    std::int64_t length = 0;
-    int quarters = 4; // speed in quarters of real time
-    bool paused = false;
-    std::vector<std::int64_t> ticks;
-    LoopKind loop = LoopKind::Off;
-    std::int64_t loopFrom = 0, loopTo = 0;
-    std::int64_t markIn = -1, markOut = -1; // -1: not set
-    QString note; // a short message shown for a moment
-};
 
 enum class TimelinePart { None, Track, In, Out, Loop };
 

@@ -1,0 +1,138 @@
+#include "window/BoardCommands.h"
+
+#include "replay/Transport.h"
+#include "window/BoardWindow.h"
+#include "window/KeyMap.h"
+
+#include <cstring>
+
+namespace kel {
+
+namespace {
+void penKey(BoardWindow& w, void (*change)(Telestrator&))
+{
+    change(w.Pen());
+    w.update();
+}
+
+const QString kTimeline = QStringLiteral("Timeline (playing)");
+const QString kTimelineHelp = QStringLiteral(
+    "Click or drag along the bar at the bottom to go to any moment; [ in and out ] mark a stretch; the loop switch "
+    "repeats one drill (between two Enter ticks), the whole story or the marked stretch");
+const QString kPaused = QStringLiteral("Playing, paused");
+const QString kPausedHelp = QStringLiteral(
+    "P, then draw with the left button: a pen over the frozen moment, not in the story (F5 colour, F6 kind, "
+    "Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks "
+    "do nothing while playing");
+const QString kF9Help = QStringLiteral(
+    "Live: play the board's story again from its start. Playing: carry on live from this very moment (paused if "
+    "paused; the rest of the story is dropped, F2 before keeps it whole)");
+const QString kSpeedHelp = QStringLiteral("While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)");
+const QString kHomeEndHelp = QStringLiteral("While playing: to the start / to the end");
+
+std::vector<BoardCommand> makeCommands()
+{
+    // clang-format off
+    std::vector<BoardCommand> rows{
+        {"video", Qt::Key_F7, kAnyState, KeyRole::Window, false, "Make a video", {}, "F7",
+         "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole story, from "
+         "the last Enter, or of the stretch marked on the timeline", {}, [](BoardWindow& w) { w.MakeVideo(); }},
+        {"full-screen", Qt::Key_F11, kAnyState, KeyRole::Window, false, "Full screen", {}, "F11",
+         "Full screen on and off", {}, [](BoardWindow& w) { w.ToggleFullScreen(); }},
+        {"key-help", Qt::Key_F1, kAnyState, KeyRole::Window, false, "Keys and mouse", {}, "F1",
+         "This list of keys (any key or click closes it)", {}, [](BoardWindow& w) { w.ShowKeyHelp(); }},
+        {"save-story", Qt::Key_F2, kAnyState, KeyRole::Window, false, "Save the board", {}, "F2",
+         "Save the board: everything done on it since it opened, to a .kelvaro file", {},
+         [](BoardWindow& w) { w.SaveStory(); }},
+        {"to-end", Qt::Key_F4, kWatched, KeyRole::Window, true, "Jump to the end", {}, "F4",
+         "While a saved board plays: jump to its end", {}, [](BoardWindow& w) { w.JumpToEnd(); }},
+        {"pause", Qt::Key_F8, kAnyState, KeyRole::Window, false, "Pause / go on", {}, "F8",
+         "Pause / go on: the board's clock stands still (live or playing); select, drag, the pen and the size keys "
+         "still work, a kick or run starts when it goes on", {}, [](BoardWindow& w) { w.TogglePause(); }},
+        {"replay", Qt::Key_F9, OnLive, KeyRole::Window, false, "Play again", {}, "F9", kF9Help, {},
+         [](BoardWindow& w) { w.Replay(); }},
+        {"carry-on", Qt::Key_F9, kWatched, KeyRole::Window, false, "Carry on live", {}, "F9", kF9Help, {},
+         [](BoardWindow& w) { w.CarryOn(); }},
+        {"slower", Qt::Key_F10, kWatched, KeyRole::Window, false, "Slower", {}, "F10 / F12", kSpeedHelp, {},
+         [](BoardWindow& w) { w.ChangeSpeed(-1); }},
+        {"faster", Qt::Key_F12, kWatched, KeyRole::Window, false, "Faster", {}, "F10 / F12", kSpeedHelp, {},
+         [](BoardWindow& w) { w.ChangeSpeed(1); }},
+        {"to-start", Qt::Key_Home, kWatched, KeyRole::WhileApplies, true, "To the start", {}, "Home / End",
+         kHomeEndHelp, {}, [](BoardWindow& w) { w.SeekTo(0); }},
+        {"to-end-key", Qt::Key_End, kWatched, KeyRole::WhileApplies, true, "To the end", {}, "Home / End",
+         kHomeEndHelp, {}, [](BoardWindow& w) { w.JumpToEnd(); }},
+        {"mark-in", 0, kWatched, KeyRole::WhileApplies, false, "Mark in", {}, kTimeline, kTimelineHelp, {},
+         [](BoardWindow& w) { w.Transport().SetMark(true, w.Transport().Look().position); }},
+        {"mark-out", 0, kWatched, KeyRole::WhileApplies, false, "Mark out", {}, kTimeline, kTimelineHelp, {},
+         [](BoardWindow& w) { w.Transport().SetMark(false, w.Transport().Look().position); }},
+        {"loop", 0, kWatched, KeyRole::WhileApplies, false, "Loop", {}, kTimeline, kTimelineHelp, {},
+         [](BoardWindow& w) { w.Transport().NextLoop(); }},
+        {"pen", Qt::Key_P, OnPaused, KeyRole::ByCode, true, "Pen", {}, kPaused, kPausedHelp, {},
+         [](BoardWindow& w) { penKey(w, [](Telestrator& t) { t.On = !t.On; }); }},
+        {"pen-colour", Qt::Key_F5, OnPaused, KeyRole::ByCode, true, "Next pen colour", {}, kPaused, kPausedHelp, {},
+         [](BoardWindow& w) { penKey(w, [](Telestrator& t) { if (t.On) t.Colour = NextPenColour(t.Colour); }); }},
+        {"pen-kind", Qt::Key_F6, OnPaused, KeyRole::ByCode, true, "Next stroke kind", {}, kPaused, kPausedHelp, {},
+         [](BoardWindow& w) { penKey(w, [](Telestrator& t) { if (t.On) t.Kind = NextPenKind(t.Kind); }); }},
+        {"pen-undo", Qt::Key_Backspace, OnPaused, KeyRole::ByCode, true, "Take back the last stroke", {}, kPaused,
+         kPausedHelp, {}, [](BoardWindow& w) { penKey(w, [](Telestrator& t) { t.Undo(); }); }},
+        {"pen-picture", Qt::Key_S, OnPaused, KeyRole::ByCode, true, "Save a picture with the pen", {}, kPaused,
+         kPausedHelp, {}, [](BoardWindow& w) { w.SavePenPicture(); }},
+    };
+    // clang-format on
+    for (BoardCommand& c : rows) c.tooltip = c.help;
+    return rows;
+}
+} // namespace
+
+const std::vector<BoardCommand>& BoardCommands()
+{
+    static const std::vector<BoardCommand> rows = makeCommands();
+    return rows;
+}
+
+const BoardCommand* BoardCommandById(const char* id)
+{
+    for (const BoardCommand& c : BoardCommands())
+        if (std::strcmp(c.id, id) == 0) return &c;
+    return nullptr;
+}
+
+const BoardCommand* BoardCommandFor(int qtKey, int code, unsigned state)
+{
+    for (const BoardCommand& c : BoardCommands()) {
+        if (c.key == 0 || !(c.when & state)) continue;
+        if (c.role == KeyRole::ByCode ? code != 0 && VirtualKeyFor(c.key, {}) == code : c.key == qtKey) return &c;
+    }
+    return nullptr;
+}
+
+bool IsWindowCode(int code)
+{
+    for (const BoardCommand& c : BoardCommands())
+        if (c.role == KeyRole::Window && VirtualKeyFor(c.key, {}) == code) return true;
+    return false;
+}
+
+std::vector<KeyHelpRow> WindowKeyRows()
+{
+    std::vector<KeyHelpRow> rows;
+    for (const BoardCommand& c : BoardCommands())
+        if (rows.empty() || rows.back().input != c.input) rows.push_back({c.input, c.help});
+    return rows;
+}
+
+std::vector<KeyHelpRow> BoardHelpRows(int gameMode)
+{
+    std::vector<KeyHelpRow> rows = BoardKeyRows(gameMode);
+    for (KeyHelpRow& r : WindowKeyRows()) rows.push_back(std::move(r));
+    return rows;
+}
+
+std::vector<KeyHelpRow> BoardHelpRows()
+{
+    std::vector<KeyHelpRow> rows = BoardKeyRows();
+    for (KeyHelpRow& r : WindowKeyRows()) rows.push_back(std::move(r));
+    return rows;
+}
+
+} // namespace kel

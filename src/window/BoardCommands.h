@@ -1,0 +1,57 @@
+#pragma once
+// The board window's own commands, one row each: the key that runs it, when it
+// applies, what it does and what the F1 panel says of it. The key routing and the F1
+// panel read this table; a toolbar and menus read the same rows (id, text, icon,
+// tooltip). A new command is one row.
+#include "base/KeyHelp.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace kel {
+
+class BoardWindow;
+
+// When a command applies: a live board, a playing story, a paused one.
+enum BoardState : unsigned { OnLive = 1, OnPlaying = 2, OnPaused = 4 };
+inline constexpr unsigned kWatched = OnPlaying | OnPaused;
+inline constexpr unsigned kAnyState = OnLive | kWatched;
+
+// Whose key it is.
+enum class KeyRole {
+    Window,       // the window's in every state, never the board's (F1 ...)
+    WhileApplies, // the window's while the command applies, else the board's (Home / End)
+    ByCode,       // as WhileApplies, read by its code as the board reads keys (the pen's)
+};
+
+struct BoardCommand {
+    const char* id;     // stable, for a toolbar's or a menu's settings
+    int key;            // the Qt key that runs it, 0 for none (the timeline's buttons)
+    unsigned when;      // the states it applies in (BoardState)
+    KeyRole role;
+    bool repeats;       // held down, it runs again
+    QString text;       // a menu's or a button's words
+    QString icon;       // a theme icon's name (none yet)
+    // The F1 panel's row: consecutive commands with the same input share one.
+    QString input, help;
+    QString tooltip;    // the help, for now
+    void (*run)(BoardWindow&);
+};
+
+const std::vector<BoardCommand>& BoardCommands();
+const BoardCommand* BoardCommandById(const char* id);
+// The command a key runs in `state`: by the Qt key for the window's own keys, by the
+// board's code `code` for the others (0: none).
+const BoardCommand* BoardCommandFor(int qtKey, int code, unsigned state);
+// A board's key code that is the window's in every state: never the board's input.
+bool IsWindowCode(int code);
+
+// The F1 panel's rows of the window's commands, in order.
+std::vector<KeyHelpRow> WindowKeyRows();
+// What a board's F1 panel lists: its own keys, then the window's; all boards' rows
+// with none given (the README's table).
+std::vector<KeyHelpRow> BoardHelpRows(int gameMode);
+std::vector<KeyHelpRow> BoardHelpRows();
+
+} // namespace kel

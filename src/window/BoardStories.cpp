@@ -1,0 +1,91 @@
+#include "window/BoardStories.h"
+
+#include "board/Unit_Kelvaro.h"
+#include "replay/Transport.h"
+#include "story/RecentBoards.h"
+#include "story/StoryFile.h"
+#include "video/VideoMaker.h"
+#include "widgets/FileDialogs.h"
+#include "window/ClockPause.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace kel {
+
+BoardStories::BoardStories(QWidget& window, TFrm_Kelvaro& board, ui::LiveDriver& driver,
+                           const replay::Transport& transport)
+    : window_(window), board_(board), driver_(driver), transport_(transport)
+{
+}
+
+BoardStories::~BoardStories()
+{
+    if (video_ && video_->Busy()) video_->Outlive(window_.parentWidget());
+    else delete video_;
+}
+
+bool BoardStories::Save()
+{
+    driver_.Sync();
+    const story::Playback* playback = transport_.Player();
+    // The story up to this moment; one still playing is saved whole.
+    const QString text = playback ? playback->Played().Text(playback->Length()) : board_.StoryText();
+    ClockPause paused(driver_);
+    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
+    const QString path = AskSaveDocumentName(&window_, proposed, story::FileFilter());
+    if (path.isEmpty()) return false;
+    QString error;
+    if (!story::WriteFile(path, text.toUtf8(), &error)) {
+        QMessageBox::warning(&window_, window_.windowTitle(), error);
+        return false;
+    }
+    return true;
+}
+
+void BoardStories::KeepOnClose(story::RecentBoards* keeper)
+{
+    keeper_ = keeper;
+}
+
+void BoardStories::Keep()
+{
+    if (kept_ || !keeper_ || !board_.IsOpen()) return;
+    kept_ = true;
+    // A saved board that was only watched is in its file already.
+    if (watching_) return;
+    driver_.Sync();
+    // A copy (the story is turned into text and written on the keeper's thread): the
+    // window closes at once whatever the story's length. A replay keeps the whole
+    // story it plays, as F2 would save it.
+    if (const story::Playback* playback = transport_.Player())
+        keeper_->Keep(playback->Played(), playback->Length(), board_.GameMode());
+    else
+        keeper_->Keep(board_.Story, board_.StoryTime(), board_.GameMode());
+}
+
+void BoardStories::MakeVideo()
+{
+    if (!board_.IsOpen()) return;
+    driver_.Sync();
+    // The dialogs stand over a still board, as every modal dialog does.
+    ClockPause paused(driver_);
+    // The board's own story is what the video plays, up to this moment; a playing
+    // story, the whole of it.
+    const story::Playback* playback = transport_.Player();
+    const story::Story& story = playback ? playback->Played() : board_.Story;
+    const std::int64_t now = playback ? playback->Length() : board_.Scheduler.Now() - board_.OpenedAt;
+    const std::int64_t lastEnter = story.LastEnter();
+    if (!video_) video_ = new video::VideoMaker(&window_); // deleted by the window, after its thread
+    const TimelineLook& look = transport_.Look();
+    video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback != nullptr,
+                  look.markIn, look.markOut);
+}
+
+void BoardStories::RaiseVideo()
+{
+    if (video_) video_->Raise();
+}
+
+} // namespace kel
