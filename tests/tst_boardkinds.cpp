@@ -9,6 +9,7 @@
 #include "story/RecentBoards.h"
 #include "story/Story.h"
 #include "ui/Scheduler.h"
+#include "window/BoardCommands.h"
 
 #include <QPushButton>
 #include <QRegularExpression>
@@ -51,7 +52,7 @@ QString said(std::span<const RosterEntry> roster)
 
 bool hasKeyRow(int mode, const QString& input)
 {
-    for (const KeyHelpRow& r : BoardKeyRows(mode))
+    for (const KeyHelpRow& r : BoardHelpRows(mode)) // what its F1 panel lists
         if (r.input == input) return true;
     return false;
 }
