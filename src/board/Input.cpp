@@ -1,4 +1,6 @@
-// The one way in for outside input: kept in the board's story, then handled.
+// The one way in for outside input: kept in the board's story, then handled. The kinds
+// and their words are story::kInputKinds; what the board does with each is here, in a
+// switch without a default, so that the compiler names a kind added there and not here.
 #include "board/Unit_Kelvaro.h"
 
 namespace kel {
