@@ -16,8 +16,6 @@
 #include "story/StoryText.h"
 #include "video/BoardClip.h"
 
-#include <QCoreApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPoint>
 #include <QRegularExpression>

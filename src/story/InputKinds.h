@@ -2,6 +2,8 @@
 // The kinds of input a board takes from outside, in one table: the word a saved board
 // and a script write for each, and what follows that word. The story's writer and
 // reader and the script driver read this table; the board's Input() handles each kind.
+#include "story/StoryText.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStringView>

@@ -5,6 +5,7 @@
 // board is also a reproducible bug report; reading one back checks it line by line.
 #include "base/MainState.h"
 #include "story/InputKinds.h"
+#include "story/StoryText.h"
 
 #include <QByteArrayView>
 #include <QString>
