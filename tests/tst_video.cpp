@@ -496,6 +496,7 @@ void TestVideo::noFileAfterCancelOrFailure()
     QDir(dir.path()).mkdir("sub");
     video::StoryVideo job;
     job.story = savedStory(QString(kDrill) + "advance 2000\n");
+    QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 2000;
     job.options = {*video::FormatNamed(format), 25, 1};
     job.path = where == "cancel" ? existing : where == "no folder" ? dir.filePath("missing/drill." + format) : dir.filePath("sub");
@@ -556,7 +557,7 @@ void TestVideo::storyVideoOverARange()
     const QString drill = openingScript(f.main, gmThreeOnThree) + QString(kDrill).mid(int(std::strlen("open 3\n")));
     video::StoryVideo job;
     job.story = savedStory(drill + "advance 700\nkey 13\nadvance 1000\n");
-    QVERIFY(job.story.contains("seed 12345\n"));
+    QVERIFY(job.story.startsWith(story::kHeader) && job.story.contains("\nseed 12345\n"));
     job.from = 1940;
     job.to = 2940;
     job.options = {video::Format::Mp4, 50, 1};
@@ -597,6 +598,7 @@ void TestVideo::renderingBesideALiveBoard()
     QTemporaryDir dir;
     video::StoryVideo job;
     job.story = savedStory(QString(kDrill) + "wheel up\nwheel up\nadvance 3000\n");
+    QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 3000;
     job.options = {video::Format::Gif, 25, 2};
     job.path = dir.filePath("beside.gif");
