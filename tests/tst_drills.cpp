@@ -212,6 +212,8 @@ private Q_SLOTS:
     // kelvaro-script.
     void driverExitStatus_data();
     void driverExitStatus();
+    void driverCommandsCheckTheirWords_data();
+    void driverCommandsCheckTheirWords();
     void driverSavesBmpWithActorsAndBanner();
     void driverSavesJpeg();
     void driverUnwritablePictureGoesOn();
@@ -1245,6 +1247,41 @@ void TestDrills::driverExitStatus()
         QVERIFY2(lines.last().startsWith(lastLine), qPrintable(lines.last()));
         if (exit == 3) QCOMPARE(lines.last(), lastLine); // exactly, and nothing after it
     }
+}
+
+// Each command of the driver's table is held to its words before it does anything:
+// the argument count, and how its line is cut (quoted names only where names go).
+void TestDrills::driverCommandsCheckTheirWords_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("dump") << "dump 1" << "dump takes 0 argument(s)";
+    QTest::newRow("close") << "close now" << "close takes 0 argument(s)";
+    QTest::newRow("advance") << "advance" << "advance takes 1 argument(s)";
+    QTest::newRow("pitchpixel") << "pitchpixel 5" << "pitchpixel takes 2 argument(s)";
+    QTest::newRow("dblclick") << "dblclick 5 5 5" << "dblclick takes 2 argument(s)";
+    QTest::newRow("nosettings") << "nosettings please" << "nosettings takes 0 argument(s)";
+    QTest::newRow("open") << "open" << "open takes 1 argument(s)";
+    QTest::newRow("flags") << "flags 1" << "flags takes 2 argument(s)";
+    QTest::newRow("key, from the input table") << "key" << "key takes 1 argument(s)";
+    QTest::newRow("down, from the input table") << "down left 5" << "down takes 3 argument(s)";
+    QTest::newRow("team") << "team my" << "team takes 2 argument(s)";
+    QTest::newRow("seed") << "seed 1 2" << "seed takes 1 argument(s)";
+    QTest::newRow("a quoted name with a blank") << "team my \"A B\" x" << "team takes 2 argument(s)";
+    QTest::newRow("an open quote") << "team my \"A" << "a quoted name is not closed";
+    QTest::newRow("no quotes but for names") << "coat \"green\"" << "coat is green or white";
+    QTest::newRow("an input needs a board") << "wheel up" << "no board is open";
+    QTest::newRow("unknown") << "keys 13" << "unknown command \"keys\"";
+}
+
+void TestDrills::driverCommandsCheckTheirWords()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, err);
+    const ScriptResult r = runInProcess("# first\n" + line + "\ndump\n");
+    QCOMPARE(r.exit, 2);
+    QCOMPARE(r.err, "line 2: " + err + "\n");
+    QCOMPARE(r.out, QString());
 }
 
 void TestDrills::driverSavesBmpWithActorsAndBanner()

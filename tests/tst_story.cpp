@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <iterator>
 #include <thread>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -307,6 +309,10 @@ private Q_SLOTS:
     void longNamesAreHeld_data();
     void longNamesAreHeld();
     void readingTakesAtMostThreeTimesItsSize();
+    void everyInputKindRoundTrips_data();
+    void everyInputKindRoundTrips();
+    void openingLinesKeepEachReadersWords_data();
+    void openingLinesKeepEachReadersWords();
 };
 
 void TestStory::quotedNamesComeBackUnitForUnit()
@@ -1047,6 +1053,115 @@ void TestStory::readingTakesAtMostThreeTimesItsSize()
     qInfo("a %.0f MB board read with a peak of %.0f MB more: %.2f times its size", size / 1048576.0,
           (peak - before) / 1024.0, ratio);
     QVERIFY2(ratio <= 3.0, qPrintable(QString::number(ratio)));
+}
+
+// Every row of the input table: the line the writer makes of an input at the edges of
+// its arguments, read back to the same input by a saved board and taken by a script;
+// one word too many is refused by both with the count the table gives.
+void TestStory::everyInputKindRoundTrips_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("line"); // as written; empty: the table has a kind no case covers
+    struct Case {
+        Kind kind;
+        int a, b, button;
+        const char* line;
+    };
+    const Case cases[] = {
+        {Kind::KeyDown, 65535, 0, 0, "key 65535"},
+        {Kind::KeyUp, 0, 0, 0, "keyup 0"},
+        {Kind::MouseDown, -1000000, 1000000, 2, "down middle -1000000 1000000"},
+        {Kind::MouseMove, -5, 7, 0, "move -5 7"},
+        {Kind::MouseUp, 300, 301, 1, "up right 300 301"},
+        {Kind::DblDown, 0, -1, 0, "dbldown 0 -1"},
+        {Kind::Wheel, 1, 0, 0, "wheel down"},
+        {Kind::Picture, 2, 0, 0, "picture 2"},
+    };
+    for (const story::InputKind& k : story::kInputKinds) {
+        const auto c = std::find_if(std::begin(cases), std::end(cases), [&k](const Case& x) { return x.kind == k.kind; });
+        if (c == std::end(cases)) QTest::newRow(k.word.data()) << int(k.kind) << 0 << 0 << 0 << QString();
+        else QTest::newRow(k.word.data()) << int(c->kind) << c->a << c->b << c->button << QString(c->line);
+    }
+}
+
+void TestStory::everyInputKindRoundTrips()
+{
+    QFETCH(int, kind);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, button);
+    QFETCH(QString, line);
+    QVERIFY2(!line.isEmpty(), "a kind of input without a case here");
+    story::Story s;
+    s.Open.Mode = gmThreeOnThree;
+    s.Add({40, a, b, Kind(kind), std::uint8_t(button)});
+    const QString text = s.Text(100);
+    QVERIFY2(text.contains("\nadvance 40\n" + line + "\nadvance 60\n# end\n"), qPrintable(text));
+    story::Story back;
+    QString error;
+    QVERIFY2(story::Parse(text, back, &error), qPrintable(error));
+    QCOMPARE(back.Events().size(), size_t(1));
+    const story::Event& e = back.Events().front();
+    QCOMPARE(int(e.kind), kind);
+    QCOMPARE(e.t, std::int64_t(40));
+    QCOMPARE(e.a, a);
+    QCOMPARE(e.b, b);
+    QCOMPARE(int(e.button), button);
+    const RunResult played = run(text);
+    QVERIFY2(played.exit == 0, qPrintable(played.err));
+
+    const story::InputKind& row = story::InputKindOf(Kind(kind));
+    const QString tooMany = QStringLiteral("%1 takes %2 argument(s)").arg(row.word).arg(story::ArgumentCount(row.args));
+    const QString longer = QString(text).replace(line + "\n", line + " 1\n");
+    QVERIFY(!story::Parse(longer, back, &error));
+    QCOMPARE(error, "line 13: " + tooMany);
+    const RunResult refused = run("nosettings\nopen 3\n" + line + " 1\n");
+    QCOMPARE(refused.exit, int(ScriptRunner::ScriptError));
+    QCOMPARE(refused.err, "line 3: " + tooMany + "\n");
+}
+
+// The opening lines are read by one parser for saved boards and scripts; each reader
+// keeps the words it has always used.
+void TestStory::openingLinesKeepEachReadersWords_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QString>("saved");  // a saved board's message, empty: taken
+    QTest::addColumn<QString>("script"); // the driver's, empty: taken
+    QTest::newRow("flag out of range") << "flags 2 0" << "a flag must be 0..1" << "flags are 0 or 1";
+    QTest::newRow("second flag no number") << "flags 2 x" << "a flag must be 0..1" << "\"x\" is not a number";
+    QTest::newRow("mode out of range") << "open 7" << "a board mode must be 0..6"
+                                       << "open takes a board mode 0, 1, 2, 3, 5 or 6";
+    QTest::newRow("no such mode") << "open 4" << "open takes a board mode 0, 1, 2, 3, 5 or 6"
+                                  << "open takes a board mode 0, 1, 2, 3, 5 or 6";
+    QTest::newRow("wide formation") << "system 1 2147483648" << "a formation must be -2147483648..2147483647" << "";
+    QTest::newRow("coat") << "coat blue" << "coat is green or white" << "coat is green or white";
+    QTest::newRow("coat twice, the second wrong") << "coat green\ncoat blue" << "coat is given twice"
+                                                  << "coat is green or white";
+    QTest::newRow("team twice") << "team my \"A\"\nteam my \"B\"" << "team is given twice" << "";
+    QTest::newRow("seed out of range") << "seed 4294967296" << "the seed must be 0..4294967295"
+                                       << "the seed must be 0..4294967295";
+    QTest::newRow("members count") << "members my x 0" << "\"x\" is not a number" << "\"x\" is not a number";
+    QTest::newRow("a count too many") << "coat green white" << "coat takes 1 argument(s)" << "coat takes 1 argument(s)";
+}
+
+void TestStory::openingLinesKeepEachReadersWords()
+{
+    QFETCH(QString, lines);
+    QFETCH(QString, saved);
+    QFETCH(QString, script);
+    // What follows the colon of "line N: ...".
+    const auto message = [](const QString& e) { return e.trimmed().section(QStringLiteral(": "), 1); };
+    story::Story s;
+    QString error;
+    const bool read = story::Parse("# kelvaro story 1\nnosettings\n" + lines + "\nopen 5\n# end\n", s, &error);
+    QCOMPARE(read, saved.isEmpty());
+    if (!read) QCOMPARE(message(error), saved);
+    const RunResult r = run(lines + "\n");
+    QCOMPARE(r.exit, script.isEmpty() ? int(ScriptRunner::Ok) : int(ScriptRunner::ScriptError));
+    if (!script.isEmpty()) QCOMPARE(message(r.err), script);
 }
 
 QTEST_MAIN(TestStory)

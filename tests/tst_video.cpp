@@ -23,6 +23,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <thread>
 
 extern "C" {
@@ -159,6 +160,28 @@ const char* kDrill = "open 3\n"
                      "key 32\n"
                      "advance 500\n"
                      "down left 360 60\nup left 360 60\n";
+
+// What the driver's `story` command writes at the end of `script`: a saved board.
+QString savedStory(const QString& script)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("story.kelvaro");
+    const Run r = runScript(script + "story " + path + "\n");
+    QString text, error;
+    if (r.exit != 0 || !story::ReadFile(path, text, &error)) qWarning("no story: %s%s", qPrintable(r.err), qPrintable(error));
+    return text;
+}
+
+// A saved board's opening lines, up to and with its open: as a script, they open a board
+// with that state in place of a settings file.
+QString openingScript(const MainState& main, int mode)
+{
+    story::Story s;
+    s.Open = story::Opening::Of(main, mode);
+    QString text = s.Text(0);
+    text.chop(int(std::strlen(story::kTrailer)) + 1);
+    return text;
+}
 
 QStringList filesIn(const QString& dir)
 {
@@ -472,7 +495,8 @@ void TestVideo::noFileAfterCancelOrFailure()
     }
     QDir(dir.path()).mkdir("sub");
     video::StoryVideo job;
-    job.story = QString(kDrill) + "advance 2000\n";
+    job.story = savedStory(QString(kDrill) + "advance 2000\n");
+    QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 2000;
     job.options = {*video::FormatNamed(format), 25, 1};
     job.path = where == "cancel" ? existing : where == "no folder" ? dir.filePath("missing/drill." + format) : dir.filePath("sub");
@@ -526,14 +550,14 @@ void TestVideo::fullDiskIsReported()
 void TestVideo::storyVideoOverARange()
 {
     // From the last Enter to now: the frames of [from, to) only, and the story's board
-    // plays with the opening state it is given (its names and random sequence).
+    // plays with the opening state it carries (its names and random sequence).
     QTemporaryDir dir;
     BoardFixture f;
     f.main.Rand.Seed = 12345;
-    f.main.GameMode = gmThreeOnThree;
+    const QString drill = openingScript(f.main, gmThreeOnThree) + QString(kDrill).mid(int(std::strlen("open 3\n")));
     video::StoryVideo job;
-    job.opening = f.main;
-    job.story = QString(kDrill) + "advance 700\nkey 13\nadvance 1000\n";
+    job.story = savedStory(drill + "advance 700\nkey 13\nadvance 1000\n");
+    QVERIFY(job.story.startsWith(story::kHeader) && job.story.contains("\nseed 12345\n"));
     job.from = 1940;
     job.to = 2940;
     job.options = {video::Format::Mp4, 50, 1};
@@ -543,12 +567,8 @@ void TestVideo::storyVideoOverARange()
     const Decoded v = decode(job.path, {0, 49});
     QCOMPARE(v.frames, 50);
     // Frame 0 is the board right after the Enter, the last one a second later.
-    ScriptRunner runner(QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
-    runner.SetOpening(f.main);
-    QString out, err;
-    QTextStream o(&out), e(&err);
     const QString a = dir.filePath("a.bmp"), b = dir.filePath("b.bmp");
-    QCOMPARE(runner.Run(QString(kDrill) + "advance 700\nkey 13\nsavepicture bmp " + a + "\nadvance 980\nsavepicture bmp " + b + "\n", o, e), 0);
+    QCOMPARE(runScript(drill + "advance 700\nkey 13\nsavepicture bmp " + a + "\nadvance 980\nsavepicture bmp " + b + "\n").exit, 0);
     QVERIFY(psnr(QImage(a), v.pictures[0].copy(0, 0, 719, 640)) >= 35);
     QVERIFY(psnr(QImage(b), v.pictures[49].copy(0, 0, 719, 640)) >= 35);
 }
@@ -577,7 +597,8 @@ void TestVideo::renderingBesideALiveBoard()
 
     QTemporaryDir dir;
     video::StoryVideo job;
-    job.story = QString(kDrill) + "wheel up\nwheel up\nadvance 3000\n";
+    job.story = savedStory(QString(kDrill) + "wheel up\nwheel up\nadvance 3000\n");
+    QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 3000;
     job.options = {video::Format::Gif, 25, 2};
     job.path = dir.filePath("beside.gif");

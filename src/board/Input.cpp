@@ -1,7 +1,13 @@
-// The one way in for outside input: kept in the board's story, then handled.
+// The one way in for outside input: kept in the board's story, then handled. The kinds
+// and their words are story::kInputKinds; what the board does with each is here.
 #include "board/Unit_Kelvaro.h"
 
+#include <iterator>
+
 namespace kel {
+
+// A kind added to the table is handled in the switch below before this builds again.
+static_assert(std::size(story::kInputKinds) == 8, "every kind of input needs its case in TFrm_Kelvaro::Input");
 
 void TFrm_Kelvaro::Input(story::Kind kind, int a, int b, int button)
 {

@@ -85,6 +85,134 @@ QString pictureName(const ui::Picture* p)
 
 } // namespace
 
+namespace {
+
+// Opens an actor's object with what every picture on the board has.
+void openImage(Json& j, const char* name, const ui::Image& c)
+{
+    j.obj(name);
+    rect(j, c);
+    j.boolean("Visible", c.Visible);
+    j.nameOrNull("Picture", pictureName(c.Picture));
+}
+
+// What a moving actor (a player-like one or the ball) carries from its ratios on: its
+// run timer and the Left, Top of the shape it heads for.
+template <class Actor>
+void motion(Json& j, const Actor& a, const ui::Timer& timer, const ui::Control& target)
+{
+    j.dbl("RatioX", a.RatioX);
+    j.dbl("RatioY", a.RatioY);
+    j.num("BaseWidth", a.BaseWidth);
+    j.num("BaseHeight", a.BaseHeight);
+    j.num("Interval", timer.Interval());
+    j.boolean("Enabled", timer.Enabled());
+    j.raw("Target", "[" + QByteArray::number(target.Left) + "," + QByteArray::number(target.Top) + "]");
+    j.num("Dragging", a.Dragging);
+}
+
+void labelObject(Json& j, const ui::Label& l)
+{
+    j.obj("Label");
+    j.str("Caption", l.Caption());
+    j.num("Left", l.Left);
+    j.num("Top", l.Top);
+    j.num("Width", l.Width);
+    j.num("Height", l.Height);
+    j.boolean("Visible", l.Visible);
+    j.num("FontSize", l.FontSize());
+    j.str("Color", l.FontColor.name());
+    j.close();
+}
+
+void listObject(Json& j, const ui::ListBox& l)
+{
+    j.obj("List");
+    rect(j, l);
+    j.boolean("Visible", l.Visible);
+    j.num("ItemIndex", l.ItemIndex);
+    QByteArray items = "[";
+    for (int i = 0; i < l.Items.size(); ++i) items += (i ? "," : "") + JsonString(l.Items.at(i));
+    j.raw("Items", items + "]");
+    j.close();
+}
+
+// A player-like actor; `corn` the same actor when it is a cone.
+void playerObject(Json& j, const char* name, const TPlayer* p, const TCorn* corn)
+{
+    openImage(j, name, *p);
+    j.num("RunState", p->RunState);
+    j.num("Direction", p->Direction);
+    j.num("AnimFrame", p->AnimFrame);
+    j.num("HasBall", p->HasBall);
+    j.num("Selected", p->Selected);
+    j.num("TeamKind", p->TeamKind);
+    j.num("IsCorn", p->IsCorn);
+    motion(j, *p, *p->Timer_Player_Run, *p->Shape_Player);
+    j.dbl("StepX", p->StepX);
+    j.dbl("StepY", p->StepY);
+    if (p->Label_Prayer) labelObject(j, *p->Label_Prayer);
+    if (p->List_Player) listObject(j, *p->List_Player);
+    if (corn) {
+        j.dbl("CornRatioX", corn->CornRatioX);
+        j.dbl("CornRatioY", corn->CornRatioY);
+    }
+    j.close();
+}
+
+void ballObject(Json& j, const TBall* ball)
+{
+    openImage(j, "Ball", *ball);
+    j.num("Direction", ball->Direction);
+    j.num("BallFrame", ball->BallFrame);
+    j.num("Moving", ball->Moving);
+    j.num("LobState", ball->LobState);
+    j.num("PassPhase", ball->PassPhase);
+    j.num("OriginX", ball->OriginX);
+    j.num("OriginY", ball->OriginY);
+    j.num("MidX", ball->MidX);
+    j.num("MidY", ball->MidY);
+    j.dbl("StepX", ball->StepX);
+    j.dbl("StepY", ball->StepY);
+    j.num("SpeedLevel", ball->SpeedLevel);
+    j.num("GoalBlocked", ball->GoalBlocked);
+    motion(j, *ball, *ball->Timer_Ball, *ball->Shape_Ball);
+    j.close();
+}
+
+// A net segment, when the board has it.
+void segmentObject(Json& j, const QString& name, const ui::Control* c)
+{
+    if (!c) return;
+    const QByteArray n = name.toUtf8();
+    j.obj(n.constData());
+    rect(j, *c);
+    j.boolean("Visible", c->Visible);
+    j.close();
+}
+
+void actorObjects(Json& j, const TFrm_Kelvaro& b)
+{
+    for (int i = 1; i <= 10; ++i)
+        if (b.Player[size_t(i)]) playerObject(j, QStringLiteral("Player%1").arg(i).toUtf8().constData(), b.Player[size_t(i)], nullptr);
+    if (b.Keeper) playerObject(j, "Keeper", b.Keeper, nullptr);
+    if (b.Keeper2) playerObject(j, "Keeper2", b.Keeper2, nullptr);
+    for (int i = 1; i <= 10; ++i)
+        if (b.Enemy[size_t(i)]) playerObject(j, QStringLiteral("Enemy%1").arg(i).toUtf8().constData(), b.Enemy[size_t(i)], nullptr);
+    for (int i = 1; i <= 5; ++i)
+        if (b.Corn[size_t(i)]) playerObject(j, QStringLiteral("Corn%1").arg(i).toUtf8().constData(), b.Corn[size_t(i)], b.Corn[size_t(i)]);
+    if (b.Ball) ballObject(j, b.Ball);
+    if (b.BigMsg) {
+        openImage(j, "BigMsg", *b.BigMsg);
+        j.close();
+    }
+    for (int i = 1; i <= 18; ++i) segmentObject(j, QStringLiteral("Net_P%1").arg(i), b.Net_P[size_t(i)]);
+    for (int i = 1; i <= 6; ++i) segmentObject(j, QStringLiteral("Net_L%1").arg(i), b.Net_L[size_t(i)]);
+    for (int i = 1; i <= 2; ++i) segmentObject(j, QStringLiteral("Net_Bar%1").arg(i), b.Net_Bar[size_t(i)]);
+}
+
+} // namespace
+
 QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
 {
     QHash<const void*, QString> names;
@@ -131,115 +259,7 @@ QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
     j.num("MySystemFlg", b.Main.MySystemFlg);
     j.num("EneSystemFlg", b.Main.EneSystemFlg);
     j.obj("actors");
-
-    auto player = [&j](const char* name, const TPlayer* p, const TCorn* corn) {
-        j.obj(name);
-        rect(j, *p);
-        j.boolean("Visible", p->Visible);
-        j.nameOrNull("Picture", pictureName(p->Picture));
-        j.num("RunState", p->RunState);
-        j.num("Direction", p->Direction);
-        j.num("AnimFrame", p->AnimFrame);
-        j.num("HasBall", p->HasBall);
-        j.num("Selected", p->Selected);
-        j.num("TeamKind", p->TeamKind);
-        j.num("IsCorn", p->IsCorn);
-        j.dbl("RatioX", p->RatioX);
-        j.dbl("RatioY", p->RatioY);
-        j.num("BaseWidth", p->BaseWidth);
-        j.num("BaseHeight", p->BaseHeight);
-        j.num("Interval", p->Timer_Player_Run->Interval());
-        j.boolean("Enabled", p->Timer_Player_Run->Enabled());
-        j.raw("Target", "[" + QByteArray::number(p->Shape_Player->Left) + "," +
-                            QByteArray::number(p->Shape_Player->Top) + "]");
-        j.num("Dragging", p->Dragging);
-        j.dbl("StepX", p->StepX);
-        j.dbl("StepY", p->StepY);
-        if (p->Label_Prayer) {
-            const ui::Label& l = *p->Label_Prayer;
-            j.obj("Label");
-            j.str("Caption", l.Caption());
-            j.num("Left", l.Left);
-            j.num("Top", l.Top);
-            j.num("Width", l.Width);
-            j.num("Height", l.Height);
-            j.boolean("Visible", l.Visible);
-            j.num("FontSize", l.FontSize());
-            j.str("Color", l.FontColor.name());
-            j.close();
-        }
-        if (p->List_Player) {
-            const ui::ListBox& l = *p->List_Player;
-            j.obj("List");
-            rect(j, l);
-            j.boolean("Visible", l.Visible);
-            j.num("ItemIndex", l.ItemIndex);
-            QByteArray items = "[";
-            for (int i = 0; i < l.Items.size(); ++i) items += (i ? "," : "") + JsonString(l.Items.at(i));
-            j.raw("Items", items + "]");
-            j.close();
-        }
-        if (corn) {
-            j.dbl("CornRatioX", corn->CornRatioX);
-            j.dbl("CornRatioY", corn->CornRatioY);
-        }
-        j.close();
-    };
-    for (int i = 1; i <= 10; ++i)
-        if (b.Player[size_t(i)]) player(QStringLiteral("Player%1").arg(i).toUtf8().constData(), b.Player[size_t(i)], nullptr);
-    if (b.Keeper) player("Keeper", b.Keeper, nullptr);
-    if (b.Keeper2) player("Keeper2", b.Keeper2, nullptr);
-    for (int i = 1; i <= 10; ++i)
-        if (b.Enemy[size_t(i)]) player(QStringLiteral("Enemy%1").arg(i).toUtf8().constData(), b.Enemy[size_t(i)], nullptr);
-    for (int i = 1; i <= 5; ++i)
-        if (b.Corn[size_t(i)]) player(QStringLiteral("Corn%1").arg(i).toUtf8().constData(), b.Corn[size_t(i)], b.Corn[size_t(i)]);
-    if (const TBall* ball = b.Ball) {
-        j.obj("Ball");
-        rect(j, *ball);
-        j.boolean("Visible", ball->Visible);
-        j.nameOrNull("Picture", pictureName(ball->Picture));
-        j.num("Direction", ball->Direction);
-        j.num("BallFrame", ball->BallFrame);
-        j.num("Moving", ball->Moving);
-        j.num("LobState", ball->LobState);
-        j.num("PassPhase", ball->PassPhase);
-        j.num("OriginX", ball->OriginX);
-        j.num("OriginY", ball->OriginY);
-        j.num("MidX", ball->MidX);
-        j.num("MidY", ball->MidY);
-        j.dbl("StepX", ball->StepX);
-        j.dbl("StepY", ball->StepY);
-        j.num("SpeedLevel", ball->SpeedLevel);
-        j.num("GoalBlocked", ball->GoalBlocked);
-        j.dbl("RatioX", ball->RatioX);
-        j.dbl("RatioY", ball->RatioY);
-        j.num("BaseWidth", ball->BaseWidth);
-        j.num("BaseHeight", ball->BaseHeight);
-        j.num("Interval", ball->Timer_Ball->Interval());
-        j.boolean("Enabled", ball->Timer_Ball->Enabled());
-        j.raw("Target", "[" + QByteArray::number(ball->Shape_Ball->Left) + "," +
-                            QByteArray::number(ball->Shape_Ball->Top) + "]");
-        j.num("Dragging", ball->Dragging);
-        j.close();
-    }
-    if (const TBigMsg* m = b.BigMsg) {
-        j.obj("BigMsg");
-        rect(j, *m);
-        j.boolean("Visible", m->Visible);
-        j.nameOrNull("Picture", pictureName(m->Picture));
-        j.close();
-    }
-    auto seg = [&j](const QString& name, const ui::Control* c) {
-        if (!c) return;
-        const QByteArray n = name.toUtf8();
-        j.obj(n.constData());
-        rect(j, *c);
-        j.boolean("Visible", c->Visible);
-        j.close();
-    };
-    for (int i = 1; i <= 18; ++i) seg(QStringLiteral("Net_P%1").arg(i), b.Net_P[size_t(i)]);
-    for (int i = 1; i <= 6; ++i) seg(QStringLiteral("Net_L%1").arg(i), b.Net_L[size_t(i)]);
-    for (int i = 1; i <= 2; ++i) seg(QStringLiteral("Net_Bar%1").arg(i), b.Net_Bar[size_t(i)]);
+    actorObjects(j, b);
     j.close();
     j.num("PenStrokes", qsizetype(b.Img_Brd->Strokes.size()));
     j.str("PenColor", b.PenColour().name());

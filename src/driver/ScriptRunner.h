@@ -2,20 +2,11 @@
 // Runs boards without a display from a script of events at virtual times and
 // prints the state as JSON. The same code as the windows: the main menu's
 // settings reading, the board's handlers, the actors' timers, the picture export.
-#include "video/BoardClip.h"
-
 #include <QByteArrayView>
 #include <QString>
 #include <QTextStream>
 
-#include <cstdint>
-#include <functional>
-
-class QIODevice;
-
 namespace kel {
-
-struct MainState;
 
 class ScriptRunner {
 public:
@@ -37,17 +28,6 @@ public:
     // no settings read) and plays it to its end, as the `play` command does. A text
     // that is no saved board is a script error naming the line.
     int PlaySaved(QByteArrayView utf8, QTextStream& out, QTextStream& err);
-
-    // A video made while Run plays the script: the board's frames over [from, to) ms of
-    // script time go to `out`, and the script is played no further than `to`.
-    // `onFrame` is told each frame and cancels by returning false.
-    void RenderClip(const video::ClipOptions& options, QIODevice* out, std::int64_t from, std::int64_t to,
-                    std::function<bool(int frames)> onFrame);
-    // After Run: true when that video was finished, else false with the reason.
-    bool ClipResult(QString* error) const;
-    // The program's state the first `open` starts from (names, switches, formations,
-    // the random sequence), in place of reading a settings file.
-    void SetOpening(const MainState& state);
 
 private:
     struct Impl;

@@ -4,11 +4,8 @@
 #include "base/ProfileFile.h"
 #include "story/StoryText.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <climits>
-#include <iterator>
 
 namespace kel::story {
 
@@ -16,9 +13,6 @@ namespace {
 
 // No team has more members than the settings reader ever stores.
 constexpr int kMaxNames = 100000;
-constexpr int kMaxCoordinate = 1000000;
-
-const char* buttonWord(int b) { return b == 1 ? "right" : b == 2 ? "middle" : "left"; }
 
 using Failure = LineFailure;
 
@@ -32,57 +26,13 @@ void expectWords(const QStringList& w, int n)
     ExpectWords(w, n);
 }
 
-int buttonOf(const QString& w)
-{
-    if (w == QLatin1String("left")) return 0;
-    if (w == QLatin1String("right")) return 1;
-    if (w == QLatin1String("middle")) return 2;
-    throw Failure{QStringLiteral("unknown mouse button \"%1\"").arg(w.left(40))};
-}
 
-void point(const QStringList& w, int i, Event& e)
-{
-    e.a = std::int32_t(number(w.at(i), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
-    e.b = std::int32_t(number(w.at(i + 1), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
-}
+// A script's number cut to an int, as the driver has always read it.
+int scriptInt(const QString& w) { return int(ScriptNumber(w)); }
 
-// The commands of a saved board's inputs; input() reads each.
-const char* const kInputCommands[] = {"key", "keyup", "down", "up", "move", "dbldown", "wheel", "picture"};
-
-void input(const QStringList& w, Event& e)
-{
-    const QString& cmd = w.at(0);
-    if (cmd == QLatin1String("key") || cmd == QLatin1String("keyup")) {
-        expectWords(w, 1);
-        e.kind = cmd == QLatin1String("key") ? Kind::KeyDown : Kind::KeyUp;
-        e.a = std::int32_t(number(w.at(1), 0, 65535, "a virtual-key code"));
-    } else if (cmd == QLatin1String("down") || cmd == QLatin1String("up")) {
-        expectWords(w, 3);
-        e.kind = cmd == QLatin1String("down") ? Kind::MouseDown : Kind::MouseUp;
-        e.button = std::uint8_t(buttonOf(w.at(1)));
-        point(w, 2, e);
-    } else if (cmd == QLatin1String("move") || cmd == QLatin1String("dbldown")) {
-        expectWords(w, 2);
-        e.kind = cmd == QLatin1String("move") ? Kind::MouseMove : Kind::DblDown;
-        point(w, 1, e);
-    } else if (cmd == QLatin1String("wheel")) {
-        expectWords(w, 1);
-        if (w.at(1) != QLatin1String("up") && w.at(1) != QLatin1String("down"))
-            throw Failure{QStringLiteral("wheel up or wheel down")};
-        e.kind = Kind::Wheel;
-        e.a = w.at(1) == QLatin1String("up") ? 0 : 1;
-    } else if (cmd == QLatin1String("picture")) {
-        expectWords(w, 1);
-        e.kind = Kind::Picture;
-        e.a = std::int32_t(number(w.at(1), 0, 2, "a picture format"));
-    } else {
-        throw Failure{QStringLiteral("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
-    }
-}
-
-// team my|enemy NAME, members my|enemy COUNT LENGTH NAME..., seed N; returns which
-// of the seven opening slots it filled (3..7).
-int names(const QStringList& w, Opening& o)
+// team my|enemy NAME, members my|enemy COUNT LENGTH NAME..., seed N; nullopt for any
+// other command.
+std::optional<OpeningLine> names(const QStringList& w, Opening& o)
 {
     const QString& cmd = w.at(0);
     if (cmd == QLatin1String("team")) {
@@ -90,7 +40,7 @@ int names(const QStringList& w, Opening& o)
         const bool my = w.at(1) == QLatin1String("my");
         if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("team my or team enemy")};
         (my ? o.TeamName : o.EneTeamName) = ProfileFile::CutValue(w.at(2));
-        return my ? 3 : 4;
+        return my ? OpeningLine::TeamMy : OpeningLine::TeamEnemy;
     }
     if (cmd == QLatin1String("members")) {
         if (w.size() < 4) throw Failure{QStringLiteral("members takes my|enemy, the count read, the list's length and the names")};
@@ -107,30 +57,14 @@ int names(const QStringList& w, Opening& o)
         (my ? o.MemCount : o.EneCount) = count;
         (my ? o.MemberListCount : o.EnemyListCount) = listCount;
         (my ? o.Members : o.Enemies) = names;
-        return my ? 5 : 6;
+        return my ? OpeningLine::MembersMy : OpeningLine::MembersEnemy;
     }
     if (cmd == QLatin1String("seed")) {
         expectWords(w, 1);
         o.Seed = std::uint32_t(number(w.at(1), 0, 4294967295LL, "the seed"));
-        return 7;
+        return OpeningLine::Seed;
     }
-    throw Failure{QStringLiteral("unknown command \"%1\"").arg(cmd.left(40))};
-}
-
-// The script line of one input.
-QString eventLine(const Event& e)
-{
-    switch (e.kind) {
-    case Kind::KeyDown: return QStringLiteral("key %1").arg(e.a);
-    case Kind::KeyUp: return QStringLiteral("keyup %1").arg(e.a);
-    case Kind::MouseDown: return QStringLiteral("down %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
-    case Kind::MouseMove: return QStringLiteral("move %1 %2").arg(e.a).arg(e.b);
-    case Kind::MouseUp: return QStringLiteral("up %1 %2 %3").arg(QLatin1String(buttonWord(e.button))).arg(e.a).arg(e.b);
-    case Kind::DblDown: return QStringLiteral("dbldown %1 %2").arg(e.a).arg(e.b);
-    case Kind::Wheel: return QStringLiteral("wheel %1").arg(QLatin1String(e.a ? "down" : "up"));
-    case Kind::Picture: return QStringLiteral("picture %1").arg(e.a);
-    }
-    return {};
+    return std::nullopt;
 }
 
 QString quotedList(const QStringList& names)
@@ -144,12 +78,6 @@ QString quotedList(const QStringList& names)
 }
 
 } // namespace
-
-bool IsInputCommand(const QString& word)
-{
-    return std::any_of(std::begin(kInputCommands), std::end(kInputCommands),
-                       [&word](const char* c) { return word == QLatin1String(c); });
-}
 
 QString ProgramVersion()
 {
@@ -180,30 +108,33 @@ Opening Opening::Of(const MainState& m, int mode)
 
 void Opening::ApplyTo(MainState& m) const
 {
-    m.GameMode = Mode;
-    m.CoatGreen = CoatGreen;
-    m.PlyLblFlg = std::uint8_t(PlyLblFlg);
-    m.EneLblFlg = std::uint8_t(EneLblFlg);
-    m.MySystemFlg = MySystemFlg;
-    m.EneSystemFlg = EneSystemFlg;
-    for (int slot = 3; slot <= 7; ++slot) ApplySlot(m, slot);
+    for (int line = 0; line <= int(OpeningLine::Open); ++line) Apply(m, OpeningLine(line));
 }
 
-void Opening::ApplySlot(MainState& m, int slot) const
+void Opening::Apply(MainState& m, OpeningLine line) const
 {
-    switch (slot) {
-    case 3: m.TeamName = TeamName; break;
-    case 4: m.EneTeamName = EneTeamName; break;
-    case 5:
+    switch (line) {
+    case OpeningLine::Coat: m.CoatGreen = CoatGreen; break;
+    case OpeningLine::Flags:
+        m.PlyLblFlg = std::uint8_t(PlyLblFlg);
+        m.EneLblFlg = std::uint8_t(EneLblFlg);
+        break;
+    case OpeningLine::System:
+        m.MySystemFlg = MySystemFlg;
+        m.EneSystemFlg = EneSystemFlg;
+        break;
+    case OpeningLine::TeamMy: m.TeamName = TeamName; break;
+    case OpeningLine::TeamEnemy: m.EneTeamName = EneTeamName; break;
+    case OpeningLine::MembersMy:
         m.MemCount = MemCount;
         m.MemberNames.Assign(Members, MemberListCount);
         break;
-    case 6:
+    case OpeningLine::MembersEnemy:
         m.EneCount = EneCount;
         m.EnemyNames.Assign(Enemies, EnemyListCount);
         break;
-    case 7: m.Rand.Seed = Seed; break;
-    default: break;
+    case OpeningLine::Seed: m.Rand.Seed = Seed; break;
+    case OpeningLine::Open: m.GameMode = Mode; break;
     }
 }
 
@@ -236,7 +167,7 @@ QString Story::Text(std::int64_t end) const
             s += QStringLiteral("advance %1\n").arg(e.t - t);
             t = e.t;
         }
-        s += eventLine(e);
+        AppendInputLine(s, e);
         s += QLatin1Char('\n');
     }
     if (end > t) s += QStringLiteral("advance %1\n").arg(end - t);
@@ -244,25 +175,57 @@ QString Story::Text(std::int64_t end) const
     return s;
 }
 
-int ParseNames(const QStringList& words, Opening& o, QString* error)
+std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, OpeningRules rules, OpeningGiven* given)
 {
-    try {
-        return names(words, o);
-    } catch (const Failure& f) {
-        if (error) *error = f.what;
-        return -1;
+    const QString& cmd = w.at(0);
+    const bool script = rules == OpeningRules::Script;
+    const auto once = [&](OpeningLine line) {
+        if (!given) return;
+        bool& seen = (*given)[std::size_t(line)];
+        if (seen) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+        seen = true;
+    };
+    // A saved board's numbers are held to their range as they are read; a script's are
+    // checked after, in its own words.
+    const auto num = [script](const QString& word, long long lo, long long hi, const char* what) {
+        return script ? scriptInt(word) : int(number(word, lo, hi, what));
+    };
+    if (cmd == QLatin1String("coat")) {
+        expectWords(w, 1);
+        once(OpeningLine::Coat);
+        if (w.at(1) != QLatin1String("green") && w.at(1) != QLatin1String("white"))
+            throw Failure{QStringLiteral("coat is green or white")};
+        o.CoatGreen = w.at(1) == QLatin1String("green");
+        return OpeningLine::Coat;
     }
-}
-
-bool ParseInput(const QStringList& words, Event& e, QString* error)
-{
-    try {
-        input(words, e);
-        return true;
-    } catch (const Failure& f) {
-        if (error) *error = f.what;
-        return false;
+    if (cmd == QLatin1String("flags")) {
+        expectWords(w, 2);
+        once(OpeningLine::Flags);
+        const int ply = num(w.at(1), 0, 1, "a flag");
+        const int ene = num(w.at(2), 0, 1, "a flag");
+        if ((ply != 0 && ply != 1) || (ene != 0 && ene != 1)) throw Failure{QStringLiteral("flags are 0 or 1")};
+        o.PlyLblFlg = ply;
+        o.EneLblFlg = ene;
+        return OpeningLine::Flags;
     }
+    if (cmd == QLatin1String("system")) {
+        expectWords(w, 2);
+        once(OpeningLine::System);
+        const int my = num(w.at(1), INT_MIN, INT_MAX, "a formation");
+        o.EneSystemFlg = num(w.at(2), INT_MIN, INT_MAX, "a formation");
+        o.MySystemFlg = my;
+        return OpeningLine::System;
+    }
+    if (cmd == QLatin1String("open")) {
+        expectWords(w, 1);
+        const int mode = num(w.at(1), LowestBoardMode(), HighestBoardMode(), "a board mode");
+        if (!IsBoardMode(mode)) throw Failure{QStringLiteral("open takes a board mode %1").arg(BoardModesSaid())};
+        o.Mode = mode;
+        return OpeningLine::Open;
+    }
+    const std::optional<OpeningLine> line = names(w, o);
+    if (line) once(*line);
+    return line;
 }
 
 bool Parse(const QString& text, Story& story, QString* error)
@@ -293,9 +256,8 @@ private:
     qsizetype at_ = 0;
 };
 
-// How many lines may be inputs: those starting as an input command does (the first
-// letters of key, keyup, down, up, move, dbldown, wheel, picture), so the story's
-// inputs are held in one block of the right size. At most one per 12 bytes: a file of
+// How many lines may be inputs: those starting as an input's word does (the first
+// letters of kInputKinds), so the story's inputs are held in one block of the right size. At most one per 12 bytes: a file of
 // one-letter lines would otherwise reserve many times its size before its first error.
 qsizetype inputLinesIn(QByteArrayView text)
 {
@@ -303,7 +265,7 @@ qsizetype inputLinesIn(QByteArrayView text)
     bool lineStart = true;
     for (const char c : text) {
         if (lineStart && c != ' ' && c != '\t') {
-            if (c == 'k' || c == 'd' || c == 'u' || c == 'm' || c == 'w' || c == 'p') ++n;
+            if (MayStartInput(c)) ++n;
             lineStart = false;
         }
         if (c == '\n') lineStart = true;
@@ -334,7 +296,7 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
             FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), "board", "story", kFormat, &story.Open.Version);
         }
         bool settingsNone = false, opened = false, ended = false;
-        bool seen[8] = {};
+        OpeningGiven given{};
         std::int64_t t = 0;
         story.Reserve(inputLinesIn(text));
         int lastFilled = 1;
@@ -357,44 +319,18 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
             if (!Tokenize(line, w, &why)) throw Failure{why};
             const QString& cmd = w.at(0);
             if (!opened) {
-                auto once = [&](int i) {
-                    if (seen[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
-                    seen[i] = true;
-                };
                 if (!settingsNone && cmd != QLatin1String("nosettings"))
                     throw Failure{QStringLiteral("a saved board starts with \"nosettings\"")};
-                Opening& o = story.Open;
                 if (cmd == QLatin1String("nosettings")) {
                     expectWords(w, 0);
                     if (settingsNone) throw Failure{QStringLiteral("nosettings is given twice")};
                     settingsNone = true;
-                } else if (cmd == QLatin1String("coat")) {
-                    expectWords(w, 1);
-                    once(0);
-                    if (w.at(1) != QLatin1String("green") && w.at(1) != QLatin1String("white"))
-                        throw Failure{QStringLiteral("coat is green or white")};
-                    o.CoatGreen = w.at(1) == QLatin1String("green");
-                } else if (cmd == QLatin1String("flags")) {
-                    expectWords(w, 2);
-                    once(1);
-                    o.PlyLblFlg = int(number(w.at(1), 0, 1, "a flag"));
-                    o.EneLblFlg = int(number(w.at(2), 0, 1, "a flag"));
-                } else if (cmd == QLatin1String("system")) {
-                    expectWords(w, 2);
-                    once(2);
-                    o.MySystemFlg = int(number(w.at(1), INT_MIN, INT_MAX, "a formation"));
-                    o.EneSystemFlg = int(number(w.at(2), INT_MIN, INT_MAX, "a formation"));
-                } else if (cmd == QLatin1String("team") || cmd == QLatin1String("members") || cmd == QLatin1String("seed")) {
-                    once(names(w, o));
-                } else if (cmd == QLatin1String("open")) {
-                    expectWords(w, 1);
-                    const int mode = int(number(w.at(1), LowestBoardMode(), HighestBoardMode(), "a board mode"));
-                    if (!IsBoardMode(mode)) throw Failure{QStringLiteral("open takes a board mode %1").arg(BoardModesSaid())};
-                    o.Mode = mode;
-                    opened = true;
-                } else {
-                    throw Failure{QStringLiteral("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
+                    continue;
                 }
+                const std::optional<OpeningLine> opening = ParseOpening(w, story.Open, OpeningRules::SavedBoard, &given);
+                if (!opening)
+                    throw Failure{QStringLiteral("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
+                opened = *opening == OpeningLine::Open;
                 continue;
             }
             if (cmd == QLatin1String("advance")) {
@@ -403,8 +339,10 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
                 if (t > kMaxStoryMs) throw Failure{QStringLiteral("the story is longer than a day")};
                 continue;
             }
+            const InputKind* kind = FindInputKind(cmd);
+            if (!kind) throw Failure{QStringLiteral("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
             Event e;
-            input(w, e);
+            ReadInput(*kind, w, e);
             e.t = t;
             story.Add(e);
         }

@@ -4,12 +4,16 @@
 // the board runs and written as a script of the script driver's language, so a saved
 // board is also a reproducible bug report; reading one back checks it line by line.
 #include "base/MainState.h"
+#include "story/InputKinds.h"
+#include "story/StoryText.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kel::story {
@@ -22,6 +26,11 @@ inline constexpr char kTrailer[] = "# end";
 // Longest story the reader takes, and the longest a script may run: a day of play.
 // Playing more would keep the program busy for minutes on a jump to the end.
 inline constexpr std::int64_t kMaxStoryMs = 24LL * 3600 * 1000;
+
+// The lines that say what a board is opened with, by what each sets.
+enum class OpeningLine : std::uint8_t { Coat, Flags, System, TeamMy, TeamEnemy, MembersMy, MembersEnemy, Seed, Open };
+// The lines but `open`, which a saved board gives at most once each.
+using OpeningGiven = std::array<bool, std::size_t(OpeningLine::Open)>;
 
 // What a board is opened with: the program-wide state it reads.
 struct Opening {
@@ -48,22 +57,21 @@ struct Opening {
     // Puts the opening into a program-wide state (everything but what a run keeps:
     // the reporter, the frame store, the settings path).
     void ApplyTo(MainState& main) const;
-    // Puts one name slot into `main` (3 team my, 4 team enemy, 5 members my, 6 members
-    // enemy, 7 seed, as ParseNames numbers them); any other slot does nothing.
-    void ApplySlot(MainState& main, int slot) const;
+    // Puts what one opening line sets into `main`.
+    void Apply(MainState& main, OpeningLine line) const;
 };
 
-enum class Kind : std::uint8_t { KeyDown, KeyUp, MouseDown, MouseMove, MouseUp, DblDown, Wheel, Picture };
+// Whose words an opening line is held to: a saved board's (every number read within its
+// range) or a script's (any number, cut to an int and checked after, in the driver's
+// words that scripts have always had).
+enum class OpeningRules : std::uint8_t { SavedBoard, Script };
 
-// One input; `a`, `b` are the point (or `a` the key code, the wheel's 0 up / 1 down, the
-// picture tag).
-struct Event {
-    std::int64_t t = 0;
-    std::int32_t a = 0;
-    std::int32_t b = 0;
-    Kind kind = Kind::KeyDown;
-    std::uint8_t button = 0; // 0 left, 1 right, 2 middle
-};
+// Reads one opening line (coat, flags, system, team, members, seed, open; its command
+// first) into `o`, which gets only what the line sets, and says which line it was;
+// nullopt when the command is none of them. With `given`, each line but open is taken
+// once. Throws LineFailure when the line is wrong.
+std::optional<OpeningLine> ParseOpening(const QStringList& words, Opening& o, OpeningRules rules,
+                                        OpeningGiven* given = nullptr);
 
 class Story {
 public:
@@ -92,13 +100,6 @@ bool Parse(const QString& text, Story& story, QString* error);
 // The same from the file's UTF-8 bytes, holding no copy of the text: at most a few
 // times the file's size in memory.
 bool Parse(QByteArrayView utf8, Story& story, QString* error);
-// Reads a `team`, `members` or `seed` line's words into `o`: 3 team my, 4 team enemy,
-// 5 members my, 6 members enemy, 7 seed; -1 with `error` set when they are wrong.
-int ParseNames(const QStringList& words, Opening& o, QString* error);
-// Reads one input line's words (no time); false when the words are not an input.
-bool ParseInput(const QStringList& words, Event& e, QString* error);
-// Whether `word` begins an input line (key, keyup, down, up, move, dbldown, wheel, picture).
-bool IsInputCommand(const QString& word);
 
 // The program's version as its main menu shows it.
 QString ProgramVersion();

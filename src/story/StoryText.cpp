@@ -119,6 +119,14 @@ long long LineNumber(const QString& w, long long lo, long long hi, const char* w
     return v;
 }
 
+long long ScriptNumber(const QString& w)
+{
+    bool ok = false;
+    const long long v = w.toLongLong(&ok);
+    if (!ok) throw LineFailure{QStringLiteral("\"%1\" is not a number").arg(w)};
+    return v;
+}
+
 void ExpectWords(const QStringList& w, int n)
 {
     if (w.size() != n + 1) throw LineFailure{QStringLiteral("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};

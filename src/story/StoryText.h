@@ -21,6 +21,9 @@ struct LineFailure {
 };
 // The number in `word`, within lo..hi (`what` names it in the message); throws LineFailure.
 long long LineNumber(const QString& word, long long lo, long long hi, const char* what);
+// A number as a script gives it: any that fits a long long, checked by its reader after;
+// throws LineFailure.
+long long ScriptNumber(const QString& word);
 // Throws LineFailure unless the line's command has exactly `n` arguments.
 void ExpectWords(const QStringList& words, int n);
 // The format number of a first line, from what follows its "# kelvaro KIND " (a number

@@ -1,6 +1,5 @@
 #include "video/StoryVideo.h"
 
-#include "driver/ScriptRunner.h"
 #include "board/Unit_Kelvaro.h"
 #include "base/SafeSave.h"
 #include "replay/Playback.h"
@@ -10,7 +9,7 @@ namespace kel::video {
 
 namespace {
 
-// A saved board (what F7 hands over) is played by the story player, as every playback is.
+// The saved board (what F7 hands over) is played by the story player, as every playback is.
 bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::function<bool(int)>& onFrame,
                       QIODevice* out, QString* error)
 {
@@ -65,27 +64,7 @@ bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onF
 {
     SafeSave file(job.path);
     if (!file.open(error)) return false;
-    if (job.story.startsWith(QLatin1String(story::kHeader)) && !job.opening) {
-        if (!renderSavedBoard(job.story, job, onFrame, file.device(), error)) return false;
-        return file.commit(error);
-    }
-    // Any other script is played by the script driver, in its wider language.
-    ScriptRunner runner(ScriptRunner::DefaultSettingsPath());
-    if (job.opening) runner.SetOpening(*job.opening);
-    runner.RenderClip(job.options, file.device(), job.from, job.to, onFrame);
-    QString outText, errText;
-    QTextStream out(&outText), err(&errText);
-    const int status = runner.Run(job.story, out, err);
-    err.flush();
-    if (status == ScriptRunner::ScriptError) {
-        *error = QStringLiteral("the story cannot be played: %1").arg(errText.trimmed());
-        return false;
-    }
-    if (!runner.ClipResult(error)) {
-        if (status == ScriptRunner::ProgramEnded)
-            *error = QStringLiteral("the story's board ended: %1").arg(outText.trimmed().section('\n', -1));
-        return false;
-    }
+    if (!renderSavedBoard(job.story, job, onFrame, file.device(), error)) return false;
     return file.commit(error);
 }
 

@@ -1,24 +1,20 @@
 #pragma once
-// A video of a board's story: the story (a script in the driver's language) is played
-// by a board of its own, off screen, and its frames over [from, to) ms of story time
-// are encoded into a file. Nothing is shared with a live board but the read-only
+// A video of a board's story: the story (a saved board's text) is played by a board of
+// its own, off screen, and its frames over [from, to) ms of story time are encoded into
+// a file. Nothing is shared with a live board but the read-only
 // pictures, so it may run in any thread while the live board goes on.
-#include "base/MainState.h"
 #include "video/BoardClip.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 namespace kel::video {
 
 struct StoryVideo {
+    // A saved board's text: it carries what its board was opened with.
     QString story;
-    // The program's state the story's board opened with, where the story does not
-    // carry it itself.
-    std::optional<MainState> opening;
     std::int64_t from = 0;
     std::int64_t to = 0;
     ClipOptions options;

@@ -944,21 +944,27 @@ void benchExport(Program& prog)
 
 // ---------------------------------------------------------------- 7. video
 
-// The same drill as a story, for a render beside a live board.
-QString drillStory(int seconds)
+// The same drill as a saved board, played through the board's input entry, for a
+// render beside a live board.
+QString drillStory(Program& prog, int seconds)
 {
-    QString s = "open 3\nkey 57\n";
+    using story::Kind;
+    auto b = prog.open(gmThreeOnThree);
+    b->Input(Kind::KeyDown, 57);
     for (int i = 0; i < seconds; ++i) {
         const QPoint a = kAims[size_t(i) % std::size(kAims)];
+        const int button = i % 5 == 2 ? 1 : 0;
         switch (i % 5) {
-        case 0: s += "key 13\n"; break;
-        case 2: s += QString("down right %1 %2\nup right %1 %2\n").arg(a.x()).arg(a.y()); break;
-        case 3: s += "key 32\n"; break;
-        default: s += QString("down left %1 %2\nup left %1 %2\n").arg(a.x()).arg(a.y()); break;
+        case 0: b->Input(Kind::KeyDown, vk::Return); break;
+        case 3: b->Input(Kind::KeyDown, vk::Space); break;
+        default:
+            b->Input(Kind::MouseDown, a.x(), a.y(), button);
+            b->Input(Kind::MouseUp, a.x(), a.y(), button);
+            break;
         }
-        s += "advance 1000\n";
+        prog.scheduler.AdvanceBy(1000);
     }
-    return s;
+    return b->StoryText();
 }
 
 void benchVideo(Program& prog)
@@ -1046,7 +1052,7 @@ void benchVideo(Program& prog)
     };
     const auto alone = liveFigures();
     video::StoryVideo job;
-    job.story = drillStory(kSeconds);
+    job.story = drillStory(prog, kSeconds);
     job.to = kSeconds * 1000;
     job.options = {video::Format::Mp4, 25, 2};
     job.path = dir + "/beside.mp4";
