@@ -34,7 +34,6 @@ const ui::Picture* TFrm_Anim::add(const QString& name, QImage image)
     store_.emplace_back(name, std::move(image));
     const ui::Picture* p = &store_.back();
     ++distinct_;
-    pixelBytes_ += p->Image().sizeInBytes();
     byContent_.insert(key, p);
     byName_.insert(name, p);
     return p;
@@ -46,7 +45,6 @@ void TFrm_Anim::clear()
     byContent_.clear();
     store_.clear();
     distinct_ = 0;
-    pixelBytes_ = 0;
 }
 
 bool TFrm_Anim::Load(const QString& dir, QString* error)
@@ -232,7 +230,6 @@ bool TFrm_Anim::LoadPack(const QString& path, QString* error)
             const QImage img(data + e.offset, e.width, e.height, e.bytesPerLine, fmt);
             store_.emplace_back(names.at(i), img);
             ++distinct_;
-            pixelBytes_ += img.sizeInBytes();
         }
         made.push_back(&store_.back());
         byName_.insert(names.at(i), &store_.back());

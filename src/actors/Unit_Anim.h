@@ -48,8 +48,6 @@ public:
     // How many distinct pictures are held (duplicates shared) and how many names.
     int DistinctCount() const { return distinct_; }
     int NameCount() const { return int(byName_.size()); }
-    // Bytes of pixel data held.
-    qint64 PixelBytes() const { return pixelBytes_; }
 
     // Every image name of the catalogue, in catalogue order.
     static QStringList CatalogueNames();
@@ -66,7 +64,6 @@ private:
 
     std::deque<ui::Picture> store_;
     int distinct_ = 0;
-    qint64 pixelBytes_ = 0;
     QHash<QString, const ui::Picture*> byName_;
     QMultiHash<size_t, const ui::Picture*> byContent_;
     std::array<const ui::Picture*, 96> players_{};

@@ -1,10 +1,10 @@
 // What the user does on a board: keys, the mouse on the pitch, the wheel, and saving a picture.
 #include "actors/Unit_Anim.h"
 #include "base/Numbers.h"
+#include "base/TimeStamp.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 
-#include <QDateTime>
 #include <QLineF>
 #include <QPainter>
 
@@ -574,7 +574,7 @@ void TFrm_Kelvaro::SavePicture()
         // Played back, the export is only its effect on Tag, which the story's
         // `picture` line that follows gives.
         if (Replaying) return;
-        const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
+        const QString proposed = FileStamp();
         if (Host) Host->ChoosePictureFormat(Tag);
         if (open_) Story.Add({StoryTime(), Tag, 0, story::Kind::Picture, 0});
         QString name = proposed;

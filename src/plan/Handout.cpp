@@ -260,14 +260,6 @@ std::pair<int, int> Handout::EntryPages(int entry) const
     return d->entryPages.at(size_t(entry));
 }
 
-std::vector<int> Handout::PicturesOn(int page) const
-{
-    std::vector<int> out;
-    for (size_t i = 0; i < d->picturePage.size(); ++i)
-        if (d->picturePage[i] == page) out.push_back(int(i));
-    return out;
-}
-
 void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int entry)>& picture) const
 {
     p.save();

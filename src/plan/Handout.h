@@ -47,8 +47,6 @@ public:
     int PictureRectPage(int entry) const;
     QRectF PictureRect(int entry) const;
     std::pair<int, int> EntryPages(int entry) const;
-    // The entries whose pictures lie on `page`, in order.
-    std::vector<int> PicturesOn(int page) const;
 
     // Paints `page` with the painter's origin at the page's top left, in device pixels
     // of the layout's dpi. `picture` gives an entry's picture (any size; drawn into its rectangle).

@@ -43,7 +43,6 @@ public:
     // reported and the window keeps what it had. False then.
     bool OpenFile(const QString& path);
     const plan::Plan& Current() const { return plan_; }
-    QString FilePath() const { return path_; }
     bool IsModified() const { return modified_; }
 
     // Adds an entry showing a saved board's text; false (reported) when it is none.

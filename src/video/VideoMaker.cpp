@@ -1,10 +1,10 @@
 #include "video/VideoMaker.h"
 
+#include "base/TimeStamp.h"
 #include "widgets/FileDialogs.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -144,7 +144,7 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     const VideoOptionsDialog::Choice c = options.Chosen();
     g_lastChoice = c;
     const QString ext = Extension(c.format);
-    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + ext;
+    const QString proposed = FileStamp() + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
     const QString path = AskSaveDocumentName(window_, proposed, filter + ";;" + tr("All files (*)"));
@@ -207,7 +207,6 @@ void VideoMaker::done(bool ok, const QString& error)
         const QString title = window_ ? window_->windowTitle() : tr("Video");
         QMessageBox::warning(window_, title, tr("The video cannot be made: %1").arg(error));
     }
-    Q_EMIT Finished(ok, error);
     if (orphan_) deleteLater();
 }
 

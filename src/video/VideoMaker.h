@@ -65,9 +65,6 @@ public:
     // Brings the progress window to the front, if there is one.
     void Raise();
 
-Q_SIGNALS:
-    void Finished(bool ok, const QString& error);
-
 private:
     void progress(int frames);
     void done(bool ok, const QString& error);

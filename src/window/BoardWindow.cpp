@@ -4,6 +4,7 @@
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
 #include "base/KeyHelp.h"
+#include "base/TimeStamp.h"
 #include "window/KeyLayout.h"
 #include "window/PenOverlay.h"
 #include "window/SelectionOverlay.h"
@@ -22,7 +23,6 @@
 #include <QFontMetrics>
 #include <QPointer>
 #include <QProgressDialog>
-#include <QDateTime>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -66,6 +66,8 @@ constexpr int kFrameMs = 16;
 constexpr int kNoteMs = 1800;
 // The room above the timeline a note takes.
 constexpr int kNoteRoom = 40;
+// What a key, a click or the wheel over a playing board says.
+const char* const kWatchingNote = QT_TRANSLATE_NOOP("kel::BoardWindow", "Playing is for watching: F9 carries on live from here");
 
 // One layer of the timeline, as a picture of the window's `area`.
 QPixmap layerPicture(const QRect& window, const QRect& area, double dpr, const TimelineLook& look, TimelineLayer layer)
@@ -376,7 +378,7 @@ bool BoardWindow::SaveStory()
     // The story up to this moment; one still playing is saved whole.
     const QString text = playback_ ? playback_->Played().Text(playback_->Length()) : board_.StoryText();
     Paused paused(driver_);
-    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
+    const QString proposed = FileStamp() + "." + story::kExtension;
     const QString path = story::AskSaveName(this, proposed);
     if (path.isEmpty()) return false;
     QString error;
@@ -837,7 +839,7 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0 || seeking_) return;
     if (playback_) {
-        flash(tr("Playing is for watching: F9 carries on live from here"));
+        flash(tr(kWatchingNote));
         return;
     }
     // The wheel zooms wherever the pointer is, an open name chooser included. While it
@@ -889,7 +891,7 @@ void BoardWindow::playingKey(int key)
         default: break;
         }
     }
-    flash(tr("Playing is for watching: F9 carries on live from here"));
+    flash(tr(kWatchingNote));
 }
 
 void BoardWindow::playingPress(QMouseEvent* e)
@@ -927,7 +929,7 @@ void BoardWindow::playingPress(QMouseEvent* e)
         return;
     }
     flash(held_ ? tr("Paused: P turns the pen on, F9 carries on live")
-                : tr("Playing is for watching: F9 carries on live from here"));
+                : tr(kWatchingNote));
 }
 
 void BoardWindow::saveTelestrated()
@@ -935,7 +937,7 @@ void BoardWindow::saveTelestrated()
     int tag = board_.Tag;
     ChoosePictureFormat(tag);
     if (tag != 1 && tag != 2) return;
-    const QString name = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + (tag == 1 ? ".bmp" : ".jpg");
+    const QString name = FileStamp() + (tag == 1 ? ".bmp" : ".jpg");
     const QString path = AskSaveFileName(name);
     if (path.isEmpty()) return;
     const QImage shot = tele_.Over(board_.GrabClient());
