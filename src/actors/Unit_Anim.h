@@ -1,9 +1,9 @@
 #pragma once
 // The sprite-frame store: every picture the board shows, loaded once at start and
 // shared by reference. Identical frames are stored once.
+#include "base/PixelPack.h"
 #include "ui/Picture.h"
 
-#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -71,7 +71,7 @@ private:
     std::array<const ui::Picture*, 80> keepers_{};
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
-    std::unique_ptr<QFile> pack_; // mapped for the store's lifetime
+    std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 
 } // namespace kel
