@@ -1,6 +1,7 @@
 #include "plan/Handout.h"
 
 #include "actors/Unit_Anim.h"
+#include "base/Background.h"
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
 #include "board/Unit_Kelvaro.h"
@@ -318,16 +319,19 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     const Handout layout(plan, device.pageLayout().pageSize(), dpi);
     const int n = int(plan.Entries.size());
     // Pictures a few at a time (as many as there are cores, the one being drawn among
-    // them), each in a thread of its own (a player belongs to one thread), asked for in
-    // order and dropped once drawn: memory stays flat however long the plan is.
+    // them), each made whole by one pool thread (a player belongs to one thread), asked
+    // for in order and dropped once drawn: memory stays flat however long the plan is.
     const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
-    std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     std::vector<QString> errors(static_cast<size_t>(n));
+    // Declared after what its jobs use: going, it waits for the jobs still running.
+    QThreadPool pool;
+    pool.setMaxThreadCount(ahead + 1);
+    std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     int launched = 0;
     auto launch = [&](int upTo) {
         for (; launched < n && launched < upTo; ++launched) {
             const int i = launched;
-            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, frames, i] {
+            futures[size_t(i)] = RunOn(pool, [&plan, &errors, frames, i] {
                 return EntryPicture(plan.Entries[size_t(i)], kPrintScale, frames, &errors[size_t(i)]);
             });
         }

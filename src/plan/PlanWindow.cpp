@@ -558,24 +558,23 @@ bool PlanWindow::ExportHandout(const QString& given)
     bool ok = false;
     QString error;
     // Written off the window: the window stays drawn and the progress moves.
-    QThread* worker = QThread::create([&] {
-        ok = plan::WriteHandout(copy, path, size, anim, [&](int d, int) {
-            done = d;
-            return !cancel.load();
-        }, &error);
-    });
     QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QThreadPool writer;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         progress.setValue(done.load());
         if (progress.wasCanceled()) cancel = true;
     });
     poll.start(50);
-    worker->start();
+    writer.start([&] {
+        ok = plan::WriteHandout(copy, path, size, anim, [&](int d, int) {
+            done = d;
+            return !cancel.load();
+        }, &error);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     loop.exec();
-    worker->wait();
-    delete worker;
+    writer.waitForDone();
     progress.reset();
     if (!ok && !cancel.load()) QMessageBox::warning(this, tr("Handout"), error);
     return ok;

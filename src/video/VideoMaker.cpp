@@ -89,7 +89,10 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     return c;
 }
 
-VideoMaker::VideoMaker(QWidget* window) : window_(window) {}
+VideoMaker::VideoMaker(QWidget* window) : window_(window)
+{
+    worker_.setMaxThreadCount(1);
+}
 
 VideoMaker::~VideoMaker()
 {
@@ -99,7 +102,8 @@ VideoMaker::~VideoMaker()
 void VideoMaker::Cancel()
 {
     cancel_ = true;
-    if (worker_.joinable()) worker_.join();
+    worker_.waitForDone();
+    busy_ = false;
     if (dialog_) dialog_->deleteLater();
 }
 
@@ -174,7 +178,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
 
     cancel_ = false;
     clock_.start();
-    worker_ = std::thread([this, job = std::move(job)] {
+    busy_ = true;
+    worker_.start([this, job = std::move(job)] {
         QString error;
         int reported = 0;
         const bool ok = RenderStoryVideo(job, [this, &reported](int frames) {
@@ -200,7 +205,8 @@ void VideoMaker::progress(int frames)
 
 void VideoMaker::done(bool ok, const QString& error)
 {
-    if (worker_.joinable()) worker_.join();
+    worker_.waitForDone();
+    busy_ = false;
     const bool cancelled = cancel_.load();
     if (dialog_) dialog_->close();
     if (!ok && !cancelled) {

@@ -1,15 +1,15 @@
 #pragma once
-// F7 on a board: the video's options, the save dialog, then the rendering in a
-// worker thread with a progress dialog that can cancel. The board stays live.
+// F7 on a board: the video's options, the save dialog, then the rendering on a
+// pool thread with a progress dialog that can cancel. The board stays live.
 #include "video/StoryVideo.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 class QButtonGroup;
 class QProgressDialog;
@@ -49,7 +49,7 @@ public:
     explicit VideoMaker(QWidget* window);
     ~VideoMaker() override;
 
-    bool Busy() const { return worker_.joinable(); }
+    bool Busy() const { return busy_; }
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`; `toEnd`: the story is
     // a saved board's whole file, not what happened up to now). A playback's marked
@@ -71,7 +71,8 @@ private:
 
     QPointer<QWidget> window_;
     bool orphan_ = false;
-    std::thread worker_;
+    QThreadPool worker_; // one rendering at a time
+    bool busy_ = false;    // from the start of a rendering until it is done or cancelled
     std::atomic<bool> cancel_{false};
     QPointer<QProgressDialog> dialog_;
     QElapsedTimer clock_;
