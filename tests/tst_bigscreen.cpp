@@ -629,7 +629,8 @@ void TestBigScreen::mainMenuPanelHoldsBackItsClosingKey()
     state.Report = &reporter;
     ui::Scheduler scheduler;
     ui::LiveDriver driver(scheduler);
-    TFrm_Main menu(state, scheduler, driver);
+    TFrm_Anim frames;
+    TFrm_Main menu(state, scheduler, driver, frames);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     menu.RdBtn_White->setFocus();

@@ -128,7 +128,7 @@ class TestBoardWindow : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!ProgramFrameStore()) QSKIP("the pictures are missing");
+        if (!TestFrames()) QSKIP("the pictures are missing");
     }
 
     // The wheel zooms wherever the pointer is, over an open name chooser too, and leaves

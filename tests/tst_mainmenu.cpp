@@ -1,5 +1,6 @@
 // The main menu window, the failure report, the start-up reading of the settings,
 // and the mapping of the platform's keys to the board's virtual-key codes.
+#include "actors/Unit_Anim.h"
 #include "base/MainStart.h"
 #include "app/Unit_Main.h"
 #include "window/KeyMap.h"
@@ -45,7 +46,8 @@ void TestMainMenu::windowLayout()
     MainState s;
     ui::Scheduler sched;
     ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    TFrm_Anim frames;
+    TFrm_Main m(s, sched, driver, frames);
     QCOMPARE(m.windowTitle(), QString("MainMenu"));
     QCOMPARE(m.size(), QSize(749, 436));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -82,7 +84,8 @@ void TestMainMenu::tabOrder()
     MainState s;
     ui::Scheduler sched;
     ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    TFrm_Anim frames;
+    TFrm_Main m(s, sched, driver, frames);
     QStringList order;
     QWidget* w = m.Btn_Dribble;
     for (int i = 0; i < 10; ++i) {
@@ -101,7 +104,8 @@ void TestMainMenu::coatColourCaptionsShowWhole()
     MainState s;
     ui::Scheduler sched;
     ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    TFrm_Anim frames;
+    TFrm_Main m(s, sched, driver, frames);
     m.show();
     QCOMPARE(m.RdBtn_Green->geometry(), QRect(16, 16, 49, 17));
     QCOMPARE(m.RdBtn_White->geometry(), QRect(16, 39, 60, 17));
@@ -136,7 +140,8 @@ void TestMainMenu::coatColourFollowsRadioButtons()
     MainState s;
     ui::Scheduler sched;
     ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    TFrm_Anim frames;
+    TFrm_Main m(s, sched, driver, frames);
     QVERIFY(s.CoatGreen);
     m.RdBtn_White->setChecked(true);
     QVERIFY(!s.CoatGreen);

@@ -1,7 +1,7 @@
 // Session plans: the file (written, read back field for field, damaged files refused
 // with their line), and the handout (its pictures are the boards' pictures at their
 // moments, its text holds every title and coaching point in order, no entry splits).
-#include "actors/Unit_Anim.h"
+#include "TestFrames.h"
 #include "app/Unit_Main.h"
 #include "window/BoardWindow.h"
 #include "driver/ScriptRunner.h"
@@ -389,7 +389,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
     const QString pdf = dir_.filePath("three.pdf");
     QString error;
     const QPageSize a4(QPageSize::A4);
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, TestFrames(), {}, &error), qPrintable(error));
     QVERIFY(readText(pdf).startsWith("%PDF"));
     const plan::Handout layout(p, a4, 1200);
     constexpr double dpi = 100;
@@ -416,7 +416,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         {
             QPainter painter(&image);
             imageLayout.PaintPage(painter, imageLayout.PictureRectPage(i), [&](int entry) {
-                return plan::EntryPicture(p.Entries[size_t(entry)], plan::kPrintScale, nullptr, &error);
+                return plan::EntryPicture(p.Entries[size_t(entry)], plan::kPrintScale, TestFrames(), &error);
             });
         }
         const QRectF r = imageLayout.PictureRect(i);
@@ -444,7 +444,7 @@ void TestPlan::handoutPicturesAreTheBoardsAtTheirMoments()
         QVERIFY2(elsewhere < 25, qPrintable(QString::number(elsewhere)));
     }
     // Another board's picture does not pass for this one: the comparison can fail.
-    const QImage other = plan::EntryPicture(p.Entries[1], 1, nullptr, &error);
+    const QImage other = plan::EntryPicture(p.Entries[1], 1, TestFrames(), &error);
     QVERIFY(psnr(other, made_[0].picture) < 35);
 }
 
@@ -455,7 +455,7 @@ void TestPlan::handoutTextHoldsTitlesAndPointsInOrder()
     p.Entries[1].Title = QStringLiteral("<i>Pass</i> & move 佐藤");
     const QString pdf = dir_.filePath("order.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, QPageSize(QPageSize::A4), TestFrames(), {}, &error), qPrintable(error));
     // Lines wrap where the page is full: words and their order count, not the breaks.
     const QString text = pdfText(pdf).simplified();
     QStringList expected{p.Title, "Team: " + p.Team, QStringLiteral("Total: 45 min"), "Bring bibs.", "Two goals."};
@@ -491,7 +491,7 @@ void TestPlan::noEntrySplitsAcrossPages()
     QVERIFY(layout.PageCount() >= 4);
     const QString pdf = dir_.filePath("long.pdf");
     QString error;
-    QVERIFY2(plan::WriteHandout(p, pdf, a4, nullptr, {}, &error), qPrintable(error));
+    QVERIFY2(plan::WriteHandout(p, pdf, a4, TestFrames(), {}, &error), qPrintable(error));
     std::vector<QString> pages;
     for (int page = 1; page <= layout.PageCount(); ++page) {
         pages.push_back(pdfText(pdf, page));
@@ -519,7 +519,7 @@ void TestPlan::failedHandoutLeavesNoFile()
     const plan::Plan p = three();
     QString error;
     // A folder that does not exist.
-    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), nullptr, {},
+    QVERIFY(!plan::WriteHandout(p, dir_.filePath("no/such/folder/x.pdf"), QPageSize(QPageSize::A4), TestFrames(), {},
                                 &error));
     QVERIFY(!error.isEmpty());
     QVERIFY(!QFile::exists(dir_.filePath("no/such/folder/x.pdf")));
@@ -533,10 +533,10 @@ void TestPlan::failedHandoutLeavesNoFile()
     const auto cancelSecond = [&calls](int, int) { return ++calls < 2; };
     plan::Plan longer = p;
     for (int i = 0; i < 4; ++i) longer.Entries.push_back(p.Entries[size_t(i % 3)]);
-    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), nullptr, cancelSecond, &error));
+    QVERIFY(!plan::WriteHandout(longer, old, QPageSize(QPageSize::A4), TestFrames(), cancelSecond, &error));
     QCOMPARE(readText(old), QString("old"));
     calls = 0;
-    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), nullptr, cancelSecond,
+    QVERIFY(!plan::WriteHandout(longer, dir_.filePath("new.pdf"), QPageSize(QPageSize::A4), TestFrames(), cancelSecond,
                                 &error));
     QVERIFY(!QFile::exists(dir_.filePath("new.pdf")));
     QCOMPARE(QDir(dir_.path()).entryList({"*.pdf*", ".*pdf*"}, QDir::Files | QDir::Hidden).filter("new"), QStringList());
@@ -572,7 +572,7 @@ struct Program {
     ui::LiveDriver driver{clock};
     Program()
     {
-        main.Anim = ProgramFrameStore();
+        main.Anim = TestFrames();
         main.TeamName = "Menu FC";
     }
 };
@@ -766,11 +766,12 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     Program prog;
     RecordingReporterForPlan reporter;
     prog.main.Report = &reporter;
+    TFrm_Anim frames; // the menu's own; the state already has the tests'
     // The menu, its drop handler within reach.
     struct Menu : TFrm_Main {
         using TFrm_Main::TFrm_Main;
         using TFrm_Main::dropEvent;
-    } menu(prog.main, prog.clock, prog.driver);
+    } menu(prog.main, prog.clock, prog.driver, frames);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QString seen;

@@ -203,7 +203,7 @@ void TestPlayback::seekAnywhereIsTheStraightRun()
 {
     QString text;
     const story::Story& s = scene(&text);
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString error;
     QVERIFY2(player.Load(text, &error), qPrintable(error));
     story::Playback& p = player.Playing();
@@ -239,7 +239,7 @@ void TestPlayback::loopPlaysItsStretchTheSameEachTime()
 {
     QString text;
     scene(&text);
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QVERIFY(player.Load(text, nullptr));
     story::Playback& p = player.Playing();
     const auto ticks = p.Ticks();

@@ -29,6 +29,7 @@ namespace {
 
 // The menu as the program makes it, its recent boards in a folder of the test's.
 struct Menu {
+    TFrm_Anim frames; // the menu's own store: the state already has the tests'
     MainState state;
     RecordingReporter reporter;
     ui::Scheduler clock;
@@ -40,7 +41,7 @@ struct Menu {
         PrepareMain(state, reporter, 12);
         state.MySystemFlg = 1;
         state.EneSystemFlg = 7;
-        menu = std::make_unique<TFrm_Main>(state, clock, driver);
+        menu = std::make_unique<TFrm_Main>(state, clock, driver, frames);
         menu->Recent().SetFolder(recent);
         menu->show();
     }
@@ -75,7 +76,7 @@ QString readAll(const QString& path)
 // The board's state at the end of a saved board, as its own player gives it.
 QString playedDump(const QString& text)
 {
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString error;
     if (!player.Load(text, &error)) return QStringLiteral("not a saved board: ") + error;
     player.AdvanceTo(player.Duration());
@@ -118,7 +119,7 @@ class TestRecent : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!ProgramFrameStore()) QSKIP("the pictures are missing");
+        if (!TestFrames()) QSKIP("the pictures are missing");
     }
 
     // The closed board's story is in the folder, and playing it gives the board as it

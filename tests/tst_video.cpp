@@ -472,6 +472,7 @@ void TestVideo::noFileAfterCancelOrFailure()
     }
     QDir(dir.path()).mkdir("sub");
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = QString(kDrill) + "advance 2000\n";
     job.to = 2000;
     job.options = {*video::FormatNamed(format), 25, 1};
@@ -532,6 +533,7 @@ void TestVideo::storyVideoOverARange()
     f.main.Rand.Seed = 12345;
     f.main.GameMode = gmThreeOnThree;
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.opening = f.main;
     job.story = QString(kDrill) + "advance 700\nkey 13\nadvance 1000\n";
     job.from = 1940;
@@ -577,6 +579,7 @@ void TestVideo::renderingBesideALiveBoard()
 
     QTemporaryDir dir;
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = QString(kDrill) + "wheel up\nwheel up\nadvance 3000\n";
     job.to = 3000;
     job.options = {video::Format::Gif, 25, 2};

@@ -1,5 +1,6 @@
 #include "actors/Unit_Anim.h"
 
+#include "base/Assets.h"
 #include "base/PixelPack.h"
 
 #include <QImageReader>
@@ -54,6 +55,11 @@ bool TFrm_Anim::Load(const QString& dir, QString* error)
         clear(); // a stale or broken pack: the pictures themselves still serve
     }
     return LoadPictures(base, error);
+}
+
+bool TFrm_Anim::LoadInstalled(QString* error)
+{
+    return Load(AssetDir(), error);
 }
 
 bool TFrm_Anim::LoadPictures(const QString& dir, QString* error)
@@ -156,17 +162,4 @@ bool TFrm_Anim::LoadPack(const QString& path, QString* error)
     return true;
 }
 
-} // namespace kel
-
-#include "base/Assets.h"
-
-namespace kel {
-const TFrm_Anim* ProgramFrameStore(QString* error)
-{
-    static TFrm_Anim store;
-    static QString failure;
-    static const bool ok = store.Load(AssetDir(), &failure);
-    if (!ok && error) *error = failure;
-    return ok ? &store : nullptr;
-}
 } // namespace kel

@@ -1,6 +1,9 @@
 #pragma once
-// The sprite-frame store: every picture the board shows, loaded once at start and
-// shared by reference. Identical frames are stored once.
+// The sprite-frame store: every picture the board shows, loaded once and shared by
+// reference. Identical frames are stored once. One store serves a whole run: the
+// program's start owns it (the main menu fills it once it is on screen), the script
+// driver owns its own, the tests' fixture one; everything else is handed it (the main
+// state's Anim, the players' and the handout's parameters) and never loads one.
 #include "base/PixelPack.h"
 #include "ui/Picture.h"
 
@@ -23,6 +26,10 @@ public:
     // one (decoded pixels, mapped, no work at start), else from its PNG files. False
     // (with the missing or broken file named) when a picture cannot be read.
     bool Load(const QString& dir, QString* error);
+    // Loads the installed pictures (the program's assets folder).
+    bool LoadInstalled(QString* error);
+    // True once a load has succeeded.
+    bool Loaded() const { return !byName_.isEmpty(); }
     // Loads from the PNG files only.
     bool LoadPictures(const QString& dir, QString* error);
     // The frame pack: every distinct picture once, keyed and premultiplied, as the
@@ -74,10 +81,4 @@ private:
     std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 
-} // namespace kel
-
-namespace kel {
-// The program's frame store, loaded from the assets folder at its first use and
-// kept for the whole run. Null (with the reason) when the pictures cannot be read.
-const TFrm_Anim* ProgramFrameStore(QString* error = nullptr);
 } // namespace kel

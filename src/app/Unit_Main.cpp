@@ -70,10 +70,11 @@ void GuiReporter::AplStop(const QString& message, int kind)
     }
 }
 
-TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
+TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, TFrm_Anim& frames,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      State(state), scheduler_(scheduler), driver_(driver)
+      State(state), frames_(frames), scheduler_(scheduler), driver_(driver)
 {
     setObjectName("Frm_Main");
     setWindowTitle("MainMenu");
@@ -219,14 +220,13 @@ void TFrm_Main::closeEvent(QCloseEvent* e)
 
 bool TFrm_Main::framesReady()
 {
-    if (!State.Anim) {
-        QString why;
-        State.Anim = ProgramFrameStore(&why);
-        if (!State.Anim) {
-            State.AplStop(why, 2);
-            return false;
-        }
+    if (State.Anim) return true;
+    QString why;
+    if (!frames_.Loaded() && !frames_.LoadInstalled(&why)) {
+        State.AplStop(why, 2);
+        return false;
     }
+    State.Anim = &frames_;
     return true;
 }
 

@@ -69,6 +69,15 @@ struct ScriptFailure {
 } // namespace
 
 struct ScriptRunner::Impl {
+    // The driver's frame store, filled at the first board and outliving every board.
+    TFrm_Anim frames;
+    const TFrm_Anim& loadedFrames()
+    {
+        QString why;
+        if (!frames.Loaded() && !frames.LoadInstalled(&why))
+            throw ScriptFailure{"the pictures cannot be loaded: " + why};
+        return frames;
+    }
     QString settingsPath;
     MainState main;
     ScriptReporter reporter;
@@ -119,11 +128,7 @@ void ScriptRunner::Impl::playStory(const story::Story& story)
     if (story.End > story::kMaxStoryMs - advanced)
         throw ScriptFailure{QStringLiteral("the script would run past a day of board time (%1 ms in all)").arg(story::kMaxStoryMs)};
     advanced += story.End;
-    if (!main.Anim) {
-        QString why;
-        main.Anim = ProgramFrameStore(&why);
-        if (!main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
-    }
+    if (!main.Anim) main.Anim = &loadedFrames();
     if (!started) {
         started = true;
         epoch = scheduler.Now();
@@ -359,9 +364,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                 if (!d->started) {
                     d->started = true;
                     d->epoch = d->scheduler.Now();
-                    QString why;
-                    d->main.Anim = ProgramFrameStore(&why);
-                    if (!d->main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
+                    d->main.Anim = &d->loadedFrames();
                     bool menuShown = true;
                     if (d->opening) {
                         const TFrm_Anim* anim = d->main.Anim;
@@ -547,7 +550,7 @@ int ScriptRunner::Run(const QString& script, QTextStream& out, QTextStream& err)
                     if (why.startsWith("line ")) why = QStringLiteral("\"%1\" is no session plan: %2").arg(q.at(1), why);
                     throw ScriptFailure{why};
                 }
-                if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()), nullptr, {}, &why))
+                if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()), &d->loadedFrames(), {}, &why))
                     throw ScriptFailure{why};
             } else if (cmd == "pitchpixel") {
                 expectArgs(2);

@@ -311,10 +311,6 @@ void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int en
 bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* frames,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
-    if (!frames) {
-        frames = ProgramFrameStore(error);
-        if (!frames) return false;
-    }
     const double dpi = device.logicalDpiY();
     const Handout layout(plan, device.pageLayout().pageSize(), dpi);
     const int n = int(plan.Entries.size());

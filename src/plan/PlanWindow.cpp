@@ -267,10 +267,7 @@ PlanWindow::~PlanWindow()
 
 const TFrm_Anim* PlanWindow::frames()
 {
-    if (!main_.Anim) {
-        QString why;
-        main_.Anim = ProgramFrameStore(&why);
-    }
+    // The run's store, handed in with the program's state.
     return main_.Anim;
 }
 

@@ -16,6 +16,8 @@ namespace kel::video {
 
 struct StoryVideo {
     QString story;
+    // The run's frame store, which a saved board is played with.
+    const TFrm_Anim* frames = nullptr;
     // The program's state the story's board opened with, where the story does not
     // carry it itself.
     std::optional<MainState> opening;

@@ -89,7 +89,7 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     return c;
 }
 
-VideoMaker::VideoMaker(QWidget* window) : window_(window)
+VideoMaker::VideoMaker(QWidget* window, const TFrm_Anim* frames) : window_(window), frames_(frames)
 {
     worker_.setMaxThreadCount(1);
 }
@@ -156,6 +156,7 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
 
     StoryVideo job;
     job.story = story;
+    job.frames = frames_;
     job.from = c.marked && haveMarked ? markIn : c.sinceLastEnter ? lastEnter : 0;
     job.to = c.marked && haveMarked ? markOut : now;
     job.options = ClipOptions{c.format, c.fps, c.scale};

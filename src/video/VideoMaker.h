@@ -46,7 +46,8 @@ class VideoMaker : public QObject {
     Q_OBJECT
 public:
     // Dialogs go over `window`; the owner deletes the maker (which waits for its thread).
-    explicit VideoMaker(QWidget* window);
+    // The videos are drawn from `frames`, which outlives the maker.
+    VideoMaker(QWidget* window, const TFrm_Anim* frames);
     ~VideoMaker() override;
 
     bool Busy() const { return busy_; }
@@ -70,6 +71,7 @@ private:
     void done(bool ok, const QString& error);
 
     QPointer<QWidget> window_;
+    const TFrm_Anim* frames_;
     bool orphan_ = false;
     QThreadPool worker_; // one rendering at a time
     bool busy_ = false;    // from the start of a rendering until it is done or cancelled
