@@ -215,6 +215,45 @@ private Q_SLOTS:
         QCOMPARE(m.menu->Recent().Files(), kept);
     }
 
+    // The folder chosen in one board's dialog is where the next one's starts, a board
+    // opened from a file (on a state of its own) and the menu's F3 included: the run
+    // keeps one memory, and a second menu starts without it.
+    void dialogsShareTheRunsLastFolder()
+    {
+        QTemporaryDir dir;
+        const QString chosen = QDir(dir.filePath("chosen")).absolutePath();
+        QVERIFY(QDir().mkpath(chosen));
+        const QString saved = chosen + "/first.kelvaro";
+        auto saveWithF2 = [](QWidget* w, const QString& path, QString* start) {
+            AnswerFileDialog(path, [start](QFileDialog* dialog) { *start = dialog->directory().absolutePath(); });
+            QTest::keyPress(w, Qt::Key_F2);
+            QTest::keyRelease(w, Qt::Key_F2);
+        };
+        QString firstStart, secondStart, menuStart;
+        Menu m(dir.filePath("recent"));
+        m.openBoard(gmThreeOnOne, [&](BoardWindow& w) {
+            saveWithF2(&w, saved, &firstStart);
+            w.close();
+        });
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(firstStart != chosen);
+        m.openStory(saved, [&](BoardWindow& w) {
+            saveWithF2(&w, dir.filePath("second.kelvaro"), &secondStart);
+            w.close();
+        });
+        QCOMPARE(secondStart, chosen);
+        // Saved in the test's folder: that is the folder F3 starts in now.
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            menuStart = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F3);
+        QCOMPARE(menuStart, QDir(dir.path()).absolutePath());
+        m.menu->Recent().Flush();
+        Menu other(dir.filePath("recent2"));
+        QVERIFY(!other.state.LastFolder() || other.state.LastFolder()->isEmpty());
+    }
+
     // An hour's story: closing copies it, the writing happens behind; the file is whole.
     void longStoryClosesAtOnce()
     {

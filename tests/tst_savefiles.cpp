@@ -471,6 +471,7 @@ private Q_SLOTS:
             {true, "202502010905.mp4", chosen, home + "/clip.mp4"},           // F7
             {false, {}, home, chosen + "/drill.kelvaro"},                      // F3
         };
+        QString last; // the run's memory, as the menu keeps it
         for (const Step& step : steps) {
             QString seenFolder, seenName;
             QTimer answer;
@@ -491,8 +492,8 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(dialog, "accept"); // as the Save or Open button does
             });
             answer.start();
-            const QString got = step.save ? AskSaveDocumentName(nullptr, step.proposed, "All files (*)")
-                                          : AskOpenDocumentName(nullptr, "All files (*)");
+            const QString got = step.save ? AskSaveDocumentName(nullptr, &last, step.proposed, "All files (*)")
+                                          : AskOpenDocumentName(nullptr, &last, "All files (*)");
             QCOMPARE(seenFolder, step.startsIn);
             if (step.save) QCOMPARE(seenName, step.startsIn + "/" + step.proposed);
             QCOMPARE(got, step.answer);

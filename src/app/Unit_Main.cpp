@@ -76,6 +76,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       State(state), frames_(frames), scheduler_(scheduler), driver_(driver)
 {
+    State.Run = &run_;
     setObjectName("Frm_Main");
     setWindowTitle("MainMenu");
     setFont(TahomaFont(8));
@@ -184,7 +185,7 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
         const QString path = story::AskOpenName(
-            this, recent_->Folder(),
+            this, State.LastFolder(), recent_->Folder(),
             tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
                 .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
         if (!path.isEmpty()) OpenFile(path);
@@ -209,6 +210,12 @@ void TFrm_Main::paintEvent(QPaintEvent* e)
         painted_ = true;
         Q_EMIT FirstPainted();
     }
+}
+
+TFrm_Main::~TFrm_Main()
+{
+    // The state may outlive the menu; what the menu remembered goes with it.
+    if (State.Run == &run_) State.Run = nullptr;
 }
 
 void TFrm_Main::closeEvent(QCloseEvent* e)

@@ -38,6 +38,7 @@ public:
     // whose windows draw from it until they are gone.
     TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, TFrm_Anim& frames,
               QWidget* parent = nullptr);
+    ~TFrm_Main() override;
 
     MainState& State;
 
@@ -94,6 +95,8 @@ private:
     // The pictures, loaded if they are not yet; false (reported) when they cannot be.
     bool framesReady();
     TFrm_Anim& frames_;
+    // What this run remembers for its dialogs; the state points every window to it.
+    RunMemory run_;
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     bool painted_ = false;

@@ -38,14 +38,14 @@ bool IsPlanPath(const QString& path)
     return path.endsWith(QLatin1Char('.') + QLatin1String(kExtension), Qt::CaseInsensitive);
 }
 
-QString AskSaveName(QWidget* parent, const QString& proposed)
+QString AskSaveName(QWidget* parent, QString* lastFolder, const QString& proposed)
 {
-    return AskSaveDocumentName(parent, proposed, filter());
+    return AskSaveDocumentName(parent, lastFolder, proposed, filter());
 }
 
-QString AskOpenName(QWidget* parent)
+QString AskOpenName(QWidget* parent, QString* lastFolder)
 {
-    return AskOpenDocumentName(parent, filter());
+    return AskOpenDocumentName(parent, lastFolder, filter());
 }
 
 } // namespace kel::plan

@@ -16,8 +16,9 @@ bool WriteFile(const QString& path, const Plan& plan, QString* error);
 // Whether `path` names a plan (by its extension).
 bool IsPlanPath(const QString& path);
 
-// The save and open dialogs for plans; empty when cancelled.
-QString AskSaveName(QWidget* parent, const QString& proposed);
-QString AskOpenName(QWidget* parent);
+// The save and open dialogs for plans (`lastFolder`: the run's memory of the folder
+// chosen last); empty when cancelled.
+QString AskSaveName(QWidget* parent, QString* lastFolder, const QString& proposed);
+QString AskOpenName(QWidget* parent, QString* lastFolder);
 
 } // namespace kel::plan

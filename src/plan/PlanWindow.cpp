@@ -234,7 +234,7 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
         momentTimer_->start();
     });
     connect(addFile, &QPushButton::clicked, this, [this] {
-        const QString path = story::AskOpenName(this);
+        const QString path = story::AskOpenName(this, main_.LastFolder());
         if (!path.isEmpty()) AddBoardFile(path);
     });
     connect(up, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
@@ -242,7 +242,7 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     connect(remove, &QPushButton::clicked, this, &PlanWindow::RemoveSelected);
     connect(open, &QPushButton::clicked, this, [this] {
         if (!confirmDiscard()) return;
-        const QString path = plan::AskOpenName(this);
+        const QString path = plan::AskOpenName(this, main_.LastFolder());
         if (!path.isEmpty()) OpenFile(path);
     });
     connect(save, &QPushButton::clicked, this, &PlanWindow::Save);
@@ -522,7 +522,7 @@ bool PlanWindow::SaveAs(const QString& given)
     if (path.isEmpty()) {
         QString proposed = plan_.Title.isEmpty() ? tr("session") : plan_.Title.left(60);
         proposed.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n\\r\\t]")), QStringLiteral("_"));
-        path = plan::AskSaveName(this, proposed + QLatin1Char('.') + QLatin1String(plan::kExtension));
+        path = plan::AskSaveName(this, main_.LastFolder(), proposed + QLatin1Char('.') + QLatin1String(plan::kExtension));
         if (path.isEmpty()) return false;
     }
     QString error;
@@ -541,7 +541,7 @@ bool PlanWindow::ExportHandout(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         const QString base = path_.isEmpty() ? tr("handout") : QFileInfo(path_).completeBaseName();
-        path = AskSaveDocumentName(this, base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
+        path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
     }
     const plan::Plan copy = plan_;

@@ -91,20 +91,20 @@ bool ReadFile(const QString& path, QString& text, QString* error)
     return ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a saved board"), error);
 }
 
-QString AskSaveName(QWidget* parent, const QString& proposed)
+QString AskSaveName(QWidget* parent, QString* lastFolder, const QString& proposed)
 {
-    return AskSaveDocumentName(parent, proposed, filter());
+    return AskSaveDocumentName(parent, lastFolder, proposed, filter());
 }
 
-QString AskOpenName(QWidget* parent, const QString& recent, const QString& filter)
+QString AskOpenName(QWidget* parent, QString* lastFolder, const QString& recent, const QString& filter)
 {
     // The recent boards: in the sidebar, and where the dialog starts when they hold any
     // and no folder was chosen yet in this run.
     const QDir folder(recent);
     const QString chosenFilter = filter.isEmpty() ? story::filter() : filter;
-    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, chosenFilter);
+    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, lastFolder, chosenFilter);
     const bool boards = !folder.entryList({QStringLiteral("*.") + QLatin1String(kExtension)}, QDir::Files).isEmpty();
-    return AskOpenDocumentName(parent, chosenFilter, boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
+    return AskOpenDocumentName(parent, lastFolder, chosenFilter, boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
 }
 
 } // namespace kel::story

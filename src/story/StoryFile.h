@@ -25,11 +25,13 @@ bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QSt
 bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error);
 
 // The save dialog for a saved board, proposing the file name `proposed` in the folder of
-// app/FileDialogs.h's DocumentFolder(); empty when cancelled.
-QString AskSaveName(QWidget* parent, const QString& proposed);
+// widgets/FileDialogs.h's DocumentFolder() (`lastFolder`: the run's memory of it);
+// empty when cancelled.
+QString AskSaveName(QWidget* parent, QString* lastFolder, const QString& proposed);
 // The open dialog for a saved board, in the same folder; empty when cancelled. With the
 // folder of recent boards, the dialog offers it in its sidebar and starts there when it
 // holds boards and no folder was chosen yet in this run. `filter` replaces the boards' own.
-QString AskOpenName(QWidget* parent, const QString& recent = QString(), const QString& filter = QString());
+QString AskOpenName(QWidget* parent, QString* lastFolder, const QString& recent = QString(),
+                    const QString& filter = QString());
 
 } // namespace kel::story

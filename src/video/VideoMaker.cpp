@@ -35,9 +35,6 @@ QButtonGroup* choiceRow(QVBoxLayout* into, const QString& title, const QStringLi
     return group;
 }
 
-// What a coach chose last, for the next F7 while the program runs.
-VideoOptionsDialog::Choice g_lastChoice;
-
 // A video's length as m:ss (a started second counts).
 QString length(std::int64_t ms)
 {
@@ -89,7 +86,8 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     return c;
 }
 
-VideoMaker::VideoMaker(QWidget* window, const TFrm_Anim* frames) : window_(window), frames_(frames)
+VideoMaker::VideoMaker(QWidget* window, const TFrm_Anim* frames, RunMemory* run)
+    : window_(window), frames_(frames), run_(run)
 {
     worker_.setMaxThreadCount(1);
 }
@@ -142,16 +140,18 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
         return;
     }
     const bool haveMarked = markIn >= 0 && markOut > markIn;
-    VideoOptionsDialog options(g_lastChoice, haveEnter, now, now - lastEnter, toEnd, window_,
+    // What a coach chose last, for the next F7 while the program runs.
+    const auto* last = run_ ? std::any_cast<VideoOptionsDialog::Choice>(&run_->VideoChoice) : nullptr;
+    VideoOptionsDialog options(last ? *last : VideoOptionsDialog::Choice(), haveEnter, now, now - lastEnter, toEnd, window_,
                                haveMarked ? markOut - markIn : -1);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
-    g_lastChoice = c;
+    if (run_) run_->VideoChoice = c;
     const QString ext = Extension(c.format);
     const QString proposed = FileStamp() + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
-    const QString path = AskSaveDocumentName(window_, proposed, filter + ";;" + tr("All files (*)"));
+    const QString path = AskSaveDocumentName(window_, run_ ? &run_->DocumentFolder : nullptr, proposed, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty()) return;
 
     StoryVideo job;

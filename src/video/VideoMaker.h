@@ -46,8 +46,9 @@ class VideoMaker : public QObject {
     Q_OBJECT
 public:
     // Dialogs go over `window`; the owner deletes the maker (which waits for its thread).
-    // The videos are drawn from `frames`, which outlives the maker.
-    VideoMaker(QWidget* window, const TFrm_Anim* frames);
+    // The videos are drawn from `frames`, which outlives the maker; the dialogs start
+    // with what `run` (the run's memory, or null) kept from the last video.
+    VideoMaker(QWidget* window, const TFrm_Anim* frames, RunMemory* run);
     ~VideoMaker() override;
 
     bool Busy() const { return busy_; }
@@ -72,6 +73,7 @@ private:
 
     QPointer<QWidget> window_;
     const TFrm_Anim* frames_;
+    RunMemory* run_;
     bool orphan_ = false;
     QThreadPool worker_; // one rendering at a time
     bool busy_ = false;    // from the start of a rendering until it is done or cancelled

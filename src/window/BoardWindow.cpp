@@ -379,7 +379,7 @@ bool BoardWindow::SaveStory()
     const QString text = playback_ ? playback_->Played().Text(playback_->Length()) : board_.StoryText();
     Paused paused(driver_);
     const QString proposed = FileStamp() + "." + story::kExtension;
-    const QString path = story::AskSaveName(this, proposed);
+    const QString path = story::AskSaveName(this, board_.Main.LastFolder(), proposed);
     if (path.isEmpty()) return false;
     QString error;
     if (!story::WriteFile(path, text.toUtf8(), &error)) {
@@ -860,7 +860,7 @@ void BoardWindow::makeVideo()
     const story::Story& story = playback_ ? playback_->Played() : board_.Story;
     const std::int64_t now = playback_ ? playback_->Length() : board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = story.LastEnter();
-    if (!video_) video_ = new video::VideoMaker(this, &board_.Anim()); // deleted by the window, after its thread
+    if (!video_) video_ = new video::VideoMaker(this, &board_.Anim(), board_.Main.Run); // deleted by the window, after its thread
     video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback_ != nullptr,
                   markIn_, markOut_);
 }
