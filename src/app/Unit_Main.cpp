@@ -124,6 +124,35 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     button(Btn_Kelvaro2, "Btn_Kelvaro2", BoardName(gmTactics2), 279);
     button(Btn_Manual, "Btn_Manual", "Manual", 318);
 
+    makeCoatColor();
+
+    // Tab order: DribbleShoot, Kelvaro1, 3:1, 5:2, 3:3, Member, Kelvaro2, System, Manual, Coat Color.
+    QWidget* order[] = {Btn_Dribble, Btn_Kelvaro, Btn_31, Btn_52, Btn33, Btn_Member,
+                        Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(Btn_Dribble, &QPushButton::clicked, this, [this] { OpenBoard(gmDribbleShoot); });
+    connect(Btn_31, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnOne); });
+    connect(Btn_52, &QPushButton::clicked, this, [this] { OpenBoard(gmFiveOnTwo); });
+    connect(Btn33, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnThree); });
+    connect(Btn_Kelvaro, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics1); });
+    connect(Btn_Kelvaro2, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics2); });
+    connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
+    connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
+    connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
+
+    // A saved board dropped on the menu opens.
+    setAcceptDrops(true);
+    help_ = new HelpOverlay(this);
+    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
+
+    // Centred on the screen when created.
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+// The pitch colour's group, under the buttons.
+void TFrm_Main::makeCoatColor()
+{
     GrpBx_CoatColor = new QGroupBox("Coat Color", this);
     GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
     GrpBx_CoatColor->setGeometry(7, 362, 97, 66);
@@ -151,29 +180,6 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     RdBtn_Green->setChecked(State.CoatGreen);
     RdBtn_White->setChecked(!State.CoatGreen);
     connect(RdBtn_Green, &QRadioButton::toggled, this, [this](bool on) { State.CoatGreen = on; });
-
-    // Tab order: DribbleShoot, Kelvaro1, 3:1, 5:2, 3:3, Member, Kelvaro2, System, Manual, Coat Color.
-    QWidget* order[] = {Btn_Dribble, Btn_Kelvaro, Btn_31, Btn_52, Btn33, Btn_Member,
-                        Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-
-    connect(Btn_Dribble, &QPushButton::clicked, this, [this] { OpenBoard(gmDribbleShoot); });
-    connect(Btn_31, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnOne); });
-    connect(Btn_52, &QPushButton::clicked, this, [this] { OpenBoard(gmFiveOnTwo); });
-    connect(Btn33, &QPushButton::clicked, this, [this] { OpenBoard(gmThreeOnThree); });
-    connect(Btn_Kelvaro, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics1); });
-    connect(Btn_Kelvaro2, &QPushButton::clicked, this, [this] { OpenBoard(gmTactics2); });
-    connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
-    connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
-    connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
-
-    // A saved board dropped on the menu opens.
-    setAcceptDrops(true);
-    help_ = new HelpOverlay(this);
-    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
-
-    // Centred on the screen when created.
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TFrm_Main::keyPressEvent(QKeyEvent* e)

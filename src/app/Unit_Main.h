@@ -94,6 +94,7 @@ protected:
 private:
     // The pictures, loaded if they are not yet; false (reported) when they cannot be.
     bool framesReady();
+    void makeCoatColor();
     TFrm_Anim& frames_;
     // What this run remembers for its dialogs; the state points every window to it.
     RunMemory run_;
