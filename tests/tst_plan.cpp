@@ -1,6 +1,7 @@
 // Session plans: the file (written, read back field for field, damaged files refused
 // with their line), and the handout (its pictures are the boards' pictures at their
 // moments, its text holds every title and coaching point in order, no entry splits).
+#include "ScriptRun.h"
 #include "TestFrames.h"
 #include "app/Unit_Main.h"
 #include "window/BoardWindow.h"
@@ -46,12 +47,8 @@ struct RecordingReporterForPlan : Reporter {
 // Runs a script in the driver of this process; its error output, empty on success.
 QString run(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = runner.Run(script, o, e);
-    e.flush();
-    return code == 0 ? QString() : (err.isEmpty() ? QStringLiteral("exit %1").arg(code) : err);
+    const ScriptRun r = RunScript(script);
+    return r.exit == 0 ? QString() : (r.err.isEmpty() ? QStringLiteral("exit %1").arg(r.exit) : r.err);
 }
 
 QString readText(const QString& path)

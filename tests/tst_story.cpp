@@ -2,6 +2,7 @@
 // outside input, and played again to the very same board, from the live window,
 // from a script and from a saved file alone.
 #include "BoardFixture.h"
+#include "ScriptRun.h"
 #include "app/Unit_Main.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
@@ -31,23 +32,12 @@ using story::Kind;
 
 namespace {
 
-struct RunResult {
-    int exit = -1;
-    QString out;
-    QString err;
-};
+using RunResult = ScriptRun;
 
-// The script driver, in this process; its settings file is one that does not exist,
-// so a saved board that still read one would fail.
+// The script driver, in this process, without a settings file.
 RunResult run(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
-    RunResult r;
-    QTextStream out(&r.out), err(&r.err);
-    r.exit = runner.Run(script, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return RunScript(script);
 }
 
 // The real script driver beside the tests folder, with `args` and `input` on its standard
