@@ -44,6 +44,7 @@ void TFrm_Anim::clear()
     byContent_.clear();
     store_.clear();
     distinct_ = 0;
+    loaded_ = false;
 }
 
 bool TFrm_Anim::Load(const QString& dir, QString* error)
@@ -84,6 +85,7 @@ bool TFrm_Anim::LoadPictures(const QString& dir, QString* error)
 
 void TFrm_Anim::bindFamilies()
 {
+    loaded_ = true; // bound only at the end of a load that succeeded
     for (int i = 1; i <= 96; ++i) players_[size_t(i - 1)] = Get(QStringLiteral("Img_Player_%1").arg(i));
     for (int i = 1; i <= 96; ++i) enemies_[size_t(i - 1)] = Get(QStringLiteral("Img_Enemy_%1").arg(i));
     for (int i = 1; i <= 80; ++i) keepers_[size_t(i - 1)] = Get(QStringLiteral("Img_Keeper_%1").arg(i));

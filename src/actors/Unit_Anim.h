@@ -29,7 +29,7 @@ public:
     // Loads the installed pictures (the program's assets folder).
     bool LoadInstalled(QString* error);
     // True once a load has succeeded.
-    bool Loaded() const { return !byName_.isEmpty(); }
+    bool Loaded() const { return loaded_; }
     // Loads from the PNG files only.
     bool LoadPictures(const QString& dir, QString* error);
     // The frame pack: every distinct picture once, keyed and premultiplied, as the
@@ -71,6 +71,7 @@ private:
 
     std::deque<ui::Picture> store_;
     int distinct_ = 0;
+    bool loaded_ = false;
     QHash<QString, const ui::Picture*> byName_;
     QMultiHash<size_t, const ui::Picture*> byContent_;
     std::array<const ui::Picture*, 96> players_{};

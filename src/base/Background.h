@@ -2,7 +2,8 @@
 // Background work runs on Qt's thread pools, one way throughout: the recent boards
 // are written on a pool of one thread (in the order the boards closed), a video on a
 // pool of its own, the plan's thumbnails and the handout's pictures on pools of a few
-// threads. A pool's owner waits for it before going (QThreadPool::waitForDone, also
+// threads. A pool whose jobs make large pictures lets its threads go as soon as they
+// are idle (setExpiryTimeout(0)): a kept thread keeps the memory it worked in. A pool's owner waits for it before going (QThreadPool::waitForDone, also
 // done by its destructor), so what was started is finished, or cancelled through
 // the flag its job reads, before the program ends.
 #include <QThreadPool>

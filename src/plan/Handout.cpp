@@ -321,7 +321,10 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const TFrm_Anim* 
     std::vector<QString> errors(static_cast<size_t>(n));
     // Declared after what its jobs use: going, it waits for the jobs still running.
     QThreadPool pool;
-    pool.setMaxThreadCount(ahead + 1);
+    pool.setMaxThreadCount(ahead);
+    // A thread per picture, gone once it is made: kept threads would each keep the
+    // memory their pictures were made in, and the handout's peak would grow with them.
+    pool.setExpiryTimeout(0);
     std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     int launched = 0;
     auto launch = [&](int upTo) {

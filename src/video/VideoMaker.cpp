@@ -90,6 +90,8 @@ VideoMaker::VideoMaker(QWidget* window, const TFrm_Anim* frames, RunMemory* run)
     : window_(window), frames_(frames), run_(run)
 {
     worker_.setMaxThreadCount(1);
+    // The rendering's thread goes when it is done, with what it held.
+    worker_.setExpiryTimeout(0);
 }
 
 VideoMaker::~VideoMaker()
