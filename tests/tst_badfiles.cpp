@@ -2,6 +2,7 @@
 // read-only, a full disk, a picture saved into a missing folder. Each failure is
 // told to the user and the program goes on; only a settings file missing at start
 // ends it.
+#include "TestFiles.h"
 #include "BoardFixture.h"
 #include "MessageBoxCatcher.h"
 
@@ -37,18 +38,6 @@
 using namespace kel;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
 
 // A file nobody may change while this lives, root included (the immutable flag).
 class ReadOnlyFile {

@@ -21,6 +21,17 @@
 using namespace kel;
 
 namespace {
+// The main menu as the program makes it, on a state that read no settings file.
+struct MenuFixture {
+    MainState state;
+    ui::Scheduler scheduler;
+    ui::LiveDriver driver{scheduler};
+    TFrm_Anim frames;
+    TFrm_Main menu{state, scheduler, driver, frames};
+};
+} // namespace
+
+namespace {
 struct Recorder : Reporter {
     QStringList lines;
     void AplStop(const QString& m, int kind) override { lines << QStringLiteral("%1|%2").arg(kind).arg(m); }
@@ -43,11 +54,8 @@ private Q_SLOTS:
 
 void TestMainMenu::windowLayout()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Anim frames;
-    TFrm_Main m(s, sched, driver, frames);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     QCOMPARE(m.windowTitle(), QString("MainMenu"));
     QCOMPARE(m.size(), QSize(749, 436));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -81,11 +89,8 @@ void TestMainMenu::windowLayout()
 
 void TestMainMenu::tabOrder()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Anim frames;
-    TFrm_Main m(s, sched, driver, frames);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     QStringList order;
     QWidget* w = m.Btn_Dribble;
     for (int i = 0; i < 10; ++i) {
@@ -101,11 +106,8 @@ void TestMainMenu::tabOrder()
 // title fits its frame, in whatever font the menu settled on here.
 void TestMainMenu::coatColourCaptionsShowWhole()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Anim frames;
-    TFrm_Main m(s, sched, driver, frames);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     m.show();
     QCOMPARE(m.RdBtn_Green->geometry(), QRect(16, 16, 49, 17));
     QCOMPARE(m.RdBtn_White->geometry(), QRect(16, 39, 60, 17));
@@ -137,11 +139,9 @@ void TestMainMenu::coatColourCaptionsShowWhole()
 
 void TestMainMenu::coatColourFollowsRadioButtons()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Anim frames;
-    TFrm_Main m(s, sched, driver, frames);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
+    MainState& s = f.state;
     QVERIFY(s.CoatGreen);
     m.RdBtn_White->setChecked(true);
     QVERIFY(!s.CoatGreen);

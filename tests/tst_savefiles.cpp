@@ -2,6 +2,7 @@
 // regular files, replaces atomically, writes in place where the folder forbids new
 // files (checked as an unprivileged user), and never reports a failed write as done.
 // The file dialogs draw their lists without reading any file.
+#include "TestFiles.h"
 #include "widgets/FileDialogs.h"
 #include "base/ProfileFile.h"
 #include "base/SafeSave.h"
@@ -75,18 +76,6 @@ int runChild()
     const bool ok = writeWith(qEnvironmentVariable(kChildOp), qEnvironmentVariable(kChildPath), &error);
     std::printf("%s\n", ok ? "saved" : qPrintable(error));
     return ok ? 0 : 1;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct NodeId {
