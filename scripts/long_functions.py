@@ -20,6 +20,8 @@ import sys
 
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "static_assert"}
 SCOPES = re.compile(r"\b(namespace|class|struct|union|enum)\b")
+# How a function's header may end before its body's brace.
+SIGNATURE_END = re.compile(r"(\)|\bconst|\boverride|\bfinal|\bnoexcept|\bmutable|->\s*[\w:<>&*\s]+|\)\s*[\w\s]*)$")
 
 
 def blank(text):
@@ -100,9 +102,11 @@ def functions(path):
             header = text[header_start:i]
             stripped = header.rstrip()
             name = name_of(header)
-            ends_sig = re.search(r"(\)|\bconst|\boverride|\bfinal|\bnoexcept|\bmutable|->\s*[\w:<>&*\s]+|\)\s*[\w\s]*)$", stripped)
-            if name and stripped and (stripped[-1].isalnum() or stripped[-1] in "_>") and ") :" in " ".join(stripped.split()) \
-                    and not ends_sig.group(0).strip() in ("const", "override", "final", "noexcept"):
+            ends_sig = SIGNATURE_END.search(stripped)
+            braced_member = stripped and (stripped[-1].isalnum() or stripped[-1] in "_>") \
+                and ") :" in " ".join(stripped.split())
+            qualifier = ends_sig.group(0).strip() if ends_sig else ""
+            if name and braced_member and qualifier not in ("const", "override", "final", "noexcept"):
                 stack.append("init")  # a member's braced initialiser in a constructor's list
             elif name and ends_sig:
                 stack.append("func")

@@ -3,9 +3,10 @@
 // are written on a pool of one thread (in the order the boards closed), a video on a
 // pool of its own, the plan's thumbnails and the handout's pictures on pools of a few
 // threads. A pool whose jobs make large pictures lets its threads go as soon as they
-// are idle (setExpiryTimeout(0)): a kept thread keeps the memory it worked in. A pool's owner waits for it before going (QThreadPool::waitForDone, also
-// done by its destructor), so what was started is finished, or cancelled through
-// the flag its job reads, before the program ends.
+// are idle (setExpiryTimeout(0)): a kept thread keeps the memory it worked in.
+// A pool's owner waits for it before going (QThreadPool::waitForDone, also done by
+// its destructor), so what was started is finished, or cancelled through the flag
+// its job reads, before the program ends.
 #include <QThreadPool>
 
 #include <future>

@@ -98,7 +98,8 @@ bool PixelPack::Open(const QString& path, const PixelPackKind& kind, QString* er
     QDataStream ds(view);
     ds.setByteOrder(QDataStream::LittleEndian);
     char magic[8];
-    if (ds.readRawData(magic, 8) != 8 || QByteArray(magic, 8) != kind.magic) return fail("not a pack of its kind", error);
+    if (ds.readRawData(magic, 8) != 8 || QByteArray(magic, 8) != kind.magic)
+        return fail("not a pack of its kind", error);
     qint32 count = 0;
     ds >> count;
     if (count < 0 || count > kind.maxCount) return fail("a pack of another catalogue", error);

@@ -522,7 +522,8 @@ bool PlanWindow::SaveAs(const QString& given)
     if (path.isEmpty()) {
         QString proposed = plan_.Title.isEmpty() ? tr("session") : plan_.Title.left(60);
         proposed.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n\\r\\t]")), QStringLiteral("_"));
-        path = plan::AskSaveName(this, main_.LastFolder(), proposed + QLatin1Char('.') + QLatin1String(plan::kExtension));
+        path = plan::AskSaveName(this, main_.LastFolder(),
+                                 proposed + QLatin1Char('.') + QLatin1String(plan::kExtension));
         if (path.isEmpty()) return false;
     }
     QString error;
@@ -541,7 +542,8 @@ bool PlanWindow::ExportHandout(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         const QString base = path_.isEmpty() ? tr("handout") : QFileInfo(path_).completeBaseName();
-        path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
+        path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"),
+                                   tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
     }
     const plan::Plan copy = plan_;

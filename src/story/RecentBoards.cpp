@@ -72,7 +72,8 @@ void RecentBoards::Keep(story::Story story, std::int64_t end, int mode, const QD
     auto job = std::make_shared<const Job>(Job{std::move(story), end, mode, closed});
     writer_.start([this, job] {
         QString error;
-        if (!write(*job, &error)) QMetaObject::invokeMethod(this, [this, error] { failed(error); }, Qt::QueuedConnection);
+        if (!write(*job, &error))
+            QMetaObject::invokeMethod(this, [this, error] { failed(error); }, Qt::QueuedConnection);
     });
 }
 

@@ -104,7 +104,8 @@ QString AskOpenName(QWidget* parent, QString* lastFolder, const QString& recent,
     const QString chosenFilter = filter.isEmpty() ? story::filter() : filter;
     if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, lastFolder, chosenFilter);
     const bool boards = !folder.entryList({QStringLiteral("*.") + QLatin1String(kExtension)}, QDir::Files).isEmpty();
-    return AskOpenDocumentName(parent, lastFolder, chosenFilter, boards ? folder.absolutePath() : QString(), {folder.absolutePath()});
+    return AskOpenDocumentName(parent, lastFolder, chosenFilter, boards ? folder.absolutePath() : QString(),
+                               {folder.absolutePath()});
 }
 
 } // namespace kel::story

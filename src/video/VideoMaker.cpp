@@ -144,8 +144,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     const bool haveMarked = markIn >= 0 && markOut > markIn;
     // What a coach chose last, for the next F7 while the program runs.
     const auto* last = run_ ? std::any_cast<VideoOptionsDialog::Choice>(&run_->VideoChoice) : nullptr;
-    VideoOptionsDialog options(last ? *last : VideoOptionsDialog::Choice(), haveEnter, now, now - lastEnter, toEnd, window_,
-                               haveMarked ? markOut - markIn : -1);
+    VideoOptionsDialog options(last ? *last : VideoOptionsDialog::Choice(), haveEnter, now, now - lastEnter, toEnd,
+                               window_, haveMarked ? markOut - markIn : -1);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
     if (run_) run_->VideoChoice = c;
@@ -153,7 +153,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     const QString proposed = FileStamp() + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
-    const QString path = AskSaveDocumentName(window_, run_ ? &run_->DocumentFolder : nullptr, proposed, filter + ";;" + tr("All files (*)"));
+    QString* lastFolder = run_ ? &run_->DocumentFolder : nullptr;
+    const QString path = AskSaveDocumentName(window_, lastFolder, proposed, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty()) return;
 
     StoryVideo job;

@@ -67,7 +67,8 @@ constexpr int kNoteMs = 1800;
 // The room above the timeline a note takes.
 constexpr int kNoteRoom = 40;
 // What a key, a click or the wheel over a playing board says.
-const char* const kWatchingNote = QT_TRANSLATE_NOOP("kel::BoardWindow", "Playing is for watching: F9 carries on live from here");
+const char* const kWatchingNote =
+    QT_TRANSLATE_NOOP("kel::BoardWindow", "Playing is for watching: F9 carries on live from here");
 
 // One layer of the timeline, as a picture of the window's `area`.
 QPixmap layerPicture(const QRect& window, const QRect& area, double dpr, const TimelineLook& look, TimelineLayer layer)
@@ -860,7 +861,8 @@ void BoardWindow::makeVideo()
     const story::Story& story = playback_ ? playback_->Played() : board_.Story;
     const std::int64_t now = playback_ ? playback_->Length() : board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = story.LastEnter();
-    if (!video_) video_ = new video::VideoMaker(this, &board_.Anim(), board_.Main.Run); // deleted by the window, after its thread
+    // Deleted by the window, after its thread.
+    if (!video_) video_ = new video::VideoMaker(this, &board_.Anim(), board_.Main.Run);
     video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback_ != nullptr,
                   markIn_, markOut_);
 }
