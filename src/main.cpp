@@ -1,4 +1,5 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
+#include "actors/Unit_Anim.h"
 #include "app/CommandLine.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
@@ -25,13 +26,16 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
     if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
 
+    // The run's pictures: filled by the menu once it is on screen, alive until every
+    // window that draws from them has gone.
+    kel::TFrm_Anim frames;
     kel::GuiReporter reporter;
     kel::MainState state;
     state.Report = &reporter;
     kel::ui::Scheduler scheduler;
     kel::ui::LiveDriver driver(scheduler);
 
-    kel::TFrm_Main menu(state, scheduler, driver);
+    kel::TFrm_Main menu(state, scheduler, driver, frames);
     // The settings are read as the menu is shown; without them the program ends.
     const QString iniPath = kel::places::SettingsFile();
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;

@@ -1,6 +1,6 @@
 #pragma once
 // A board opened on the virtual clock, with the program's pictures and a name list.
-#include "actors/Unit_Anim.h"
+#include "TestFrames.h"
 #include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
@@ -45,7 +45,7 @@ struct RecordingHost : kel::BoardHost {
 inline void PrepareMain(kel::MainState& main, RecordingReporter& reporter, int names)
 {
     main.Report = &reporter;
-    main.Anim = kel::ProgramFrameStore();
+    main.Anim = TestFrames();
     main.PlyLblFlg = 1;
     main.EneLblFlg = 1;
     for (int i = 0; i < names; ++i) {

@@ -2,7 +2,9 @@
 // read-only, a full disk, a picture saved into a missing folder. Each failure is
 // told to the user and the program goes on; only a settings file missing at start
 // ends it.
+#include "TestFiles.h"
 #include "BoardFixture.h"
+#include "MessageBoxCatcher.h"
 
 #include "base/MainStart.h"
 #include "base/SafeSave.h"
@@ -36,37 +38,6 @@
 using namespace kel;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// Closes each message box as it opens and keeps its text.
-class MessageBoxCatcher : public QObject {
-public:
-    MessageBoxCatcher()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
 
 // A file nobody may change while this lives, root included (the immutable flag).
 class ReadOnlyFile {

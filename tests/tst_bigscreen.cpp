@@ -2,6 +2,7 @@
 // whatever the window's size, pictures drawn at device size from full resolution,
 // names that stand out on both pitches, the F1 panel and its agreement with the README.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
 
 #include "widgets/HelpOverlay.h"
 #include "base/KeyHelp.h"
@@ -34,25 +35,15 @@ constexpr int kH = TFrm_Kelvaro::ClientHeight;
 
 // A live board window whose timers only the test moves: the virtual clock is set far
 // ahead of the real one, so the live driver never fires and syncing never moves it.
-struct WindowRun {
-    MainState main;
-    RecordingReporter reporter;
-    ui::Scheduler scheduler;
-    std::unique_ptr<ui::LiveDriver> driver;
-    std::unique_ptr<BoardWindow> window;
+struct WindowRun : BoardWindowFixture {
     static constexpr std::int64_t kStart = 1'000'000'000;
 
-    explicit WindowRun(int mode)
+    explicit WindowRun(int mode) : BoardWindowFixture(20, kStart)
     {
-        PrepareMain(main, reporter, 20);
         main.MySystemFlg = 1;
         main.EneSystemFlg = 3;
-        scheduler.AdvanceBy(kStart);
-        driver = std::make_unique<ui::LiveDriver>(scheduler);
-        main.GameMode = mode;
-        window = std::make_unique<BoardWindow>(main, scheduler, *driver);
+        open(mode);
     }
-    TFrm_Kelvaro& board() { return window->Board(); }
     // Shows the window at `size`; false when it never appears.
     bool showAt(QSize size)
     {
@@ -630,7 +621,8 @@ void TestBigScreen::mainMenuPanelHoldsBackItsClosingKey()
     state.Report = &reporter;
     ui::Scheduler scheduler;
     ui::LiveDriver driver(scheduler);
-    TFrm_Main menu(state, scheduler, driver);
+    TFrm_Anim frames;
+    TFrm_Main menu(state, scheduler, driver, frames);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     menu.RdBtn_White->setFocus();

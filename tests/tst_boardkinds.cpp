@@ -2,6 +2,7 @@
 // order of making, caption, names, labels and help keys, read off a board opened in
 // that mode, so that a wrong row fails here.
 #include "BoardFixture.h"
+#include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "base/KeyHelp.h"
@@ -120,7 +121,8 @@ void TestBoardKinds::kinds()
     state.Report = &reporter;
     ui::Scheduler scheduler;
     ui::LiveDriver driver(scheduler);
-    const TFrm_Main menu(state, scheduler, driver);
+    TFrm_Anim frames; // the menu fills it only when a board opens
+    const TFrm_Main menu(state, scheduler, driver, frames);
     const auto* onMenu = menu.findChild<QPushButton*>(button);
     QVERIFY(onMenu);
     QCOMPARE(onMenu->text(), name);

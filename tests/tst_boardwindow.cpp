@@ -1,6 +1,7 @@
 // The board's Qt window: what the mouse's wheel and extra buttons do there, the inputs
 // it keeps in the story, and the selection ring and sent mark it draws over the board.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
 #include "actors/Unit_SoccerClass.h"
 #include "window/BoardWindow.h"
 #include "window/SelectionOverlay.h"
@@ -20,24 +21,14 @@ using namespace kel;
 
 namespace {
 
-struct WindowFixture {
-    MainState main;
-    RecordingReporter reporter;
-    ui::Scheduler scheduler;
-    ui::LiveDriver driver{scheduler};
-    std::unique_ptr<BoardWindow> window;
-
-    explicit WindowFixture(int mode, bool green = true)
+struct WindowFixture : BoardWindowFixture {
+    explicit WindowFixture(int mode, bool green = true) : BoardWindowFixture(19)
     {
-        PrepareMain(main, reporter, 19);
         main.CoatGreen = green;
         main.EneSystemFlg = 7;
         main.MySystemFlg = 1;
-        window = std::make_unique<BoardWindow>(main, scheduler, driver);
-        main.GameMode = mode;
-        window->show();
+        open(mode).show();
     }
-    TFrm_Kelvaro& board() { return window->Board(); }
     // What the window shows now, every pixel painted afresh.
     QImage shown()
     {
@@ -128,7 +119,7 @@ class TestBoardWindow : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!ProgramFrameStore()) QSKIP("the pictures are missing");
+        if (!TestFrames()) QSKIP("the pictures are missing");
     }
 
     // The wheel zooms wherever the pointer is, over an open name chooser too, and leaves

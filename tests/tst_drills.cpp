@@ -2,6 +2,7 @@
 // the defenders of "3 : 1" and "5 : 2", the keys, the pitch mouse and the pen, and the
 // script driver itself.
 #include "BoardFixture.h"
+#include "ScriptRun.h"
 #include "driver/ScriptRunner.h"
 
 #include <QDir>
@@ -101,21 +102,12 @@ std::uint32_t seedBefore(double r)
     return (next - 1u) * inv;
 }
 
-struct ScriptResult {
-    int exit = -1;
-    QString out;
-    QString err;
-};
+using ScriptResult = ScriptRun;
 
+// With the shipped settings file.
 ScriptResult runInProcess(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
-    ScriptResult r;
-    QTextStream out(&r.out), err(&r.err);
-    r.exit = runner.Run(script, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return RunScript(script, QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
 }
 
 QString driverPath() { return QCoreApplication::applicationDirPath() + "/../kelvaro-script"; }

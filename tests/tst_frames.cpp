@@ -22,6 +22,7 @@ private Q_SLOTS:
     void packMatchesPictures();
     void brokenPackFallsBackToPictures_data();
     void brokenPackFallsBackToPictures();
+    void failedLoadLeavesNothingLoaded();
     void menuPicturesMatchDecoding();
     void menuPicturesRefusedWhenDamagedOrStale_data();
     void menuPicturesRefusedWhenDamagedOrStale();
@@ -124,6 +125,28 @@ void TestFrames::brokenPackFallsBackToPictures()
     for (const QString& n : TFrm_Anim::CatalogueNames())
         QVERIFY(QFile::copy(QStringLiteral(KELVARO_SOURCE_ASSETS "/") + n + ".png", d.filePath(n + ".png")));
     QVERIFY2(s.Load(d.path(), &why), qPrintable(why));
+    QCOMPARE(s.NameCount(), fromPng_.NameCount());
+}
+
+// A store that could not be filled says so, even when some pictures were read before
+// the missing one: its owner must not hand it out.
+void TestFrames::failedLoadLeavesNothingLoaded()
+{
+    QVERIFY(fromPng_.Loaded());
+    QTemporaryDir d;
+    const QStringList names = TFrm_Anim::CatalogueNames();
+    for (qsizetype i = 0; i < names.size() / 2; ++i)
+        QVERIFY(QFile::copy(QStringLiteral(KELVARO_SOURCE_ASSETS "/") + names.at(i) + ".png",
+                            d.filePath(names.at(i) + ".png")));
+    TFrm_Anim s;
+    QString why;
+    QVERIFY(!s.Load(d.path(), &why));
+    QVERIFY2(why.contains(names.at(names.size() / 2)), qPrintable(why));
+    QVERIFY(!s.Loaded());
+    // A good pack afterwards fills it.
+    QVERIFY(fromPng_.SavePack(d.filePath(TFrm_Anim::PackFileName()), &why));
+    QVERIFY2(s.Load(d.path(), &why), qPrintable(why));
+    QVERIFY(s.Loaded());
     QCOMPARE(s.NameCount(), fromPng_.NameCount());
 }
 

@@ -2,6 +2,7 @@
 // lines of a megabyte, values past the length read, absurd counts, duplicated
 // sections and keys, every kind of line end. Reading never crashes or hangs, and
 // writing then reading gives back what was written.
+#include "TestFiles.h"
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 
@@ -18,12 +19,6 @@ using namespace kel;
 namespace {
 
 const QString kHostile = QStringLiteral(KELVARO_TEST_DATA "/hostile");
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Every key the program reads, and a few it does not.
 const QList<QPair<QString, QString>> kKeys{

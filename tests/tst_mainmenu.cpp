@@ -1,5 +1,6 @@
 // The main menu window, the failure report, the start-up reading of the settings,
 // and the mapping of the platform's keys to the board's virtual-key codes.
+#include "actors/Unit_Anim.h"
 #include "base/MainStart.h"
 #include "app/Unit_Main.h"
 #include "window/KeyMap.h"
@@ -18,6 +19,17 @@
 #include <QtTest>
 
 using namespace kel;
+
+namespace {
+// The main menu as the program makes it, on a state that read no settings file.
+struct MenuFixture {
+    MainState state;
+    ui::Scheduler scheduler;
+    ui::LiveDriver driver{scheduler};
+    TFrm_Anim frames;
+    TFrm_Main menu{state, scheduler, driver, frames};
+};
+} // namespace
 
 namespace {
 struct Recorder : Reporter {
@@ -42,10 +54,8 @@ private Q_SLOTS:
 
 void TestMainMenu::windowLayout()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     QCOMPARE(m.windowTitle(), QString("MainMenu"));
     QCOMPARE(m.size(), QSize(749, 436));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -79,10 +89,8 @@ void TestMainMenu::windowLayout()
 
 void TestMainMenu::tabOrder()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     QStringList order;
     QWidget* w = m.Btn_Dribble;
     for (int i = 0; i < 10; ++i) {
@@ -98,10 +106,8 @@ void TestMainMenu::tabOrder()
 // title fits its frame, in whatever font the menu settled on here.
 void TestMainMenu::coatColourCaptionsShowWhole()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
     m.show();
     QCOMPARE(m.RdBtn_Green->geometry(), QRect(16, 16, 49, 17));
     QCOMPARE(m.RdBtn_White->geometry(), QRect(16, 39, 60, 17));
@@ -133,10 +139,9 @@ void TestMainMenu::coatColourCaptionsShowWhole()
 
 void TestMainMenu::coatColourFollowsRadioButtons()
 {
-    MainState s;
-    ui::Scheduler sched;
-    ui::LiveDriver driver(sched);
-    TFrm_Main m(s, sched, driver);
+    MenuFixture f;
+    TFrm_Main& m = f.menu;
+    MainState& s = f.state;
     QVERIFY(s.CoatGreen);
     m.RdBtn_White->setChecked(true);
     QVERIFY(!s.CoatGreen);

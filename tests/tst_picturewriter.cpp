@@ -1,4 +1,5 @@
 // Saving the board picture: BMP and JPEG files, failing writes, and the format chooser.
+#include "TestFiles.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_PictureSave.h"
 #include "FileSizeLimit.h"
@@ -21,19 +22,6 @@
 using namespace kel;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 quint32 le32(const QByteArray& b, int at)
 {

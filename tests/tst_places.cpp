@@ -1,6 +1,7 @@
 // Where the program keeps its files, for each way it can be laid out: a build folder or
 // an unpacked copy (everything beside the program) and an installed program (read-only
 // files under its prefix, the user's settings and data in the user's own folders).
+#include "ScriptRun.h"
 #include "base/MainStart.h"
 #include "base/MainState.h"
 #include "base/Places.h"
@@ -184,14 +185,9 @@ private Q_SLOTS:
         QVERIFY(writeFile(ini, shippedSettings()));
         // The board's pictures are the build folder's.
         places::SetProgramDirForTesting(QStringLiteral(KELVARO_BUILD_DIR), {});
-        ScriptRunner runner(ini);
-        QString out, err;
-        QTextStream os(&out), es(&err);
-        const int status = runner.Run(script, os, es);
-        os.flush();
-        es.flush();
-        QVERIFY2(status == exit, qPrintable(err));
-        QVERIFY2(!out.contains("MessageBox"), qPrintable(out));
+        const ScriptRun run = RunScript(script, ini);
+        QVERIFY2(run.exit == exit, qPrintable(run.err));
+        QVERIFY2(!run.out.contains("MessageBox"), qPrintable(run.out));
         const QStringList lines = QString::fromUtf8(readFile(ini)).split('\n');
         QVERIFY2(lines.contains(line), qPrintable(lines.join(" | ")));
     }

@@ -3,6 +3,8 @@
 // moments, its text holds every title and coaching point in order, no entry splits), and
 // the plan's document (every edit undone and redone exactly, typing one step a field,
 // entries known by id with their pictures and lengths, each story read once).
+#include "ScriptRun.h"
+#include "TestFrames.h"
 #include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
 #include "window/BoardWindow.h"
@@ -55,16 +57,12 @@ struct RecordingReporterForPlan : Reporter {
 // Runs a script in the driver of this process; its error output, empty on success.
 QString run(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int code = runner.Run(script, o, e);
-    e.flush();
-    return code == 0 ? QString() : (err.isEmpty() ? QStringLiteral("exit %1").arg(code) : err);
+    const ScriptRun r = RunScript(script);
+    return r.exit == 0 ? QString() : (r.err.isEmpty() ? QStringLiteral("exit %1").arg(r.exit) : r.err);
 }
 
 // The pictures as the program draws them: each board played to its moment.
-plan::PictureSource played(const TFrm_Anim* frames = nullptr)
+plan::PictureSource played(const TFrm_Anim* frames = TestFrames())
 {
     return {PictureAt::Size(), PictureAt(frames)};
 }
@@ -594,7 +592,7 @@ struct Program {
     plan::PictureSource pictures;
     Program()
     {
-        main.Anim = ProgramFrameStore();
+        main.Anim = TestFrames();
         main.TeamName = "Menu FC";
         pictures = played(main.Anim);
     }
@@ -789,11 +787,12 @@ void TestPlan::menuOpensPlansByKeyAndByFile()
     Program prog;
     RecordingReporterForPlan reporter;
     prog.main.Report = &reporter;
+    TFrm_Anim frames; // the menu's own; the state already has the tests'
     // The menu, its drop handler within reach.
     struct Menu : TFrm_Main {
         using TFrm_Main::TFrm_Main;
         using TFrm_Main::dropEvent;
-    } menu(prog.main, prog.clock, prog.driver);
+    } menu(prog.main, prog.clock, prog.driver, frames);
     menu.show();
     QVERIFY(QTest::qWaitForWindowExposed(&menu));
     QString seen;

@@ -2,6 +2,8 @@
 // paused and resumed, looping; the window's playback is for watching, carries on
 // live on purpose, and its pen over a paused moment stays out of the story.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
+#include "ScriptRun.h"
 #include "driver/BoardDump.h"
 #include "window/BoardView.h"
 #include "window/BoardWindow.h"
@@ -44,14 +46,9 @@ const char kScene[] = "nosettings\nseed 777\nteam my \"Reds\"\nopen 3\n"
 
 QString runScript(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    const int status = runner.Run(script, o, e);
-    o.flush();
-    e.flush();
-    if (status != ScriptRunner::Ok) qWarning() << "script failed:" << err;
-    return out;
+    const ScriptRun r = RunScript(script);
+    if (r.exit != ScriptRunner::Ok) qWarning() << "script failed:" << r.err;
+    return r.out;
 }
 
 // The scene as a saved board, made by the script driver.
@@ -106,28 +103,13 @@ Seen boardAt(const TFrm_Kelvaro& b)
 }
 
 // A window playing the scene on a live clock.
-struct Watching {
-    MainState main;
-    RecordingReporter reporter;
-    ui::Scheduler clock;
-    ui::LiveDriver driver{clock};
-    std::unique_ptr<BoardWindow> w;
-
-    explicit Watching(const story::Story& played = scene())
+struct Watching : BoardWindowFixture {
+    explicit Watching(const story::Story& played = scene()) : BoardWindowFixture(0)
     {
-        PrepareMain(main, reporter, 0);
-        played.Open.ApplyTo(main);
-        w = std::make_unique<BoardWindow>(main, clock, driver);
-        w->Play(std::make_unique<story::Story>(played));
-        w->show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        play(played).show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
-    TFrm_Kelvaro& b() { return w->Board(); }
-    std::int64_t now()
-    {
-        driver.Sync();
-        return b().StoryTime();
-    }
+    TFrm_Kelvaro& b() { return board(); }
 };
 
 // The transport alone, no window: a board playing `played` on a live clock, or live
@@ -233,7 +215,7 @@ void TestPlayback::seekAnywhereIsTheStraightRun()
 {
     QString text;
     const story::Story& s = scene(&text);
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString error;
     QVERIFY2(player.Load(text, &error), qPrintable(error));
     story::Playback& p = player.Playing();
@@ -269,7 +251,7 @@ void TestPlayback::loopPlaysItsStretchTheSameEachTime()
 {
     QString text;
     scene(&text);
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QVERIFY(player.Load(text, nullptr));
     story::Playback& p = player.Playing();
     const auto ticks = p.Ticks();
@@ -400,30 +382,30 @@ void TestPlayback::inputOnAPlayingBoardChangesNothing()
     Watching v;
     const story::Story& s = scene();
     // Held at a moment: nothing a coach does to the board changes it or its story.
-    QVERIFY(v.w->SeekTo(1500));
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QVERIFY(v.window->SeekTo(1500));
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
     const Seen before = boardAt(v.b());
     const std::size_t kept = v.b().Story.Events().size();
-    const QPoint pitch = v.w->View().ToWindow().map(QPoint(360, 250));
+    const QPoint pitch = v.window->View().ToWindow().map(QPoint(360, 250));
     for (Qt::Key k : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Left, Qt::Key_Plus, Qt::Key_C, Qt::Key_V, Qt::Key_1})
-        QTest::keyClick(v.w.get(), k);
-    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, pitch);
-    QTest::mouseClick(v.w.get(), Qt::RightButton, {}, pitch);
-    QTest::mouseDClick(v.w.get(), Qt::LeftButton, {}, pitch);
-    QWheelEvent wheel(pitch, v.w->mapToGlobal(pitch), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(v.w.get(), &wheel);
-    QVERIFY(v.w->Playing());
+        QTest::keyClick(v.window.get(), k);
+    QTest::mouseClick(v.window.get(), Qt::LeftButton, {}, pitch);
+    QTest::mouseClick(v.window.get(), Qt::RightButton, {}, pitch);
+    QTest::mouseDClick(v.window.get(), Qt::LeftButton, {}, pitch);
+    QWheelEvent wheel(pitch, v.window->mapToGlobal(pitch), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v.window.get(), &wheel);
+    QVERIFY(v.window->Playing());
     QCOMPARE(v.b().Story.Events().size(), kept);
     const Seen after = boardAt(v.b());
     QCOMPARE(after.dump, before.dump);
     QVERIFY(after.picture == before.picture);
     // The playing mark says so for a moment.
-    QVERIFY(!v.w->Timeline().note.isEmpty());
+    QVERIFY(!v.window->Timeline().note.isEmpty());
     // Going on after clicks and keys while playing: the end is the story's own.
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
-    QTest::keyClick(v.w.get(), Qt::Key_Space);
-    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, pitch);
-    QTest::keyClick(v.w.get(), Qt::Key_F4);
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    QTest::keyClick(v.window.get(), Qt::Key_Space);
+    QTest::mouseClick(v.window.get(), Qt::LeftButton, {}, pitch);
+    QTest::keyClick(v.window.get(), Qt::Key_F4);
     QCOMPARE(v.now(), s.End);
     QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
 }
@@ -432,34 +414,34 @@ void TestPlayback::timelineLiesOverTheBoard()
 {
     Watching v;
     // The board keeps the place and size it has live; the bar lies over its bottom.
-    const BoardView live = BoardView::Fit(v.w->size(), v.w->devicePixelRatioF());
-    QCOMPARE(v.w->View().Scale(), live.Scale());
-    QCOMPARE(v.w->View().Offset(), live.Offset());
-    const QRect bar = TimelineRect(v.w->rect());
-    QVERIFY(v.w->View().BoardArea().toAlignedRect().contains(bar));
-    QVERIFY(v.w->SeekTo(1500));
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
-    QTest::keyClick(v.w.get(), Qt::Key_P);
-    QVERIFY(v.w->Tele().On);
+    const BoardView live = BoardView::Fit(v.window->size(), v.window->devicePixelRatioF());
+    QCOMPARE(v.window->View().Scale(), live.Scale());
+    QCOMPARE(v.window->View().Offset(), live.Offset());
+    const QRect bar = TimelineRect(v.window->rect());
+    QVERIFY(v.window->View().BoardArea().toAlignedRect().contains(bar));
+    QVERIFY(v.window->SeekTo(1500));
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    QTest::keyClick(v.window.get(), Qt::Key_P);
+    QVERIFY(v.window->Tele().On);
     const auto drag = [&](QPoint from, QPoint to) {
-        QTest::mousePress(v.w.get(), Qt::LeftButton, {}, from);
-        QTest::mouseMove(v.w.get(), (from + to) / 2);
-        QTest::mouseMove(v.w.get(), to);
-        QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, to);
+        QTest::mousePress(v.window.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(v.window.get(), (from + to) / 2);
+        QTest::mouseMove(v.window.get(), to);
+        QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, to);
     };
     // On the bar the pen does not draw, though the board lies under it: the track seeks,
     // its label does nothing.
-    const std::int64_t length = v.w->Player()->Length();
-    const int x = TimelineKnobX(v.w->rect(), 3000, length);
-    QTest::mouseClick(v.w.get(), Qt::LeftButton, {}, QPoint(x, bar.center().y()));
-    const std::int64_t sought = TimelineTimeAt(v.w->rect(), x, length);
+    const std::int64_t length = v.window->Player()->Length();
+    const int x = TimelineKnobX(v.window->rect(), 3000, length);
+    QTest::mouseClick(v.window.get(), Qt::LeftButton, {}, QPoint(x, bar.center().y()));
+    const std::int64_t sought = TimelineTimeAt(v.window->rect(), x, length);
     QCOMPARE(v.now(), sought);
     drag(QPoint(bar.left() + 20, bar.center().y()), QPoint(bar.left() + 60, bar.center().y()));
-    QVERIFY(v.w->Tele().Empty());
+    QVERIFY(v.window->Tele().Empty());
     QCOMPARE(v.now(), sought);
     // Just above it the pen draws on the board.
     drag(QPoint(x, bar.top() - 30), QPoint(x + 60, bar.top() - 60));
-    QCOMPARE(v.w->Tele().Strokes().size(), std::size_t(1));
+    QCOMPARE(v.window->Tele().Strokes().size(), std::size_t(1));
     QCOMPARE(v.now(), sought);
 }
 
@@ -467,20 +449,20 @@ void TestPlayback::timelineShowsEachChange()
 {
     // The bar is kept as pictures: each change shows, and coming back shows the same.
     Watching v;
-    QVERIFY(v.w->SeekTo(1500));
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
-    const QRect bar = TimelineRect(v.w->rect());
-    const auto shot = [&] { return v.w->grab(bar).toImage(); };
+    QVERIFY(v.window->SeekTo(1500));
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    const QRect bar = TimelineRect(v.window->rect());
+    const auto shot = [&] { return v.window->grab(bar).toImage(); };
     const QImage first = shot();
     const struct {
         const char* what;
         std::function<void()> change, back;
     } changes[] = {
-        {"speed", [&] { v.w->ChangeSpeed(1); }, [&] { v.w->ChangeSpeed(-1); }},
-        {"position", [&] { QVERIFY(v.w->SeekTo(2600)); }, [&] { QVERIFY(v.w->SeekTo(1500)); }},
-        {"a second on", [&] { QVERIFY(v.w->SeekTo(2100)); }, [&] { QVERIFY(v.w->SeekTo(1500)); }},
-        {"loop", [&] { v.w->SetLoop(LoopKind::Whole); }, [&] { v.w->SetLoop(LoopKind::Off); }},
-        {"pause", [&] { QTest::keyClick(v.w.get(), Qt::Key_F8); QTest::keyClick(v.w.get(), Qt::Key_F8); }, [] {}},
+        {"speed", [&] { v.window->ChangeSpeed(1); }, [&] { v.window->ChangeSpeed(-1); }},
+        {"position", [&] { QVERIFY(v.window->SeekTo(2600)); }, [&] { QVERIFY(v.window->SeekTo(1500)); }},
+        {"a second on", [&] { QVERIFY(v.window->SeekTo(2100)); }, [&] { QVERIFY(v.window->SeekTo(1500)); }},
+        {"loop", [&] { v.window->SetLoop(LoopKind::Whole); }, [&] { v.window->SetLoop(LoopKind::Off); }},
+        {"pause", [&] { QTest::keyClick(v.window.get(), Qt::Key_F8); QTest::keyClick(v.window.get(), Qt::Key_F8); }, [] {}},
     };
     for (const auto& c : changes) {
         c.change();
@@ -488,36 +470,36 @@ void TestPlayback::timelineShowsEachChange()
         c.back();
         QVERIFY2(shot() == first, c.what);
     }
-    v.w->SetMark(true, 500);
+    v.window->SetMark(true, 500);
     QVERIFY(shot() != first);
 }
 
 void TestPlayback::penOverAPauseStaysOffTheStory()
 {
     Watching v;
-    QVERIFY(v.w->SeekTo(3000));
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QVERIFY(v.window->SeekTo(3000));
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
     const Seen before = boardAt(v.b());
     const QString storyBefore = v.b().StoryText();
-    const QImage windowBefore = v.w->grab().toImage();
+    const QImage windowBefore = v.window->grab().toImage();
     // P, then an arrow dragged over the frozen moment.
-    QTest::keyClick(v.w.get(), Qt::Key_P);
-    QVERIFY(v.w->Tele().On);
-    const auto at = [&](int x, int y) { return v.w->View().ToWindow().map(QPoint(x, y)); };
-    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
-    QTest::mouseMove(v.w.get(), at(260, 280));
-    QTest::mouseMove(v.w.get(), at(330, 250));
-    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(330, 250));
-    QCOMPARE(v.w->Tele().Strokes().size(), std::size_t(1));
-    QCOMPARE(v.w->Tele().Strokes().front().Kind, PenKind::Arrow);
+    QTest::keyClick(v.window.get(), Qt::Key_P);
+    QVERIFY(v.window->Tele().On);
+    const auto at = [&](int x, int y) { return v.window->View().ToWindow().map(QPoint(x, y)); };
+    QTest::mousePress(v.window.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseMove(v.window.get(), at(260, 280));
+    QTest::mouseMove(v.window.get(), at(330, 250));
+    QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, at(330, 250));
+    QCOMPARE(v.window->Tele().Strokes().size(), std::size_t(1));
+    QCOMPARE(v.window->Tele().Strokes().front().Kind, PenKind::Arrow);
     // On the window, not on the board, not in its story.
-    QVERIFY(v.w->grab().toImage() != windowBefore);
+    QVERIFY(v.window->grab().toImage() != windowBefore);
     const Seen after = boardAt(v.b());
     QCOMPARE(after.dump, before.dump);
     QVERIFY(after.picture == before.picture);
     QCOMPARE(v.b().StoryText(), storyBefore);
     // A picture with the strokes differs from the board's exactly where they are drawn.
-    const QImage marked = v.w->Tele().Over(v.b().GrabClient());
+    const QImage marked = v.window->Tele().Over(v.b().GrabClient());
     QVERIFY(marked != after.picture);
     QVERIFY(marked.pixel(265, 275) != after.picture.pixel(265, 275));
     QCOMPARE(marked.pixel(600, 600), after.picture.pixel(600, 600));
@@ -528,30 +510,30 @@ void TestPlayback::penOverAPauseStaysOffTheStory()
         Answering answer(shot, [](QWidget* top) {
             if (auto* chooser = qobject_cast<TFrm_PictureSave*>(top)) chooser->Btn_BMP->click();
         });
-        QTest::keyClick(v.w.get(), Qt::Key_S);
+        QTest::keyClick(v.window.get(), Qt::Key_S);
         QVERIFY(answer.fileAnswered);
     }
     QCOMPARE(QImage(shot).convertToFormat(QImage::Format_RGB32), marked.convertToFormat(QImage::Format_RGB32));
     QCOMPARE(v.b().StoryText(), storyBefore);
     // Backspace takes it back; a new one goes when playing goes on.
-    QTest::keyClick(v.w.get(), Qt::Key_Backspace);
-    QVERIFY(v.w->Tele().Empty());
-    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
-    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 300));
-    QVERIFY(!v.w->Tele().Empty());
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
-    QVERIFY(v.w->Tele().Empty());
+    QTest::keyClick(v.window.get(), Qt::Key_Backspace);
+    QVERIFY(v.window->Tele().Empty());
+    QTest::mousePress(v.window.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, at(300, 300));
+    QVERIFY(!v.window->Tele().Empty());
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    QVERIFY(v.window->Tele().Empty());
     // ...or when the playback moves; and carrying on, the story holds none of it.
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
-    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
-    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 320));
-    QVERIFY(!v.w->Tele().Empty());
-    QVERIFY(v.w->SeekTo(3100));
-    QVERIFY(v.w->Tele().Empty());
-    QTest::mousePress(v.w.get(), Qt::LeftButton, {}, at(200, 300));
-    QTest::mouseRelease(v.w.get(), Qt::LeftButton, {}, at(300, 320));
-    QTest::keyClick(v.w.get(), Qt::Key_F9);
-    QVERIFY(v.w->Tele().Empty());
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    QTest::mousePress(v.window.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, at(300, 320));
+    QVERIFY(!v.window->Tele().Empty());
+    QVERIFY(v.window->SeekTo(3100));
+    QVERIFY(v.window->Tele().Empty());
+    QTest::mousePress(v.window.get(), Qt::LeftButton, {}, at(200, 300));
+    QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, at(300, 320));
+    QTest::keyClick(v.window.get(), Qt::Key_F9);
+    QVERIFY(v.window->Tele().Empty());
     QCOMPARE(v.b().StoryText(), cut(scene(), 3100).Text(3100));
 }
 
@@ -565,7 +547,7 @@ void TestPlayback::longSeekAnswersAndCancels()
     QString error;
     QVERIFY2(story::Parse(text, s, &error), qPrintable(error));
     Watching v(s);
-    QTest::keyClick(v.w.get(), Qt::Key_F8);
+    QTest::keyClick(v.window.get(), Qt::Key_F8);
     // The window answers all along: a timer of 20 ms never waits half a second.
     QElapsedTimer gap;
     qint64 worst = 0;
@@ -577,7 +559,7 @@ void TestPlayback::longSeekAnswersAndCancels()
     QTimer press;
     press.setInterval(50);
     QObject::connect(&press, &QTimer::timeout, [&] {
-        auto* progress = v.w->findChild<QProgressDialog*>();
+        auto* progress = v.window->findChild<QProgressDialog*>();
         if (!progress || !progress->isVisible()) return;
         shown = true;
         if (cancelling) progress->cancel();
@@ -587,13 +569,13 @@ void TestPlayback::longSeekAnswersAndCancels()
     for (bool cancel : {false, true}) {
         cancelling = cancel;
         shown = false;
-        QVERIFY(v.w->SeekTo(0));
+        QVERIFY(v.window->SeekTo(0));
         tick.start();
         press.start();
         gap.start();
         worst = 0;
         took.start();
-        const bool done = v.w->SeekTo(s.End);
+        const bool done = v.window->SeekTo(s.End);
         const qint64 wall = took.elapsed();
         tick.stop();
         press.stop();
@@ -608,7 +590,7 @@ void TestPlayback::longSeekAnswersAndCancels()
             QVERIFY(shown);
             QCOMPARE(v.now(), s.End);
         }
-        QVERIFY(!v.w->findChild<QProgressDialog*>());
+        QVERIFY(!v.window->findChild<QProgressDialog*>());
     }
 }
 
@@ -838,8 +820,8 @@ void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch()
     QFETCH(int, frames);
     Watching v;
     if (in >= 0) {
-        v.w->SetMark(true, in);
-        v.w->SetMark(false, out);
+        v.window->SetMark(true, in);
+        v.window->SetMark(false, out);
     }
     QTemporaryDir dir;
     const QString path = dir.filePath("whole.gif");
@@ -859,7 +841,7 @@ void TestPlayback::videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch()
         options->accept();
     });
     QTest::qWait(100);
-    QTest::keyClick(v.w.get(), Qt::Key_F7);
+    QTest::keyClick(v.window.get(), Qt::Key_F7);
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 120000);
     QVERIFY(answer.fileAnswered);
     // The dialogs stood over a still clock.

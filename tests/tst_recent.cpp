@@ -29,6 +29,7 @@ namespace {
 
 // The menu as the program makes it, its recent boards in a folder of the test's.
 struct Menu {
+    TFrm_Anim frames; // the menu's own store: the state already has the tests'
     MainState state;
     RecordingReporter reporter;
     ui::Scheduler clock;
@@ -40,7 +41,7 @@ struct Menu {
         PrepareMain(state, reporter, 12);
         state.MySystemFlg = 1;
         state.EneSystemFlg = 7;
-        menu = std::make_unique<TFrm_Main>(state, clock, driver);
+        menu = std::make_unique<TFrm_Main>(state, clock, driver, frames);
         menu->Recent().SetFolder(recent);
         menu->show();
     }
@@ -75,7 +76,7 @@ QString readAll(const QString& path)
 // The board's state at the end of a saved board, as its own player gives it.
 QString playedDump(const QString& text)
 {
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString error;
     if (!player.Load(text, &error)) return QStringLiteral("not a saved board: ") + error;
     player.AdvanceTo(player.Duration());
@@ -118,7 +119,7 @@ class TestRecent : public QObject {
 private Q_SLOTS:
     void initTestCase()
     {
-        if (!ProgramFrameStore()) QSKIP("the pictures are missing");
+        if (!TestFrames()) QSKIP("the pictures are missing");
     }
 
     // The closed board's story is in the folder, and playing it gives the board as it
@@ -212,6 +213,45 @@ private Q_SLOTS:
         QVERIFY(played);
         m.menu->Recent().Flush();
         QCOMPARE(m.menu->Recent().Files(), kept);
+    }
+
+    // The folder chosen in one board's dialog is where the next one's starts, a board
+    // opened from a file (on a state of its own) and the menu's F3 included: the run
+    // keeps one memory, and a second menu starts without it.
+    void dialogsShareTheRunsLastFolder()
+    {
+        QTemporaryDir dir;
+        const QString chosen = QDir(dir.filePath("chosen")).absolutePath();
+        QVERIFY(QDir().mkpath(chosen));
+        const QString saved = chosen + "/first.kelvaro";
+        auto saveWithF2 = [](QWidget* w, const QString& path, QString* start) {
+            AnswerFileDialog(path, [start](QFileDialog* dialog) { *start = dialog->directory().absolutePath(); });
+            QTest::keyPress(w, Qt::Key_F2);
+            QTest::keyRelease(w, Qt::Key_F2);
+        };
+        QString firstStart, secondStart, menuStart;
+        Menu m(dir.filePath("recent"));
+        m.openBoard(gmThreeOnOne, [&](BoardWindow& w) {
+            saveWithF2(&w, saved, &firstStart);
+            w.close();
+        });
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(firstStart != chosen);
+        m.openStory(saved, [&](BoardWindow& w) {
+            saveWithF2(&w, dir.filePath("second.kelvaro"), &secondStart);
+            w.close();
+        });
+        QCOMPARE(secondStart, chosen);
+        // Saved in the test's folder: that is the folder F3 starts in now.
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            menuStart = dialog->directory().absolutePath();
+            dialog->reject();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F3);
+        QCOMPARE(menuStart, QDir(dir.path()).absolutePath());
+        m.menu->Recent().Flush();
+        Menu other(dir.filePath("recent2"));
+        QVERIFY(!other.state.LastFolder() || other.state.LastFolder()->isEmpty());
     }
 
     // An hour's story: closing copies it, the writing happens behind; the file is whole.

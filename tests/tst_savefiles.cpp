@@ -2,6 +2,7 @@
 // regular files, replaces atomically, writes in place where the folder forbids new
 // files (checked as an unprivileged user), and never reports a failed write as done.
 // The file dialogs draw their lists without reading any file.
+#include "TestFiles.h"
 #include "widgets/FileDialogs.h"
 #include "base/ProfileFile.h"
 #include "base/SafeSave.h"
@@ -75,18 +76,6 @@ int runChild()
     const bool ok = writeWith(qEnvironmentVariable(kChildOp), qEnvironmentVariable(kChildPath), &error);
     std::printf("%s\n", ok ? "saved" : qPrintable(error));
     return ok ? 0 : 1;
-}
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
 
 struct NodeId {
@@ -471,6 +460,7 @@ private Q_SLOTS:
             {true, "202502010905.mp4", chosen, home + "/clip.mp4"},           // F7
             {false, {}, home, chosen + "/drill.kelvaro"},                      // F3
         };
+        QString last; // the run's memory, as the menu keeps it
         for (const Step& step : steps) {
             QString seenFolder, seenName;
             QTimer answer;
@@ -491,8 +481,8 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(dialog, "accept"); // as the Save or Open button does
             });
             answer.start();
-            const QString got = step.save ? AskSaveDocumentName(nullptr, step.proposed, "All files (*)")
-                                          : AskOpenDocumentName(nullptr, "All files (*)");
+            const QString got = step.save ? AskSaveDocumentName(nullptr, &last, step.proposed, "All files (*)")
+                                          : AskOpenDocumentName(nullptr, &last, "All files (*)");
             QCOMPARE(seenFolder, step.startsIn);
             if (step.save) QCOMPARE(seenName, step.startsIn + "/" + step.proposed);
             QCOMPARE(got, step.answer);

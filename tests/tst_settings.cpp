@@ -1,5 +1,6 @@
 // The settings file: reading and writing by the profile rules, the two writing
 // sequences, encodings, line ends, failing writes and hostile files.
+#include "TestFiles.h"
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 #include "FileSizeLimit.h"
@@ -20,19 +21,6 @@
 using namespace kel;
 
 namespace {
-
-QByteArray readBytes(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return QByteArray();
-    return f.readAll();
-}
-
-bool writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
-}
 
 // Bytes of a literal that may hold NULs.
 template <qsizetype N>

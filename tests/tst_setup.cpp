@@ -1,5 +1,6 @@
 // The member editor and the formation chooser: what they show, what clicks and typing
 // change, and what closing them leaves in the settings file.
+#include "MessageBoxCatcher.h"
 #include "base/MainState.h"
 #include "base/Settings.h"
 #include "setup/Unit_Member.h"
@@ -32,25 +33,6 @@ class RecordingReporter : public Reporter {
 public:
     void AplStop(const QString& message, int kind) override { stops.append({message, kind}); }
     QList<RecordedStop> stops;
-};
-
-// Dismisses every message box that comes up while it lives and keeps its text.
-class MessageBoxCatcher : public QObject {
-public:
-    MessageBoxCatcher()
-    {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                texts.append(box->text());
-                box->done(QMessageBox::Ok);
-            }
-        });
-        timer_.start(5);
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
 };
 
 void WriteFile(const QString& path, const QByteArray& bytes)

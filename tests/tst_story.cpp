@@ -2,6 +2,7 @@
 // outside input, and played again to the very same board, from the live window,
 // from a script and from a saved file alone.
 #include "BoardFixture.h"
+#include "ScriptRun.h"
 #include "app/Unit_Main.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
@@ -33,23 +34,12 @@ using story::Kind;
 
 namespace {
 
-struct RunResult {
-    int exit = -1;
-    QString out;
-    QString err;
-};
+using RunResult = ScriptRun;
 
-// The script driver, in this process; its settings file is one that does not exist,
-// so a saved board that still read one would fail.
+// The script driver, in this process, without a settings file.
 RunResult run(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral("/nonexistent/Kelvaro.ini"));
-    RunResult r;
-    QTextStream out(&r.out), err(&r.err);
-    r.exit = runner.Run(script, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return RunScript(script);
 }
 
 // The real script driver beside the tests folder, with `args` and `input` on its standard
@@ -360,7 +350,7 @@ void TestStory::scriptStoryAndPlaybackAgree()
     QCOMPARE(dumps(alone.out), QStringList{s.direct.last()});
 
     // ...and by the headless player, stopping at every point in between.
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString error;
     QVERIFY2(player.Load(saved, &error), qPrintable(error));
     QCOMPARE(player.Duration(), s.times.last());
@@ -381,7 +371,7 @@ void TestStory::storyOfAReplayIsTheSameStory()
     // Played and saved again: not a line more or less, and the names as they were.
     QCOMPARE(run(saved + "story " + second + "\n").exit, 0);
     QCOMPARE(readAll(second), saved);
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QVERIFY(player.Load(saved, nullptr));
     QCOMPARE(player.Loaded().Open.Members, kHardNames);
     QCOMPARE(player.Loaded().Open.TeamName, s.f.main.TeamName);
@@ -412,7 +402,7 @@ void TestStory::liveWindowPlaysBackExactly()
     MainState main;
     RecordingReporter reporter;
     main.Report = &reporter;
-    main.Anim = ProgramFrameStore();
+    main.Anim = TestFrames();
     QVERIFY(main.Anim);
     for (const QString& n : kHardNames) {
         main.MemberNames.Add(n);
@@ -589,7 +579,7 @@ void TestStory::hostileFilesAreRefused()
     QString why;
     QVERIFY(!story::Parse(text, s, &why));
     QVERIFY2(why.startsWith(error), qPrintable(why));
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QVERIFY(!player.Load(text, &why));
 }
 
@@ -601,7 +591,7 @@ void TestStory::hostileCorpusIsRefusedOrPlayed()
     for (const QString& name : files) {
         QString text, why;
         const bool read = story::ReadFile(dir.filePath(name), text, &why);
-        StoryPlayer player;
+        StoryPlayer player(TestFrames());
         if (!read || !player.Load(text, &why)) {
             QVERIFY2(why.contains(QRegularExpression("line \\d+: |Cannot open")), qPrintable(name + ": " + why));
             continue;
@@ -662,7 +652,7 @@ void TestStory::windowPlaysAFileAndCarriesOn()
     MainState main;
     RecordingReporter reporter;
     main.Report = &reporter;
-    main.Anim = ProgramFrameStore();
+    main.Anim = TestFrames();
     loaded->Open.ApplyTo(main);
     ui::Scheduler clock;
     ui::LiveDriver driver(clock);
@@ -718,7 +708,8 @@ void TestStory::menuOpensAFileOrSaysWhatIsWrong()
     state.MemberNames.Add("Zed");
     ui::Scheduler clock;
     ui::LiveDriver driver(clock);
-    TFrm_Main menu(state, clock, driver);
+    TFrm_Anim frames;
+    TFrm_Main menu(state, clock, driver, frames);
     menu.show();
 
     // What is on screen once the file has been opened, then closed.
@@ -844,7 +835,7 @@ void TestStory::playCommand()
     if (exit != 0) return;
     // The same as the headless player of the window's playback, then the script's inputs
     // given straight to that board.
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QString why;
     QVERIFY2(player.Load(file, &why), qPrintable(why));
     player.AdvanceTo(player.Duration());
@@ -994,7 +985,7 @@ void TestStory::longNamesAreHeld()
     QVERIFY2(scripted.exit == 0, qPrintable(scripted.err));
     QVERIFY(!scripted.out.contains(kept + kept.left(1)));
 
-    StoryPlayer player;
+    StoryPlayer player(TestFrames());
     QVERIFY2(player.Load(text, &why), qPrintable(why));
     player.AdvanceTo(player.Duration());
     TFrm_Kelvaro& b = player.Board();

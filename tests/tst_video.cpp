@@ -2,6 +2,8 @@
 // the same libraries (frames, size, rate, duration, pictures against the exported ones),
 // the story renderer used by F7, and what a cancel or a failure leaves behind.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
+#include "ScriptRun.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
 #include "driver/ScriptRunner.h"
@@ -132,20 +134,12 @@ double shareBeyond(const QImage& a, const QImage& b, int limit)
     return double(beyond) / (double(a.width()) * a.height());
 }
 
-struct Run {
-    int exit = -1;
-    QString out, err;
-};
+using Run = ScriptRun;
 
+// With the shipped settings file.
 Run runScript(const QString& script)
 {
-    ScriptRunner runner(QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
-    Run r;
-    QTextStream out(&r.out), err(&r.err);
-    r.exit = runner.Run(script, out, err);
-    out.flush();
-    err.flush();
-    return r;
+    return RunScript(script, QStringLiteral(KELVARO_SOURCE_ASSETS "/../data/Kelvaro.ini"));
 }
 
 // "3 : 3": a pass, a run, the defenders on their way, a lob, a shot; the ball in the
@@ -241,12 +235,6 @@ QList<QProgressDialog*> progressShown()
     return shown;
 }
 
-struct LiveWindow {
-    MainState main;
-    RecordingReporter reporter;
-    ui::Scheduler clock;
-    ui::LiveDriver driver{clock};
-};
 
 } // namespace
 
@@ -495,6 +483,7 @@ void TestVideo::noFileAfterCancelOrFailure()
     }
     QDir(dir.path()).mkdir("sub");
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = savedStory(QString(kDrill) + "advance 2000\n");
     QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 2000;
@@ -556,6 +545,7 @@ void TestVideo::storyVideoOverARange()
     f.main.Rand.Seed = 12345;
     const QString drill = openingScript(f.main, gmThreeOnThree) + QString(kDrill).mid(int(std::strlen("open 3\n")));
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = savedStory(drill + "advance 700\nkey 13\nadvance 1000\n");
     QVERIFY(job.story.startsWith(story::kHeader) && job.story.contains("\nseed 12345\n"));
     job.from = 1940;
@@ -597,6 +587,7 @@ void TestVideo::renderingBesideALiveBoard()
 
     QTemporaryDir dir;
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = savedStory(QString(kDrill) + "wheel up\nwheel up\nadvance 3000\n");
     QVERIFY(job.story.startsWith(story::kHeader));
     job.to = 3000;
@@ -620,12 +611,11 @@ void TestVideo::closedBoardsVideoCompletes()
     // F7, then the board closes at once: the video is made all the same, its progress a
     // tool window of the board, then of the window the board belonged to, until done.
     QTemporaryDir dir;
-    LiveWindow l;
-    PrepareMain(l.main, l.reporter, 12);
+    BoardWindowFixture l(12);
     QWidget menu;
     menu.show();
     l.main.GameMode = gmThreeOnThree;
-    auto* w = new BoardWindow(l.main, l.clock, l.driver, &menu);
+    auto* w = new BoardWindow(l.main, l.scheduler, l.driver, &menu);
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::keyClick(w, Qt::Key_9);
@@ -673,10 +663,9 @@ void TestVideo::halfPlayedStoryRendersWhole()
     const std::int64_t lastEnter = loaded->LastEnter();
     QVERIFY(end > 4000 && lastEnter > 1000);
 
-    LiveWindow l;
-    PrepareMain(l.main, l.reporter, 0);
+    BoardWindowFixture l(0);
     loaded->Open.ApplyTo(l.main);
-    BoardWindow w(l.main, l.clock, l.driver);
+    BoardWindow w(l.main, l.scheduler, l.driver);
     w.Play(std::move(loaded));
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -185,6 +185,7 @@ void TestVideoModule::unusableModuleIsTheReason()
     // F7's renderer: the same reason, and no file.
     QTemporaryDir out;
     video::StoryVideo job;
+    job.frames = TestFrames();
     job.story = QStringLiteral("# kelvaro story 1\nnosettings\nopen 3\nadvance 200\n# end\n");
     job.to = 200;
     job.options = {video::Format::Mp4, 25, 1};

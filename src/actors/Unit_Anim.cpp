@@ -1,10 +1,9 @@
 #include "actors/Unit_Anim.h"
 
-#include <QDataStream>
-#include <QImageReader>
-#include <QSaveFile>
+#include "base/Assets.h"
+#include "base/PixelPack.h"
 
-#include <cstring>
+#include <QImageReader>
 
 namespace kel {
 
@@ -34,7 +33,6 @@ const ui::Picture* TFrm_Anim::add(const QString& name, QImage image)
     store_.emplace_back(name, std::move(image));
     const ui::Picture* p = &store_.back();
     ++distinct_;
-    pixelBytes_ += p->Image().sizeInBytes();
     byContent_.insert(key, p);
     byName_.insert(name, p);
     return p;
@@ -46,7 +44,7 @@ void TFrm_Anim::clear()
     byContent_.clear();
     store_.clear();
     distinct_ = 0;
-    pixelBytes_ = 0;
+    loaded_ = false;
 }
 
 bool TFrm_Anim::Load(const QString& dir, QString* error)
@@ -58,6 +56,11 @@ bool TFrm_Anim::Load(const QString& dir, QString* error)
         clear(); // a stale or broken pack: the pictures themselves still serve
     }
     return LoadPictures(base, error);
+}
+
+bool TFrm_Anim::LoadInstalled(QString* error)
+{
+    return Load(AssetDir(), error);
 }
 
 bool TFrm_Anim::LoadPictures(const QString& dir, QString* error)
@@ -82,6 +85,7 @@ bool TFrm_Anim::LoadPictures(const QString& dir, QString* error)
 
 void TFrm_Anim::bindFamilies()
 {
+    loaded_ = true; // bound only at the end of a load that succeeded
     for (int i = 1; i <= 96; ++i) players_[size_t(i - 1)] = Get(QStringLiteral("Img_Player_%1").arg(i));
     for (int i = 1; i <= 96; ++i) enemies_[size_t(i - 1)] = Get(QStringLiteral("Img_Enemy_%1").arg(i));
     for (int i = 1; i <= 80; ++i) keepers_[size_t(i - 1)] = Get(QStringLiteral("Img_Keeper_%1").arg(i));
@@ -94,23 +98,20 @@ void TFrm_Anim::bindFamilies()
     Img_Brd2 = Get("Img_Brd2");
 }
 
-// Pack layout (little-endian): "KVFRMS01", entry count, then per catalogue name:
-// name length + UTF-8 name, width, height, QImage format, bytes per line, the
-// index of the earlier entry with the same pixels (or -1), and the pixel offset.
-// Pixel blocks follow, 64-byte aligned.
 namespace {
-constexpr char kMagic[8] = {'K', 'V', 'F', 'R', 'M', 'S', '0', '1'};
-struct PackEntry {
-    QString name;
-    qint32 width = 0, height = 0, format = 0, bytesPerLine = 0, sameAs = -1;
-    qint64 offset = 0;
-};
+// The frame pack: the catalogue in order, a picture that repeats another sharing its pixels.
+const PixelPackKind& frameKind()
+{
+    static const PixelPackKind kind{QByteArrayLiteral("KVFRMS01"), true, 100000};
+    return kind;
+}
 } // namespace
 
 bool TFrm_Anim::SavePack(const QString& path, QString* error) const
 {
     const QStringList names = CatalogueNames();
-    std::vector<PackEntry> entries;
+    std::vector<QImage> images;
+    std::vector<int> sameAs;
     std::vector<const ui::Picture*> pics;
     for (const QString& n : names) {
         const ui::Picture* p = Get(n);
@@ -118,141 +119,49 @@ bool TFrm_Anim::SavePack(const QString& path, QString* error) const
             if (error) *error = QStringLiteral("no picture %1").arg(n);
             return false;
         }
-        PackEntry e;
-        e.name = n;
-        e.width = p->Width();
-        e.height = p->Height();
-        e.format = int(p->Image().format());
-        e.bytesPerLine = int(p->Image().bytesPerLine());
-        for (size_t i = 0; i < pics.size(); ++i) {
-            if (pics[i]->SharesPixelsWith(*p)) {
-                e.sameAs = int(i);
-                break;
-            }
-        }
-        entries.push_back(e);
+        int same = -1;
+        for (size_t i = 0; i < pics.size() && same < 0; ++i)
+            if (pics[i]->SharesPixelsWith(*p)) same = int(i);
         pics.push_back(p);
+        images.push_back(p->Image());
+        sameAs.push_back(same);
     }
-    QByteArray header;
-    QDataStream ds(&header, QIODevice::WriteOnly);
-    ds.setByteOrder(QDataStream::LittleEndian);
-    ds.writeRawData(kMagic, 8);
-    ds << qint32(entries.size());
-    // First pass for the header size (offsets are fixed-width).
-    for (const PackEntry& e : entries) {
-        const QByteArray n = e.name.toUtf8();
-        ds << qint32(n.size());
-        ds.writeRawData(n.constData(), int(n.size()));
-        ds << e.width << e.height << e.format << e.bytesPerLine << e.sameAs << qint64(0);
-    }
-    qint64 at = (header.size() + 63) / 64 * 64;
-    for (PackEntry& e : entries) {
-        if (e.sameAs >= 0) {
-            e.offset = entries[size_t(e.sameAs)].offset;
-            continue;
-        }
-        e.offset = at;
-        at += (qint64(e.bytesPerLine) * e.height + 63) / 64 * 64;
-    }
-    header.clear();
-    QDataStream hs(&header, QIODevice::WriteOnly);
-    hs.setByteOrder(QDataStream::LittleEndian);
-    hs.writeRawData(kMagic, 8);
-    hs << qint32(entries.size());
-    for (const PackEntry& e : entries) {
-        const QByteArray n = e.name.toUtf8();
-        hs << qint32(n.size());
-        hs.writeRawData(n.constData(), int(n.size()));
-        hs << e.width << e.height << e.format << e.bytesPerLine << e.sameAs << e.offset;
-    }
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    f.write(header);
-    qint64 pos = header.size();
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const PackEntry& e = entries[i];
-        if (e.sameAs >= 0) continue;
-        if (pos < e.offset) f.write(QByteArray(int(e.offset - pos), '\0'));
-        const QImage& img = pics[i]->Image();
-        f.write(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
-        pos = e.offset + img.sizeInBytes();
-    }
-    if (!f.commit()) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    return true;
+    return WritePixelPack(path, frameKind(), names, images, sameAs, error);
 }
 
 bool TFrm_Anim::LoadPack(const QString& path, QString* error)
 {
     clear();
-    auto fail = [error](const QString& why) {
-        if (error) *error = why;
+    auto pack = std::make_unique<PixelPack>();
+    if (!pack->Open(path, frameKind(), error)) return false;
+    const QStringList names = CatalogueNames();
+    const std::vector<PixelPackEntry>& entries = pack->Entries();
+    auto fail = [this, error](const char* why) {
+        clear();
+        if (error) *error = QString::fromLatin1(why);
         return false;
     };
-    auto file = std::make_unique<QFile>(path);
-    if (!file->open(QIODevice::ReadOnly)) return fail(file->errorString());
-    const qint64 size = file->size();
-    const uchar* data = file->map(0, size);
-    if (!data) return fail(QStringLiteral("cannot map %1").arg(path));
-    QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char*>(data), int(std::min<qint64>(size, 1 << 20)));
-    QDataStream ds(view);
-    ds.setByteOrder(QDataStream::LittleEndian);
-    char magic[8];
-    if (ds.readRawData(magic, 8) != 8 || memcmp(magic, kMagic, 8) != 0) return fail("not a frame pack");
-    qint32 count = 0;
-    ds >> count;
-    const QStringList names = CatalogueNames();
-    if (count != names.size()) return fail("frame pack of another catalogue");
+    if (qsizetype(entries.size()) != names.size()) return fail("frame pack of another catalogue");
     std::vector<const ui::Picture*> made;
-    for (qint32 i = 0; i < count; ++i) {
-        qint32 len = 0;
-        ds >> len;
-        if (len <= 0 || len > 256) return fail("broken frame pack");
-        QByteArray n(len, '\0');
-        if (ds.readRawData(n.data(), len) != len) return fail("broken frame pack");
-        PackEntry e;
-        ds >> e.width >> e.height >> e.format >> e.bytesPerLine >> e.sameAs >> e.offset;
-        if (ds.status() != QDataStream::Ok || QString::fromUtf8(n) != names.at(i)) return fail("broken frame pack");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PixelPackEntry& e = entries[i];
+        const QImage::Format fmt = QImage::Format(e.format);
+        if (e.name != names.at(qsizetype(i))) return fail("broken frame pack");
         if (e.sameAs >= 0) {
-            if (e.sameAs >= i) return fail("broken frame pack");
-            store_.emplace_back(names.at(i), *made[size_t(e.sameAs)]);
+            store_.emplace_back(e.name, *made[size_t(e.sameAs)]);
         } else {
-            const QImage::Format fmt = QImage::Format(e.format);
-            if (e.width <= 0 || e.height <= 0 || e.width > 8192 || e.height > 8192 ||
-                (fmt != QImage::Format_ARGB32_Premultiplied && fmt != QImage::Format_RGB32) ||
-                e.bytesPerLine < e.width * 4 || e.offset < 0 || e.offset % 4 != 0 ||
-                e.offset + qint64(e.bytesPerLine) * e.height > size)
+            if (fmt != QImage::Format_ARGB32_Premultiplied && fmt != QImage::Format_RGB32)
                 return fail("broken frame pack");
             // Pixels stay in the mapped file; a write would detach a private copy.
-            const QImage img(data + e.offset, e.width, e.height, e.bytesPerLine, fmt);
-            store_.emplace_back(names.at(i), img);
+            store_.emplace_back(e.name, pack->Image(i));
             ++distinct_;
-            pixelBytes_ += img.sizeInBytes();
         }
         made.push_back(&store_.back());
-        byName_.insert(names.at(i), &store_.back());
+        byName_.insert(e.name, &store_.back());
     }
-    pack_ = std::move(file);
+    pack_ = std::move(pack);
     bindFamilies();
     return true;
 }
 
-} // namespace kel
-
-#include "base/Assets.h"
-
-namespace kel {
-const TFrm_Anim* ProgramFrameStore(QString* error)
-{
-    static TFrm_Anim store;
-    static QString failure;
-    static const bool ok = store.Load(AssetDir(), &failure);
-    if (!ok && error) *error = failure;
-    return ok ? &store : nullptr;
-}
 } // namespace kel

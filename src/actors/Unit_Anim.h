@@ -1,9 +1,12 @@
 #pragma once
-// The sprite-frame store: every picture the board shows, loaded once at start and
-// shared by reference. Identical frames are stored once.
+// The sprite-frame store: every picture the board shows, loaded once and shared by
+// reference. Identical frames are stored once. One store serves a whole run: the
+// program's start owns it (the main menu fills it once it is on screen), the script
+// driver owns its own, the tests' fixture one; everything else is handed it (the main
+// state's Anim, the players' and the handout's parameters) and never loads one.
+#include "base/PixelPack.h"
 #include "ui/Picture.h"
 
-#include <QFile>
 #include <QHash>
 #include <QString>
 
@@ -23,6 +26,10 @@ public:
     // one (decoded pixels, mapped, no work at start), else from its PNG files. False
     // (with the missing or broken file named) when a picture cannot be read.
     bool Load(const QString& dir, QString* error);
+    // Loads the installed pictures (the program's assets folder).
+    bool LoadInstalled(QString* error);
+    // True once a load has succeeded.
+    bool Loaded() const { return loaded_; }
     // Loads from the PNG files only.
     bool LoadPictures(const QString& dir, QString* error);
     // The frame pack: every distinct picture once, keyed and premultiplied, as the
@@ -48,8 +55,6 @@ public:
     // How many distinct pictures are held (duplicates shared) and how many names.
     int DistinctCount() const { return distinct_; }
     int NameCount() const { return int(byName_.size()); }
-    // Bytes of pixel data held.
-    qint64 PixelBytes() const { return pixelBytes_; }
 
     // Every image name of the catalogue, in catalogue order.
     static QStringList CatalogueNames();
@@ -66,7 +71,7 @@ private:
 
     std::deque<ui::Picture> store_;
     int distinct_ = 0;
-    qint64 pixelBytes_ = 0;
+    bool loaded_ = false;
     QHash<QString, const ui::Picture*> byName_;
     QMultiHash<size_t, const ui::Picture*> byContent_;
     std::array<const ui::Picture*, 96> players_{};
@@ -74,13 +79,7 @@ private:
     std::array<const ui::Picture*, 80> keepers_{};
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
-    std::unique_ptr<QFile> pack_; // mapped for the store's lifetime
+    std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 
-} // namespace kel
-
-namespace kel {
-// The program's frame store, loaded from the assets folder at its first use and
-// kept for the whole run. Null (with the reason) when the pictures cannot be read.
-const TFrm_Anim* ProgramFrameStore(QString* error = nullptr);
 } // namespace kel

@@ -3,13 +3,12 @@
 // menu shows them on a 1:1 screen and mapped at start, so the menu's first paint waits
 // for no decoder. Any other size (a high-density screen) or a missing or stale file
 // falls back to decoding the picture itself.
+#include "base/PixelPack.h"
+
 #include <QDateTime>
-#include <QFile>
 #include <QImage>
 #include <QSize>
 #include <QString>
-
-#include <vector>
 
 namespace kel {
 
@@ -31,11 +30,6 @@ bool SaveMenuPictures(const QString& assetDir, const QString& path, QString* err
 // A file of decoded pictures, mapped.
 class MenuPictureFile {
 public:
-    struct Entry {
-        QString name;
-        qint32 width = 0, height = 0, format = 0, bytesPerLine = 0;
-        qint64 offset = 0;
-    };
     // False for a missing, unreadable, foreign or damaged file (nothing is then found).
     bool Open(const QString& path);
     // The picture `name` at `size` (an invalid size: any), sharing the mapped pixels;
@@ -43,11 +37,8 @@ public:
     QImage Find(const QString& name, const QSize& size, const QDateTime& pictureChanged) const;
 
 private:
-    QFile file_;
-    const uchar* data_ = nullptr;
-    qint64 size_ = 0;
+    PixelPack pack_;
     QDateTime made_;
-    std::vector<Entry> entries_;
 };
 
 // `fileName` of the pictures folder at `size` device pixels (an invalid size: as it

@@ -106,11 +106,13 @@ void MakeButtons(TFrm_Main& menu)
 }
 } // namespace
 
-TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
+TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, TFrm_Anim& frames,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      State(state), scheduler_(scheduler), driver_(driver)
+      State(state), frames_(frames), scheduler_(scheduler), driver_(driver)
 {
+    State.Run = &run_;
     setObjectName("Frm_Main");
     setWindowTitle("MainMenu");
     setFont(TahomaFont(8));
@@ -144,6 +146,29 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
 
     MakeButtons(*this);
 
+    makeCoatColor();
+
+    // Tab order: DribbleShoot, Kelvaro1, 3:1, 5:2, 3:3, Member, Kelvaro2, System, Manual, Coat Color.
+    QWidget* order[] = {Btn_Dribble, Btn_Kelvaro, Btn_31, Btn_52, Btn33, Btn_Member,
+                        Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
+    connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
+    connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
+
+    // A saved board dropped on the menu opens.
+    setAcceptDrops(true);
+    help_ = new HelpOverlay(this);
+    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
+
+    // Centred on the screen when created.
+    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+}
+
+// The pitch colour's group, under the buttons.
+void TFrm_Main::makeCoatColor()
+{
     GrpBx_CoatColor = new QGroupBox("Coat Color", this);
     GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
     GrpBx_CoatColor->setGeometry(7, 362, 97, 66);
@@ -171,23 +196,6 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     RdBtn_Green->setChecked(State.CoatGreen);
     RdBtn_White->setChecked(!State.CoatGreen);
     connect(RdBtn_Green, &QRadioButton::toggled, this, [this](bool on) { State.CoatGreen = on; });
-
-    // Tab order: DribbleShoot, Kelvaro1, 3:1, 5:2, 3:3, Member, Kelvaro2, System, Manual, Coat Color.
-    QWidget* order[] = {Btn_Dribble, Btn_Kelvaro, Btn_31, Btn_52, Btn33, Btn_Member,
-                        Btn_Kelvaro2, Btn_System, Btn_Manual, RdBtn_Green, RdBtn_White};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
-
-    connect(Btn_Member, &QPushButton::clicked, this, &TFrm_Main::Btn_MemberClick);
-    connect(Btn_System, &QPushButton::clicked, this, &TFrm_Main::Btn_SystemClick);
-    connect(Btn_Manual, &QPushButton::clicked, this, &TFrm_Main::Btn_ManualClick);
-
-    // A saved board dropped on the menu opens.
-    setAcceptDrops(true);
-    help_ = new HelpOverlay(this);
-    recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
-
-    // Centred on the screen when created.
-    if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TFrm_Main::keyPressEvent(QKeyEvent* e)
@@ -199,7 +207,7 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
         const QString path = AskOpenRecentDocumentName(
-            this, recent_->Folder(), QLatin1String(story::kExtension),
+            this, State.LastFolder(), recent_->Folder(), QLatin1String(story::kExtension),
             tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
                 .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
         if (!path.isEmpty()) OpenFile(path);
@@ -226,6 +234,12 @@ void TFrm_Main::paintEvent(QPaintEvent* e)
     }
 }
 
+TFrm_Main::~TFrm_Main()
+{
+    // The state may outlive the menu; what the menu remembered goes with it.
+    if (State.Run == &run_) State.Run = nullptr;
+}
+
 void TFrm_Main::closeEvent(QCloseEvent* e)
 {
     // The main window: closing it ends the program, manual windows and all.
@@ -235,14 +249,13 @@ void TFrm_Main::closeEvent(QCloseEvent* e)
 
 bool TFrm_Main::framesReady()
 {
-    if (!State.Anim) {
-        QString why;
-        State.Anim = ProgramFrameStore(&why);
-        if (!State.Anim) {
-            State.AplStop(why, 2);
-            return false;
-        }
+    if (State.Anim) return true;
+    QString why;
+    if (!frames_.Loaded() && !frames_.LoadInstalled(&why)) {
+        State.AplStop(why, 2);
+        return false;
     }
+    State.Anim = &frames_;
     return true;
 }
 

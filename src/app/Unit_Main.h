@@ -15,6 +15,7 @@ class QRadioButton;
 namespace kel {
 
 class HelpOverlay;
+class TFrm_Anim;
 namespace story {
 class RecentBoards;
 }
@@ -32,7 +33,12 @@ private:
 class TFrm_Main : public QWidget {
     Q_OBJECT
 public:
-    TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent = nullptr);
+    // `frames` is the run's frame store, filled here once (PrepareBoards or the first
+    // board) and handed to every window through the state's Anim; it outlives the menu,
+    // whose windows draw from it until they are gone.
+    TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver& driver, TFrm_Anim& frames,
+              QWidget* parent = nullptr);
+    ~TFrm_Main() override;
 
     MainState& State;
 
@@ -88,6 +94,10 @@ protected:
 private:
     // The pictures, loaded if they are not yet; false (reported) when they cannot be.
     bool framesReady();
+    void makeCoatColor();
+    TFrm_Anim& frames_;
+    // What this run remembers for its dialogs; the state points every window to it.
+    RunMemory run_;
     ui::Scheduler& scheduler_;
     ui::LiveDriver& driver_;
     bool painted_ = false;

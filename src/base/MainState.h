@@ -4,6 +4,7 @@
 // the name-label switches and the coat colour choice.
 #include "base/NameList.h"
 #include "base/Random.h"
+#include "base/RunMemory.h"
 
 #include <QString>
 #include <cstdint>
@@ -56,6 +57,11 @@ struct MainState {
     Reporter* Report = nullptr;
     // The frame store, created at start and alive for the whole run.
     const TFrm_Anim* Anim = nullptr;
+    // What this run remembers (the main menu's); shared by every copy of the state.
+    // Null: nothing is remembered (a board without the menu).
+    RunMemory* Run = nullptr;
+    // The folder the document dialogs remember, or null.
+    QString* LastFolder() const { return Run ? &Run->DocumentFolder : nullptr; }
 
     void AplStop(const QString& message, int kind)
     {

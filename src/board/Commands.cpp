@@ -2,10 +2,10 @@
 #include "actors/Unit_Anim.h"
 #include "base/BoardKinds.h"
 #include "base/Numbers.h"
+#include "base/TimeStamp.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
 
-#include <QDateTime>
 #include <QLineF>
 #include <QPainter>
 
@@ -535,7 +535,7 @@ void TFrm_Kelvaro::SavePicture()
         // Played back, the export is only its effect on Tag, which the story's
         // `picture` line that follows gives.
         if (Replaying) return;
-        const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
+        const QString proposed = FileStamp();
         if (Host) Host->ChoosePictureFormat(Tag);
         if (open_) Story.Add({StoryTime(), Tag, 0, story::Kind::Picture, 0});
         // A picture that cannot be written is reported; the board stays open.

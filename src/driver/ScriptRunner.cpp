@@ -88,6 +88,15 @@ QString rest(const QString& line, const QString& cmd) { return line.mid(cmd.size
 } // namespace
 
 struct ScriptRunner::Impl {
+    // The driver's frame store, filled at the first board and outliving every board.
+    TFrm_Anim frames;
+    const TFrm_Anim& loadedFrames()
+    {
+        QString why;
+        if (!frames.Loaded() && !frames.LoadInstalled(&why))
+            throw ScriptFailure{"the pictures cannot be loaded: " + why};
+        return frames;
+    }
     QString settingsPath;
     MainState main;
     ScriptReporter reporter;
@@ -209,10 +218,7 @@ TFrm_Kelvaro& ScriptRunner::Impl::needBoard()
 
 void ScriptRunner::Impl::loadPictures()
 {
-    if (main.Anim) return;
-    QString why;
-    main.Anim = ProgramFrameStore(&why);
-    if (!main.Anim) throw ScriptFailure{"the pictures cannot be loaded: " + why};
+    if (!main.Anim) main.Anim = &loadedFrames();
 }
 
 // Opens the saved board as the main menu opens it (its own opening, no settings file)
@@ -562,8 +568,8 @@ void ScriptRunner::Impl::handoutCommand(const Line& l)
         if (why.startsWith("line ")) why = QStringLiteral("\"%1\" is no session plan: %2").arg(q.at(1), why);
         throw ScriptFailure{why};
     }
-    if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()), {PictureAt::Size(), PictureAt()},
-                            {}, &why))
+    if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()),
+                            {PictureAt::Size(), PictureAt(&loadedFrames())}, {}, &why))
         throw ScriptFailure{why};
 }
 

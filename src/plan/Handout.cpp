@@ -1,5 +1,6 @@
 #include "plan/Handout.h"
 
+#include "base/Background.h"
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
 
@@ -310,16 +311,22 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
     const Handout layout(plan, device.pageLayout().pageSize(), dpi, pictures.Size);
     const int n = int(plan.Entries.size());
     // Pictures a few at a time (as many as there are cores, the one being drawn among
-    // them), each in a thread of its own (a player belongs to one thread), asked for in
-    // order and dropped once drawn: memory stays flat however long the plan is.
+    // them), each made whole by one pool thread (a player belongs to one thread), asked
+    // for in order and dropped once drawn: memory stays flat however long the plan is.
     const int ahead = std::clamp(QThread::idealThreadCount(), 1, 4);
-    std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     std::vector<QString> errors(static_cast<size_t>(n));
+    // Declared after what its jobs use: going, it waits for the jobs still running.
+    QThreadPool pool;
+    pool.setMaxThreadCount(ahead);
+    // A thread per picture, gone once it is made: kept threads would each keep the
+    // memory their pictures were made in, and the handout's peak would grow with them.
+    pool.setExpiryTimeout(0);
+    std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
     int launched = 0;
     auto launch = [&](int upTo) {
         for (; launched < n && launched < upTo; ++launched) {
             const int i = launched;
-            futures[size_t(i)] = std::async(std::launch::async, [&plan, &errors, &pictures, i] {
+            futures[size_t(i)] = RunOn(pool, [&plan, &errors, &pictures, i] {
                 return pictures.Of(plan.Entries[size_t(i)], kPrintScale, &errors[size_t(i)]);
             });
         }

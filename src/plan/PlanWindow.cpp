@@ -159,7 +159,7 @@ void PlanWindow::buildList(QBoxLayout* middle)
     left->addLayout(listButtons);
     middle->addLayout(left, 1);
     connect(addFile, &QPushButton::clicked, this, [this] {
-        const QString path = AskOpenDocumentName(this, story::FileFilter());
+        const QString path = AskOpenDocumentName(this, main_.LastFolder(), story::FileFilter());
         if (!path.isEmpty()) AddBoardFile(path);
     });
     connect(up, &QPushButton::clicked, this, [this] { MoveSelected(-1); });
@@ -219,7 +219,7 @@ void PlanWindow::buildBottom(QBoxLayout* top)
     top->addLayout(bottom);
     connect(open, &QPushButton::clicked, this, [this] {
         if (!confirmDiscard()) return;
-        const QString path = AskOpenDocumentName(this, plan::FileFilter());
+        const QString path = AskOpenDocumentName(this, main_.LastFolder(), plan::FileFilter());
         if (!path.isEmpty()) OpenFile(path);
     });
     connect(save, &QPushButton::clicked, this, &PlanWindow::Save);
@@ -586,7 +586,7 @@ bool PlanWindow::SaveAs(const QString& given)
         const QString& title = doc_.Current().Title;
         QString proposed = title.isEmpty() ? tr("session") : title.left(60);
         proposed.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\n\\r\\t]")), QStringLiteral("_"));
-        path = AskSaveDocumentName(this, proposed + QLatin1Char('.') + QLatin1String(plan::kExtension),
+        path = AskSaveDocumentName(this, main_.LastFolder(), proposed + QLatin1Char('.') + QLatin1String(plan::kExtension),
                                    plan::FileFilter());
         if (path.isEmpty()) return false;
     }
@@ -604,7 +604,8 @@ bool PlanWindow::ExportHandout(const QString& given)
     QString path = given;
     if (path.isEmpty()) {
         const QString base = doc_.Path().isEmpty() ? tr("handout") : QFileInfo(doc_.Path()).completeBaseName();
-        path = AskSaveDocumentName(this, base + QStringLiteral(".pdf"), tr("PDF files (*.pdf);;All files (*)"));
+        path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"),
+                                   tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
     }
     const plan::Plan copy = doc_.Current();
@@ -617,24 +618,23 @@ bool PlanWindow::ExportHandout(const QString& given)
     bool ok = false;
     QString error;
     // Written off the window: the window stays drawn and the progress moves.
-    QThread* worker = QThread::create([&] {
-        ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
-            done = d;
-            return !cancel.load();
-        }, &error);
-    });
     QEventLoop loop;
-    connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
+    QThreadPool writer;
     QTimer poll;
     connect(&poll, &QTimer::timeout, this, [&] {
         progress.setValue(done.load());
         if (progress.wasCanceled()) cancel = true;
     });
     poll.start(50);
-    worker->start();
+    writer.start([&] {
+        ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
+            done = d;
+            return !cancel.load();
+        }, &error);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
     loop.exec();
-    worker->wait();
-    delete worker;
+    writer.waitForDone();
     progress.reset();
     if (!ok && !cancel.load()) QMessageBox::warning(this, tr("Handout"), error);
     return ok;

@@ -13,8 +13,8 @@ class TFrm_Anim;
 
 class PictureAt {
 public:
-    // `frames` is the program's frame store; null loads it (once per program).
-    explicit PictureAt(const TFrm_Anim* frames = nullptr) : frames_(frames) {}
+    // `frames` is the program's frame store, loaded (a null one makes every picture fail).
+    explicit PictureAt(const TFrm_Anim* frames) : frames_(frames) {}
 
     // A picture's size at scale 1: the board's own.
     static QSize Size();

@@ -56,12 +56,8 @@ bool StoryPlayer::Load(const QString& text, QString* error)
     story::Story story;
     if (!story::Parse(text, story, error)) return false;
     if (!d->frames) {
-        QString why;
-        d->frames = ProgramFrameStore(&why);
-        if (!d->frames) {
-            if (error) *error = why;
-            return false;
-        }
+        if (error) *error = QStringLiteral("no pictures to play the board with");
+        return false;
     }
     d->main.Anim = d->frames;
     d->board = std::make_unique<TFrm_Kelvaro>(d->main, d->clock, &d->host);

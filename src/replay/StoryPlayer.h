@@ -19,14 +19,14 @@ class TFrm_Anim;
 
 class StoryPlayer {
 public:
-    // `frames` is the program's frame store; null loads it (once per program).
-    explicit StoryPlayer(const TFrm_Anim* frames = nullptr);
+    // `frames` is the run's frame store (its owner's; the player never loads one).
+    explicit StoryPlayer(const TFrm_Anim* frames);
     ~StoryPlayer();
     StoryPlayer(const StoryPlayer&) = delete;
     StoryPlayer& operator=(const StoryPlayer&) = delete;
 
     // Reads the story and opens its board at time 0. False with `error` set ("line N:
-    // ...") when the text is no saved board or the pictures cannot be loaded.
+    // ...") when the text is no saved board or the player was given no pictures.
     bool Load(const QString& text, QString* error);
     // Plays timers and inputs up to `ms` on the board's clock, the inputs at `ms`
     // included (at most Duration(); never backwards). Stops early if the board reports a failure that would end the program.

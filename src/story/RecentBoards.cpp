@@ -31,17 +31,15 @@ QString RecentBoards::DefaultFolder()
 
 RecentBoards::RecentBoards(QString folder, QObject* parent) : QObject(parent), folder_(std::move(folder))
 {
-    worker_ = std::thread([this] { run(); });
+    writer_.setMaxThreadCount(1);
+    // The thread stays for the run: a board closed later is not held up by a start.
+    writer_.setExpiryTimeout(-1);
 }
 
 RecentBoards::~RecentBoards()
 {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    worker_.join();
+    // What was queued is written even when the keeper is going.
+    Flush();
 }
 
 QString RecentBoards::Folder() const
@@ -71,17 +69,17 @@ QString RecentBoards::FileName(const QDateTime& closed, int mode, int n)
 
 void RecentBoards::Keep(story::Story story, std::int64_t end, int mode, const QDateTime& closed)
 {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(Job{std::move(story), end, mode, closed});
-    }
-    wake_.notify_one();
+    auto job = std::make_shared<const Job>(Job{std::move(story), end, mode, closed});
+    writer_.start([this, job] {
+        QString error;
+        if (!write(*job, &error))
+            QMetaObject::invokeMethod(this, [this, error] { failed(error); }, Qt::QueuedConnection);
+    });
 }
 
 void RecentBoards::Flush()
 {
-    std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    writer_.waitForDone();
 }
 
 QStringList RecentBoards::Files() const
@@ -91,26 +89,6 @@ QStringList RecentBoards::Files() const
     names.removeIf([](const QString& n) { return !keptName().match(n).hasMatch(); });
     for (QString& n : names) n = dir.filePath(n);
     return names;
-}
-
-void RecentBoards::run()
-{
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stop_ || !queue_.empty(); });
-        // What was queued is written even when the keeper is going.
-        if (queue_.empty()) return;
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        QString error;
-        const bool ok = write(job, &error);
-        if (!ok) QMetaObject::invokeMethod(this, [this, error] { failed(error); }, Qt::QueuedConnection);
-        lock.lock();
-        busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
-    }
 }
 
 bool RecentBoards::write(const Job& job, QString* error)

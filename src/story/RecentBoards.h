@@ -2,21 +2,20 @@
 // Every closed board is kept: its story, as F2 writes it, goes to a folder of recent
 // boards, the newest `Kept` of them stay. The files are named by the moment the board
 // closed (`2026-12-15_19-30-12-123_Kelvaro2.kelvaro`), so their names sort by time, and
-// a name is never taken twice. Writing happens on a thread of its own, so closing a
-// board costs only a copy of its story; whatever was queued is written before the
-// keeper goes (the menu owns it, so that is before the program ends).
+// a name is never taken twice. Writing happens on a pool of one thread, so closing a
+// board costs only a copy of its story and the boards are written in the order they
+// closed; whatever was queued is written before the keeper goes (the menu owns it, so
+// that is before the program ends).
 #include "story/Story.h"
 
 #include <QDateTime>
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 
-#include <condition_variable>
-#include <deque>
 #include <functional>
 #include <mutex>
-#include <thread>
 
 namespace kel::story {
 
@@ -57,20 +56,14 @@ private:
         int mode = 0;
         QDateTime closed;
     };
-    void run();
     // Writes one board and trims the folder; false with `error` set.
     bool write(const Job& job, QString* error);
     void failed(const QString& error);
 
-    mutable std::mutex mutex_;
-    std::condition_variable wake_;
-    std::condition_variable idle_;
-    std::deque<Job> queue_;
-    bool busy_ = false;
-    bool stop_ = false;
+    mutable std::mutex mutex_; // guards folder_
     QString folder_;
     bool told_ = false;
-    std::thread worker_;
+    QThreadPool writer_; // one thread: the boards are written in the order they closed
 };
 
 } // namespace kel::story

@@ -40,7 +40,6 @@ public:
     bool Visible = true;
     Qt::CursorShape Cursor = Qt::ArrowCursor;
 
-    Surface* Parent() const { return parent_; }
     // Moves the control onto another surface (on top of its stack), or off any.
     void SetParent(Surface* parent);
 

@@ -12,12 +12,6 @@ double DeviceScale(const QPainter& p)
     return p.deviceTransform().m11();
 }
 
-bool IsUnitScale(const QPainter& p)
-{
-    const QTransform& t = p.deviceTransform();
-    return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
-}
-
 QRect DeviceRect(const QPainter& p, const QRectF& r)
 {
     const QTransform& t = p.deviceTransform();

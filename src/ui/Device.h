@@ -12,9 +12,6 @@ namespace kel::ui {
 
 // The painter's scale from its units to device pixels (1 on a plain window).
 double DeviceScale(const QPainter& p);
-// True when the painter's units are device pixels (at most a shift by whole pixels):
-// everything is then drawn exactly as on a plain 719 x 640 window.
-bool IsUnitScale(const QPainter& p);
 // A rectangle of the painter's units in device pixels, its edges rounded, so that
 // rectangles which touch in units touch on the device too.
 QRect DeviceRect(const QPainter& p, const QRectF& r);

@@ -27,8 +27,6 @@ public:
     // Brings the virtual clock up to the real one, firing every timer due by then
     // and playing the timed inputs due by then; call before handling input.
     void Sync();
-    // Real milliseconds since the driver started.
-    std::int64_t Elapsed() const { return clock_.elapsed(); }
     // The virtual time the real clock stands for now.
     std::int64_t Target() const { return virtualAt(clock_.elapsed()); }
 

@@ -63,15 +63,6 @@ QImage Picture::Scaled(int w, int h) const
     return scaled;
 }
 
-qint64 Picture::ScaledBytes() const
-{
-    if (!data_) return 0;
-    const std::lock_guard<std::mutex> hold(data_->lock);
-    qint64 bytes = 0;
-    for (const Entry& e : data_->cache) bytes += e.img.sizeInBytes();
-    return bytes;
-}
-
 QImage KeyOutBottomLeft(const QImage& source)
 {
     if (source.isNull()) return source;

@@ -30,8 +30,6 @@ public:
     // pixels), from a small cache. Safe to call from several threads at once: the
     // pictures are shared by every board, a renderer on a worker thread included.
     QImage Scaled(int w, int h) const;
-    // Bytes held by the scaled versions (for tests and benchmarks).
-    qint64 ScaledBytes() const;
 
     // The cache keeps at most this many sizes, and drops the least recently used
     // ones beyond this many bytes (the newest is always kept): zooming in on a big

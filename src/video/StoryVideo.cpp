@@ -13,7 +13,7 @@ namespace {
 bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::function<bool(int)>& onFrame,
                       QIODevice* out, QString* error)
 {
-    StoryPlayer player;
+    StoryPlayer player(job.frames);
     if (!player.Load(text, error)) {
         *error = QStringLiteral("the story cannot be played: %1").arg(*error);
         return false;

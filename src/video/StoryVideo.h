@@ -3,6 +3,7 @@
 // its own, off screen, and its frames over [from, to) ms of story time are encoded into
 // a file. Nothing is shared with a live board but the read-only
 // pictures, so it may run in any thread while the live board goes on.
+#include "base/MainState.h"
 #include "video/BoardClip.h"
 
 #include <QString>
@@ -15,6 +16,8 @@ namespace kel::video {
 struct StoryVideo {
     // A saved board's text: it carries what its board was opened with.
     QString story;
+    // The run's frame store, which a saved board is played with.
+    const TFrm_Anim* frames = nullptr;
     std::int64_t from = 0;
     std::int64_t to = 0;
     ClipOptions options;

@@ -1,10 +1,10 @@
 #include "video/VideoMaker.h"
 
+#include "base/TimeStamp.h"
 #include "widgets/FileDialogs.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,9 +34,6 @@ QButtonGroup* choiceRow(QVBoxLayout* into, const QString& title, const QStringLi
     into->addWidget(box);
     return group;
 }
-
-// What a coach chose last, for the next F7 while the program runs.
-VideoOptionsDialog::Choice g_lastChoice;
 
 // A video's length as m:ss (a started second counts).
 QString length(std::int64_t ms)
@@ -89,7 +86,13 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     return c;
 }
 
-VideoMaker::VideoMaker(QWidget* window) : window_(window) {}
+VideoMaker::VideoMaker(QWidget* window, const TFrm_Anim* frames, RunMemory* run)
+    : window_(window), frames_(frames), run_(run)
+{
+    worker_.setMaxThreadCount(1);
+    // The rendering's thread goes when it is done, with what it held.
+    worker_.setExpiryTimeout(0);
+}
 
 VideoMaker::~VideoMaker()
 {
@@ -99,7 +102,8 @@ VideoMaker::~VideoMaker()
 void VideoMaker::Cancel()
 {
     cancel_ = true;
-    if (worker_.joinable()) worker_.join();
+    worker_.waitForDone();
+    busy_ = false;
     if (dialog_) dialog_->deleteLater();
 }
 
@@ -138,20 +142,24 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
         return;
     }
     const bool haveMarked = markIn >= 0 && markOut > markIn;
-    VideoOptionsDialog options(g_lastChoice, haveEnter, now, now - lastEnter, toEnd, window_,
-                               haveMarked ? markOut - markIn : -1);
+    // What a coach chose last, for the next F7 while the program runs.
+    const auto* last = run_ ? std::any_cast<VideoOptionsDialog::Choice>(&run_->VideoChoice) : nullptr;
+    VideoOptionsDialog options(last ? *last : VideoOptionsDialog::Choice(), haveEnter, now, now - lastEnter, toEnd,
+                               window_, haveMarked ? markOut - markIn : -1);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
-    g_lastChoice = c;
+    if (run_) run_->VideoChoice = c;
     const QString ext = Extension(c.format);
-    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + ext;
+    const QString proposed = FileStamp() + ext;
     const QString filter = c.format == Format::Gif ? tr("Animated GIF (*.gif)") : tr("MP4 video (*.mp4)");
     // The file dialog asks before replacing a file.
-    const QString path = AskSaveDocumentName(window_, proposed, filter + ";;" + tr("All files (*)"));
+    QString* lastFolder = run_ ? &run_->DocumentFolder : nullptr;
+    const QString path = AskSaveDocumentName(window_, lastFolder, proposed, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty()) return;
 
     StoryVideo job;
     job.story = story;
+    job.frames = frames_;
     job.from = c.marked && haveMarked ? markIn : c.sinceLastEnter ? lastEnter : 0;
     job.to = c.marked && haveMarked ? markOut : now;
     job.options = ClipOptions{c.format, c.fps, c.scale};
@@ -174,7 +182,8 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
 
     cancel_ = false;
     clock_.start();
-    worker_ = std::thread([this, job = std::move(job)] {
+    busy_ = true;
+    worker_.start([this, job = std::move(job)] {
         QString error;
         int reported = 0;
         const bool ok = RenderStoryVideo(job, [this, &reported](int frames) {
@@ -200,14 +209,14 @@ void VideoMaker::progress(int frames)
 
 void VideoMaker::done(bool ok, const QString& error)
 {
-    if (worker_.joinable()) worker_.join();
+    worker_.waitForDone();
+    busy_ = false;
     const bool cancelled = cancel_.load();
     if (dialog_) dialog_->close();
     if (!ok && !cancelled) {
         const QString title = window_ ? window_->windowTitle() : tr("Video");
         QMessageBox::warning(window_, title, tr("The video cannot be made: %1").arg(error));
     }
-    Q_EMIT Finished(ok, error);
     if (orphan_) deleteLater();
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// F7 on a board: the video's options, the save dialog, then the rendering in a
-// worker thread with a progress dialog that can cancel. The board stays live.
+// F7 on a board: the video's options, the save dialog, then the rendering on a
+// pool thread with a progress dialog that can cancel. The board stays live.
 #include "video/StoryVideo.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QThreadPool>
 
 #include <atomic>
 #include <memory>
-#include <thread>
 
 class QButtonGroup;
 class QProgressDialog;
@@ -46,10 +46,12 @@ class VideoMaker : public QObject {
     Q_OBJECT
 public:
     // Dialogs go over `window`; the owner deletes the maker (which waits for its thread).
-    explicit VideoMaker(QWidget* window);
+    // The videos are drawn from `frames`, which outlives the maker; the dialogs start
+    // with what `run` (the run's memory, or null) kept from the last video.
+    VideoMaker(QWidget* window, const TFrm_Anim* frames, RunMemory* run);
     ~VideoMaker() override;
 
-    bool Busy() const { return worker_.joinable(); }
+    bool Busy() const { return busy_; }
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`; `toEnd`: the story is
     // a saved board's whole file, not what happened up to now). A playback's marked
@@ -65,16 +67,16 @@ public:
     // Brings the progress window to the front, if there is one.
     void Raise();
 
-Q_SIGNALS:
-    void Finished(bool ok, const QString& error);
-
 private:
     void progress(int frames);
     void done(bool ok, const QString& error);
 
     QPointer<QWidget> window_;
+    const TFrm_Anim* frames_;
+    RunMemory* run_;
     bool orphan_ = false;
-    std::thread worker_;
+    QThreadPool worker_; // one rendering at a time
+    bool busy_ = false;    // from the start of a rendering until it is done or cancelled
     std::atomic<bool> cancel_{false};
     QPointer<QProgressDialog> dialog_;
     QElapsedTimer clock_;

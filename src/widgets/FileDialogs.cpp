@@ -39,9 +39,6 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
 
 namespace {
 
-// The folder of the last board or video chosen in this run.
-QString g_lastDocumentFolder;
-
 QString ask(QWidget* parent, QFileDialog::AcceptMode mode, const QString& start, const QString& filter,
             const QStringList& sidebar = QStringList())
 {
@@ -71,40 +68,42 @@ QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString&
     return ask(parent, QFileDialog::AcceptSave, proposed, filter);
 }
 
-QString DocumentFolder(const QString& first)
+QString DocumentFolder(const QString* last, const QString& first)
 {
-    if (!g_lastDocumentFolder.isEmpty() && QFileInfo(g_lastDocumentFolder).isDir()) return g_lastDocumentFolder;
+    if (last && !last->isEmpty() && QFileInfo(*last).isDir()) return *last;
     if (!first.isEmpty() && QFileInfo(first).isDir()) return first;
     return QDir::homePath();
 }
 
 namespace {
 
-QString rememberFolder(const QString& chosen)
+QString rememberFolder(QString* last, const QString& chosen)
 {
-    if (!chosen.isEmpty()) g_lastDocumentFolder = QFileInfo(chosen).absolutePath();
+    if (last && !chosen.isEmpty()) *last = QFileInfo(chosen).absolutePath();
     return chosen;
 }
 
 } // namespace
 
-QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter)
+QString AskSaveDocumentName(QWidget* parent, QString* last, const QString& proposedName, const QString& filter)
 {
-    return rememberFolder(ask(parent, QFileDialog::AcceptSave, QDir(DocumentFolder()).filePath(proposedName), filter));
+    return rememberFolder(last, ask(parent, QFileDialog::AcceptSave, QDir(DocumentFolder(last)).filePath(proposedName),
+                                    filter));
 }
 
-QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QString& first, const QStringList& sidebar)
+QString AskOpenDocumentName(QWidget* parent, QString* last, const QString& filter, const QString& first,
+                            const QStringList& sidebar)
 {
-    return rememberFolder(ask(parent, QFileDialog::AcceptOpen, DocumentFolder(first), filter, sidebar));
+    return rememberFolder(last, ask(parent, QFileDialog::AcceptOpen, DocumentFolder(last, first), filter, sidebar));
 }
 
-QString AskOpenRecentDocumentName(QWidget* parent, const QString& recent, const QString& extension,
+QString AskOpenRecentDocumentName(QWidget* parent, QString* last, const QString& recent, const QString& extension,
                                   const QString& filter)
 {
     const QDir folder(recent);
-    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, filter);
+    if (recent.isEmpty() || !folder.exists()) return AskOpenDocumentName(parent, last, filter);
     const bool held = !folder.entryList({QStringLiteral("*.") + extension}, QDir::Files).isEmpty();
-    return AskOpenDocumentName(parent, filter, held ? folder.absolutePath() : QString(), {folder.absolutePath()});
+    return AskOpenDocumentName(parent, last, filter, held ? folder.absolutePath() : QString(), {folder.absolutePath()});
 }
 
 } // namespace kel

@@ -35,18 +35,19 @@ QFileDialog* NewFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const 
 QString AskSaveFileName(QWidget* parent, const QString& proposed, const QString& filter);
 
 // The dialogs of saved boards, plans and videos (F2, F3, F7, the plan window) start in the
-// folder chosen last in this run by any of them, else in `first` (a folder worth starting
-// in, such as the recent boards), else in the user's home: never in the folder the program
-// was started from or lives in. `proposedName` is a bare file name. Opening may add
-// folders to the dialog's sidebar.
-QString DocumentFolder(const QString& first = QString());
-QString AskSaveDocumentName(QWidget* parent, const QString& proposedName, const QString& filter);
-QString AskOpenDocumentName(QWidget* parent, const QString& filter, const QString& first = QString(),
+// folder chosen last in this run by any of them (`last`, the run's memory, which a choice
+// updates; null: none is kept), else in `first` (a folder worth starting in, such as the
+// recent boards), else in the user's home: never in the folder the program was started
+// from or lives in. `proposedName` is a bare file name. Opening may add folders to the
+// dialog's sidebar.
+QString DocumentFolder(const QString* last, const QString& first = QString());
+QString AskSaveDocumentName(QWidget* parent, QString* last, const QString& proposedName, const QString& filter);
+QString AskOpenDocumentName(QWidget* parent, QString* last, const QString& filter, const QString& first = QString(),
                             const QStringList& sidebar = QStringList());
 // The open dialog beside a folder of recent documents (files named *.`extension`): the
 // dialog offers `recent` in its sidebar and starts there when it holds such files and no
 // folder was chosen yet in this run. Without the folder, as AskOpenDocumentName.
-QString AskOpenRecentDocumentName(QWidget* parent, const QString& recent, const QString& extension,
+QString AskOpenRecentDocumentName(QWidget* parent, QString* last, const QString& recent, const QString& extension,
                                   const QString& filter);
 
 } // namespace kel

@@ -1,5 +1,6 @@
 #include "window/BoardStories.h"
 
+#include "base/TimeStamp.h"
 #include "board/Unit_Kelvaro.h"
 #include "replay/Transport.h"
 #include "story/RecentBoards.h"
@@ -8,7 +9,6 @@
 #include "widgets/FileDialogs.h"
 #include "window/ClockPause.h"
 
-#include <QDateTime>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -33,8 +33,8 @@ bool BoardStories::Save()
     // The story up to this moment; one still playing is saved whole.
     const QString text = playback ? playback->Played().Text(playback->Length()) : board_.StoryText();
     ClockPause paused(driver_);
-    const QString proposed = QDateTime::currentDateTime().toString("yyyyMMddHHmm") + "." + story::kExtension;
-    const QString path = AskSaveDocumentName(&window_, proposed, story::FileFilter());
+    const QString proposed = FileStamp() + "." + story::kExtension;
+    const QString path = AskSaveDocumentName(&window_, board_.Main.LastFolder(), proposed, story::FileFilter());
     if (path.isEmpty()) return false;
     QString error;
     if (!story::WriteFile(path, text.toUtf8(), &error)) {
@@ -77,7 +77,8 @@ void BoardStories::MakeVideo()
     const story::Story& story = playback ? playback->Played() : board_.Story;
     const std::int64_t now = playback ? playback->Length() : board_.Scheduler.Now() - board_.OpenedAt;
     const std::int64_t lastEnter = story.LastEnter();
-    if (!video_) video_ = new video::VideoMaker(&window_); // deleted by the window, after its thread
+    // Deleted by the window, after its thread.
+    if (!video_) video_ = new video::VideoMaker(&window_, &board_.Anim(), board_.Main.Run);
     const TimelineLook& look = transport_.Look();
     video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback != nullptr,
                   look.markIn, look.markOut);

@@ -3,6 +3,7 @@
 #include "widgets/FileDialogs.h"
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
+#include "base/TimeStamp.h"
 #include "window/BoardCommands.h"
 #include "window/BoardStories.h"
 #include "window/ClockPause.h"
@@ -17,7 +18,6 @@
 #include "ui/Digest.h"
 
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,6 +45,9 @@ std::optional<int> buttonOf(Qt::MouseButton b)
 
 // How long a note on the timeline stays.
 constexpr int kNoteMs = 1800;
+// What a key, a click or the wheel over a playing board says.
+const char* const kWatchingNote =
+    QT_TRANSLATE_NOOP("kel::BoardWindow", "Playing is for watching: F9 carries on live from here");
 } // namespace
 
 BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver& driver, QWidget* parent)
@@ -319,7 +322,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
         // Over a paused playback the pen draws on the window (P on and off, F5 colour,
         // F6 kind, Backspace takes back) and S saves the picture with the strokes.
         if (const BoardCommand* c = BoardCommandFor(0, key, state())) c->run(*this);
-        else flash(tr("Playing is for watching: F9 carries on live from here"));
+        else flash(tr(kWatchingNote));
         return;
     }
     keysDown_.insert(key);
@@ -422,7 +425,7 @@ void BoardWindow::wheelEvent(QWheelEvent* e)
     const int dy = e->angleDelta().y();
     if (dy == 0 || transport_.Seeking()) return;
     if (transport_.Playing()) {
-        flash(tr("Playing is for watching: F9 carries on live from here"));
+        flash(tr(kWatchingNote));
         return;
     }
     // The wheel zooms wherever the pointer is, an open name chooser included. While it
@@ -456,7 +459,7 @@ void BoardWindow::playingPress(QMouseEvent* e)
         return;
     }
     flash(held ? tr("Paused: P turns the pen on, F9 carries on live")
-               : tr("Playing is for watching: F9 carries on live from here"));
+               : tr(kWatchingNote));
 }
 
 void BoardWindow::SavePenPicture()
@@ -464,7 +467,7 @@ void BoardWindow::SavePenPicture()
     int tag = board_.Tag;
     ChoosePictureFormat(tag);
     if (tag != 1 && tag != 2) return;
-    const QString name = QDateTime::currentDateTime().toString("yyyyMMddHHmm");
+    const QString name = FileStamp();
     SaveChosenPicture(*this, name, tag, [this] { return tele_.Over(board_.GrabClient()); });
 }
 

@@ -180,11 +180,4 @@ void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& lo
     p.restore();
 }
 
-void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look)
-{
-    for (TimelineLayer layer : {TimelineLayer::Under, TimelineLayer::Label, TimelineLayer::Played, TimelineLayer::Over,
-                                TimelineLayer::Knob})
-        PaintTimelineLayer(p, window, look, layer);
-}
-
 } // namespace kel

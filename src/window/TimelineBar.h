@@ -28,7 +28,6 @@ TimelinePart TimelinePartAt(const QRect& window, QPoint at);
 std::int64_t TimelineTimeAt(const QRect& window, int x, std::int64_t length);
 // Where the position's knob stands (window x).
 int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length);
-void PaintTimeline(QPainter& p, const QRect& window, const TimelineLook& look);
 
 // The bar in layers, painted in this order, for a window that keeps each as a picture:
 // under the track (the bar, the track, the loop's stretch), the label (changes each

@@ -228,8 +228,11 @@ struct Program {
     Program()
     {
         main.Report = &reporter;
-        main.Anim = ProgramFrameStore();
-        if (!main.Anim) qFatal("the pictures cannot be loaded");
+        // One store for the whole bench, as a run of the program has.
+        static TFrm_Anim frames;
+        static const bool loaded = frames.LoadInstalled(nullptr);
+        if (!loaded) qFatal("the pictures cannot be loaded");
+        main.Anim = &frames;
         MainMenuShow(main, shippedSettings());
     }
     std::unique_ptr<TFrm_Kelvaro> open(int mode)

@@ -405,13 +405,14 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvaro");
     step("QApplication");
 
+    kel::TFrm_Anim frames; // as the program's start owns it
     kel::GuiReporter reporter;
     kel::MainState state;
     state.Report = &reporter;
     kel::ui::Scheduler scheduler;
     kel::ui::LiveDriver driver(scheduler);
 
-    kel::TFrm_Main menu(state, scheduler, driver);
+    kel::TFrm_Main menu(state, scheduler, driver, frames);
     step("menu widgets");
     const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;

@@ -135,8 +135,8 @@ public:
     Monkey(std::uint64_t seed, int minutes, const QString& dir) : rng_(seed), minutes_(minutes)
     {
         main_.Report = &reporter_;
-        main_.Anim = ProgramFrameStore();
-        if (!main_.Anim) fail("the pictures cannot be loaded");
+        if (!frames_.LoadInstalled(nullptr)) fail("the pictures cannot be loaded");
+        main_.Anim = &frames_;
         // Names as a coach may type them: markup-like, entities, very long, Japanese, empty.
         const QStringList names{"佐藤", "<b>x</b>", "&amp;", QString(300, QChar('W')), "Müller", "", "鈴木",
                                 "a\tb", "<img src=x>", "Silva", "高橋", "%1%2", "\u202Eevil", "Rossi"};
@@ -417,6 +417,7 @@ private:
 
     std::mt19937_64 rng_;
     int minutes_;
+    TFrm_Anim frames_; // the run's pictures, outliving the board
     MainState main_;
     SoakReporter reporter_;
     SoakHost host_;

@@ -1,0 +1,12 @@
+#include "base/TimeStamp.h"
+
+#include <QDateTime>
+
+namespace kel {
+
+QString FileStamp()
+{
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmm"));
+}
+
+} // namespace kel
