@@ -271,6 +271,38 @@ private Q_SLOTS:
                                       "Timeline (playing)", "Playing, paused"}));
         QCOMPARE(BoardHelpRows(gmTactics2).size(), BoardKeyRows(gmTactics2).size() + std::size_t(inputs.size()));
     }
+
+    // The table keeps the English words; they are translated each time they are shown,
+    // so a translator installed (or removed) after the table was built still counts.
+    void commandRowsTranslated()
+    {
+        const std::vector<KeyHelpRow> english = WindowKeyRows();
+        QCOMPARE(BoardCommandTr(BoardCommandById("loop")->text), QStringLiteral("Loop"));
+        Bracketing translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const std::vector<KeyHelpRow> shown = WindowKeyRows();
+        QCOMPARE(shown.size(), english.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QCOMPARE(shown[i].input, "<" + english[i].input + ">");
+            QCOMPARE(shown[i].what, "<" + english[i].what + ">");
+        }
+        QCOMPARE(BoardCommandTr(BoardCommandById("loop")->text), QStringLiteral("<Loop>"));
+        QCOMPARE(BoardCommandById("loop")->text, QStringLiteral("Loop"));
+        QVERIFY(QCoreApplication::removeTranslator(&translator));
+        QCOMPARE(WindowKeyRows().front().what, english.front().what);
+    }
+
+private:
+    // Brackets every text of the board window's command table and nothing else.
+    class Bracketing : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "kel::BoardCommands") != 0) return QString();
+            return "<" + QString::fromUtf8(source) + ">";
+        }
+    };
 };
 
 QTEST_MAIN(TestKeys)

@@ -4,9 +4,15 @@
 #include "board/Unit_Kelvaro.h"
 #include "replay/Playback.h"
 
+#include <QCoreApplication>
+
 namespace kel {
 
 namespace {
+// The texts this file shows, for the translator.
+struct PlayerTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::StoryPlayer)
+};
 
 class QuietReporter : public Reporter {
 public:
@@ -56,7 +62,7 @@ bool StoryPlayer::Load(const QString& text, QString* error)
     story::Story story;
     if (!story::Parse(text, story, error)) return false;
     if (!d->frames) {
-        if (error) *error = QStringLiteral("no pictures to play the board with");
+        if (error) *error = PlayerTr::tr("no pictures to play the board with");
         return false;
     }
     d->main.Anim = d->frames;

@@ -5,9 +5,17 @@
 #include "actors/Unit_Anim.h"
 #include "board/Unit_Kelvaro.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 namespace kel::video {
+
+namespace {
+// The texts this file shows, for the translator.
+struct ClipTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::video::BoardClip)
+};
+} // namespace
 
 void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target)
 {
@@ -105,7 +113,7 @@ bool BoardClip::takeFrame(QString* error)
     ++frames_;
     if (OnFrame && !OnFrame(frames_)) {
         active_ = false;
-        *error = QStringLiteral("cancelled");
+        *error = ClipTr::tr("cancelled");
         return false;
     }
     return true;

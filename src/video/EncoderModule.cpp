@@ -14,6 +14,10 @@
 namespace kel::video {
 
 namespace {
+// The texts this file shows, for the translator.
+struct ModuleTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::video::EncoderModule)
+};
 
 struct State {
     std::mutex mutex;
@@ -35,18 +39,18 @@ KelvaroVideoFactory loadFrom(const QString& path, QString* error)
     void* handle = dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
-        *error = why ? QString::fromLocal8Bit(why) : path + QStringLiteral(": cannot be loaded");
+        *error = why ? QString::fromLocal8Bit(why) : ModuleTr::tr("%1: cannot be loaded").arg(path);
         return nullptr;
     }
     auto factory = reinterpret_cast<KelvaroVideoFactory>(dlsym(handle, KELVARO_VIDEO_FACTORY));
     if (!factory) {
-        *error = QStringLiteral("%1 is not this program's video module").arg(path);
+        *error = ModuleTr::tr("%1 is not this program's video module").arg(path);
         return nullptr;
     }
     int version = 0;
     factory(0, &version);
     if (version != kEncoderModuleVersion) {
-        *error = QStringLiteral("%1 belongs to another build of the program (version %2, this one needs %3)")
+        *error = ModuleTr::tr("%1 belongs to another build of the program (version %2, this one needs %3)")
                      .arg(path)
                      .arg(version)
                      .arg(kEncoderModuleVersion);
@@ -68,9 +72,9 @@ QStringList dirsLocked(const State& s)
 QString remedy()
 {
     return places::Installed()
-        ? QStringLiteral("install the package kelvaro-video")
-        : QStringLiteral("build the program with FFmpeg's libraries installed (libavcodec, libavformat, "
-                         "libavfilter, libswscale, libavutil: see scripts/packages.txt)");
+        ? ModuleTr::tr("install the package kelvaro-video")
+        : ModuleTr::tr("build the program with FFmpeg's libraries installed (libavcodec, libavformat, "
+                  "libavfilter, libswscale, libavutil: see scripts/packages.txt)");
 }
 
 } // namespace
@@ -106,10 +110,10 @@ KelvaroVideoFactory EncoderModuleFactory(QString* error)
         }
         if (!s.factory) {
             QString why = reasons.join(QStringLiteral("; "));
-            if (why.isEmpty() && dirs.isEmpty()) why = QStringLiteral("no folder to look in");
+            if (why.isEmpty() && dirs.isEmpty()) why = ModuleTr::tr("no folder to look in");
             else if (why.isEmpty())
-                why = QStringLiteral("%1 is in none of %2").arg(EncoderModuleFileName(), dirs.join(QStringLiteral(", ")));
-            s.error = QStringLiteral("the video encoder module cannot be loaded: %1; %2").arg(why, remedy());
+                why = ModuleTr::tr("%1 is in none of %2").arg(EncoderModuleFileName(), dirs.join(QStringLiteral(", ")));
+            s.error = ModuleTr::tr("the video encoder module cannot be loaded: %1; %2").arg(why, remedy());
         }
     }
     if (!s.factory && error) *error = s.error;

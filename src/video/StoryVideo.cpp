@@ -5,9 +5,15 @@
 #include "replay/Playback.h"
 #include "replay/StoryPlayer.h"
 
+#include <QCoreApplication>
+
 namespace kel::video {
 
 namespace {
+// The texts this file shows, for the translator.
+struct StoryVideoTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::video::StoryVideo)
+};
 
 // The saved board (what F7 hands over) is played by the story player, as every playback is.
 bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::function<bool(int)>& onFrame,
@@ -15,14 +21,14 @@ bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::fun
 {
     StoryPlayer player(job.frames);
     if (!player.Load(text, error)) {
-        *error = QStringLiteral("the story cannot be played: %1").arg(*error);
+        *error = StoryVideoTr::tr("the story cannot be played: %1").arg(*error);
         return false;
     }
     story::Playback& playback = player.Playing();
     playback.AdvanceTo(job.from);
     if (!player.Failure().isEmpty() || playback.Position() < job.from) {
-        *error = player.Failure().isEmpty() ? QStringLiteral("the story ends before the video's start")
-                                            : QStringLiteral("the story's board ended: %1").arg(player.Failure());
+        *error = player.Failure().isEmpty() ? StoryVideoTr::tr("the story ends before the video's start")
+                                            : StoryVideoTr::tr("the story's board ended: %1").arg(player.Failure());
         return false;
     }
     BoardClip clip(player.Board(), player.Board().Scheduler);
@@ -38,7 +44,7 @@ bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::fun
     // As the script driver does, the video ends with the story at the latest.
     playback.AdvanceTo(std::min(job.to, playback.Length()));
     if (ended()) {
-        *error = QStringLiteral("the story's board ended: %1").arg(player.Failure());
+        *error = StoryVideoTr::tr("the story's board ended: %1").arg(player.Failure());
         return false;
     }
     if (failed) {

@@ -2,7 +2,16 @@
 
 #include "video/EncoderModule.h"
 
+#include <QCoreApplication>
+
 namespace kel::video {
+
+namespace {
+// The texts this file shows, for the translator.
+struct EncoderTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::video::VideoEncoder)
+};
+} // namespace
 
 std::optional<Format> FormatNamed(const QString& name)
 {
@@ -38,9 +47,9 @@ QSize VideoEncoder::EncodedSize() const
 
 QString FrameRateProblem(Format format, int fps)
 {
-    if (fps < 1 || fps > 100) return QStringLiteral("the frame rate is 1 to 100 per second");
+    if (fps < 1 || fps > 100) return EncoderTr::tr("the frame rate is 1 to 100 per second");
     if (format == Format::Gif && fps > kMaxGifFps)
-        return QStringLiteral("a GIF plays at most %1 frames per second").arg(kMaxGifFps);
+        return EncoderTr::tr("a GIF plays at most %1 frames per second").arg(kMaxGifFps);
     return QString();
 }
 
@@ -58,7 +67,7 @@ bool VideoEncoder::Open(const Options& options, QIODevice* out, QString* error)
     int version = 0;
     d->backend.reset(factory(kEncoderModuleVersion, &version));
     if (!d->backend) {
-        *error = QStringLiteral("the video encoder module cannot start (version %1)").arg(version);
+        *error = EncoderTr::tr("the video encoder module cannot start (version %1)").arg(version);
         return false;
     }
     return d->backend->Open(options, out, error);
@@ -67,14 +76,14 @@ bool VideoEncoder::Open(const Options& options, QIODevice* out, QString* error)
 bool VideoEncoder::AddFrame(const QImage& frame, QString* error)
 {
     if (d->backend) return d->backend->AddFrame(frame, error);
-    if (error) *error = QStringLiteral("the video is not open");
+    if (error) *error = EncoderTr::tr("the video is not open");
     return false;
 }
 
 bool VideoEncoder::Finish(QString* error)
 {
     if (d->backend) return d->backend->Finish(error);
-    if (error) *error = QStringLiteral("the video is not open");
+    if (error) *error = EncoderTr::tr("the video is not open");
     return false;
 }
 

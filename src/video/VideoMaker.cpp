@@ -45,8 +45,10 @@ QString length(std::int64_t ms)
 QString timeLeft(qint64 ms)
 {
     const qint64 s = (ms + 999) / 1000;
-    return s >= 60 ? QStringLiteral("%1 min %2 s").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'))
-                   : QStringLiteral("%1 s").arg(s);
+    return s >= 60 ? QCoreApplication::translate("kel::video::VideoMaker", "%1 min %2 s")
+                         .arg(s / 60)
+                         .arg(s % 60, 2, 10, QLatin1Char('0'))
+                   : QCoreApplication::translate("kel::video::VideoMaker", "%1 s").arg(s);
 }
 
 } // namespace

@@ -1,10 +1,18 @@
 #include "widgets/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
 
 namespace kel {
+
+namespace {
+// The texts this file shows, for the translator.
+struct FileDialogsTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::FileDialogs)
+};
+} // namespace
 
 QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
 {
@@ -14,10 +22,10 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
 
 QString NameOnlyIconProvider::type(const QFileInfo& info) const
 {
-    if (info.isDir()) return QStringLiteral("Folder");
-    if (info.exists() && !info.isFile()) return QStringLiteral("Special file");
+    if (info.isDir()) return FileDialogsTr::tr("Folder");
+    if (info.exists() && !info.isFile()) return FileDialogsTr::tr("Special file");
     const QList<QMimeType> byName = mimes_.mimeTypesForFileName(info.fileName());
-    if (byName.isEmpty()) return QStringLiteral("File");
+    if (byName.isEmpty()) return FileDialogsTr::tr("File");
     const QMimeType& m = byName.front();
     return m.comment().isEmpty() ? m.name() : m.comment();
 }

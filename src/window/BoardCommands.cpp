@@ -4,6 +4,8 @@
 #include "window/BoardWindow.h"
 #include "window/KeyMap.h"
 
+#include <QCoreApplication>
+
 #include <cstring>
 
 namespace kel {
@@ -15,68 +17,102 @@ void penKey(BoardWindow& w, void (*change)(Telestrator&))
     w.update();
 }
 
-const QString kTimeline = QStringLiteral("Timeline (playing)");
-const QString kTimelineHelp = QStringLiteral(
+const char* const kTimeline = QT_TRANSLATE_NOOP("kel::BoardCommands", "Timeline (playing)");
+const char* const kTimelineHelp = QT_TRANSLATE_NOOP(
+    "kel::BoardCommands",
     "Click or drag along the bar at the bottom to go to any moment; [ in and out ] mark a stretch; the loop switch "
     "repeats one drill (between two Enter ticks), the whole story or the marked stretch");
-const QString kPaused = QStringLiteral("Playing, paused");
-const QString kPausedHelp = QStringLiteral(
+const char* const kPaused = QT_TRANSLATE_NOOP("kel::BoardCommands", "Playing, paused");
+const char* const kPausedHelp = QT_TRANSLATE_NOOP(
+    "kel::BoardCommands",
     "P, then draw with the left button: a pen over the frozen moment, not in the story (F5 colour, F6 kind, "
     "Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks "
     "do nothing while playing");
-const QString kF9Help = QStringLiteral(
+const char* const kF9Help = QT_TRANSLATE_NOOP(
+    "kel::BoardCommands",
     "Live: play the board's story again from its start. Playing: carry on live from this very moment (paused if "
     "paused; the rest of the story is dropped, F2 before keeps it whole)");
-const QString kSpeedHelp = QStringLiteral("While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)");
-const QString kHomeEndHelp = QStringLiteral("While playing: to the start / to the end");
+const char* const kSpeedHelp =
+    QT_TRANSLATE_NOOP("kel::BoardCommands", "While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)");
+const char* const kHomeEndHelp = QT_TRANSLATE_NOOP("kel::BoardCommands", "While playing: to the start / to the end");
 
 std::vector<BoardCommand> makeCommands()
 {
     // clang-format off
     std::vector<BoardCommand> rows{
-        {"video", Qt::Key_F7, kAnyState, KeyRole::Window, false, "Make a video", {}, "F7",
-         "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole story, from "
-         "the last Enter, or of the stretch marked on the timeline", {}, [](BoardWindow& w) { w.MakeVideo(); }},
-        {"full-screen", Qt::Key_F11, kAnyState, KeyRole::Window, false, "Full screen", {}, "F11",
-         "Full screen on and off", {}, [](BoardWindow& w) { w.ToggleFullScreen(); }},
-        {"key-help", Qt::Key_F1, kAnyState, KeyRole::Window, false, "Keys and mouse", {}, "F1",
-         "This list of keys (any key or click closes it)", {}, [](BoardWindow& w) { w.ShowKeyHelp(); }},
-        {"save-story", Qt::Key_F2, kAnyState, KeyRole::Window, false, "Save the board", {}, "F2",
-         "Save the board: everything done on it since it opened, to a .kelvaro file", {},
+        {"video", Qt::Key_F7, kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Make a video"), {}, "F7",
+         QT_TRANSLATE_NOOP("kel::BoardCommands",
+             "Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole story, "
+             "from the last Enter, or of the stretch marked on the timeline"), {},
+         [](BoardWindow& w) { w.MakeVideo(); }},
+        {"full-screen", Qt::Key_F11, kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Full screen"), {}, "F11",
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Full screen on and off"), {},
+         [](BoardWindow& w) { w.ToggleFullScreen(); }},
+        {"key-help", Qt::Key_F1, kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Keys and mouse"), {}, "F1",
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "This list of keys (any key or click closes it)"), {},
+         [](BoardWindow& w) { w.ShowKeyHelp(); }},
+        {"save-story", Qt::Key_F2, kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Save the board"), {}, "F2",
+         QT_TRANSLATE_NOOP("kel::BoardCommands",
+             "Save the board: everything done on it since it opened, to a .kelvaro file"), {},
          [](BoardWindow& w) { w.SaveStory(); }},
-        {"to-end", Qt::Key_F4, kWatched, KeyRole::Window, true, "Jump to the end", {}, "F4",
-         "While a saved board plays: jump to its end", {}, [](BoardWindow& w) { w.JumpToEnd(); }},
-        {"pause", Qt::Key_F8, kAnyState, KeyRole::Window, false, "Pause / go on", {}, "F8",
-         "Pause / go on: the board's clock stands still (live or playing); select, drag, the pen and the size keys "
-         "still work, a kick or run starts when it goes on", {}, [](BoardWindow& w) { w.TogglePause(); }},
-        {"replay", Qt::Key_F9, OnLive, KeyRole::Window, false, "Play again", {}, "F9", kF9Help, {},
+        {"to-end", Qt::Key_F4, kWatched, KeyRole::Window, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Jump to the end"), {}, "F4",
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "While a saved board plays: jump to its end"), {},
+         [](BoardWindow& w) { w.JumpToEnd(); }},
+        {"pause", Qt::Key_F8, kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Pause / go on"), {}, "F8",
+         QT_TRANSLATE_NOOP("kel::BoardCommands",
+             "Pause / go on: the board's clock stands still (live or playing); select, drag, the pen and the size keys "
+             "still work, a kick or run starts when it goes on"), {},
+         [](BoardWindow& w) { w.TogglePause(); }},
+        {"replay", Qt::Key_F9, OnLive, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Play again"), {}, "F9", kF9Help, {},
          [](BoardWindow& w) { w.Replay(); }},
-        {"carry-on", Qt::Key_F9, kWatched, KeyRole::Window, false, "Carry on live", {}, "F9", kF9Help, {},
+        {"carry-on", Qt::Key_F9, kWatched, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Carry on live"), {}, "F9", kF9Help, {},
          [](BoardWindow& w) { w.CarryOn(); }},
-        {"slower", Qt::Key_F10, kWatched, KeyRole::Window, false, "Slower", {}, "F10 / F12", kSpeedHelp, {},
+        {"slower", Qt::Key_F10, kWatched, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Slower"), {}, "F10 / F12", kSpeedHelp, {},
          [](BoardWindow& w) { w.ChangeSpeed(-1); }},
-        {"faster", Qt::Key_F12, kWatched, KeyRole::Window, false, "Faster", {}, "F10 / F12", kSpeedHelp, {},
+        {"faster", Qt::Key_F12, kWatched, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Faster"), {}, "F10 / F12", kSpeedHelp, {},
          [](BoardWindow& w) { w.ChangeSpeed(1); }},
-        {"to-start", Qt::Key_Home, kWatched, KeyRole::WhileApplies, true, "To the start", {}, "Home / End",
-         kHomeEndHelp, {}, [](BoardWindow& w) { w.SeekTo(0); }},
-        {"to-end-key", Qt::Key_End, kWatched, KeyRole::WhileApplies, true, "To the end", {}, "Home / End",
-         kHomeEndHelp, {}, [](BoardWindow& w) { w.JumpToEnd(); }},
-        {"mark-in", 0, kWatched, KeyRole::WhileApplies, false, "Mark in", {}, kTimeline, kTimelineHelp, {},
+        {"to-start", Qt::Key_Home, kWatched, KeyRole::WhileApplies, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "To the start"), {},
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Home / End"), kHomeEndHelp, {},
+         [](BoardWindow& w) { w.SeekTo(0); }},
+        {"to-end-key", Qt::Key_End, kWatched, KeyRole::WhileApplies, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "To the end"), {},
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Home / End"), kHomeEndHelp, {},
+         [](BoardWindow& w) { w.JumpToEnd(); }},
+        {"mark-in", 0, kWatched, KeyRole::WhileApplies, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Mark in"), {}, kTimeline, kTimelineHelp, {},
          [](BoardWindow& w) { w.Transport().SetMark(true, w.Transport().Look().position); }},
-        {"mark-out", 0, kWatched, KeyRole::WhileApplies, false, "Mark out", {}, kTimeline, kTimelineHelp, {},
+        {"mark-out", 0, kWatched, KeyRole::WhileApplies, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Mark out"), {}, kTimeline, kTimelineHelp, {},
          [](BoardWindow& w) { w.Transport().SetMark(false, w.Transport().Look().position); }},
-        {"loop", 0, kWatched, KeyRole::WhileApplies, false, "Loop", {}, kTimeline, kTimelineHelp, {},
+        {"loop", 0, kWatched, KeyRole::WhileApplies, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Loop"), {}, kTimeline, kTimelineHelp, {},
          [](BoardWindow& w) { w.Transport().NextLoop(); }},
-        {"pen", Qt::Key_P, OnPaused, KeyRole::ByCode, true, "Pen", {}, kPaused, kPausedHelp, {},
+        {"pen", Qt::Key_P, OnPaused, KeyRole::ByCode, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Pen"), {}, kPaused, kPausedHelp, {},
          [](BoardWindow& w) { penKey(w, [](Telestrator& t) { t.On = !t.On; }); }},
-        {"pen-colour", Qt::Key_F5, OnPaused, KeyRole::ByCode, true, "Next pen colour", {}, kPaused, kPausedHelp, {},
+        {"pen-colour", Qt::Key_F5, OnPaused, KeyRole::ByCode, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Next pen colour"), {}, kPaused, kPausedHelp, {},
          [](BoardWindow& w) { penKey(w, [](Telestrator& t) { if (t.On) t.Colour = NextPenColour(t.Colour); }); }},
-        {"pen-kind", Qt::Key_F6, OnPaused, KeyRole::ByCode, true, "Next stroke kind", {}, kPaused, kPausedHelp, {},
+        {"pen-kind", Qt::Key_F6, OnPaused, KeyRole::ByCode, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Next stroke kind"), {}, kPaused, kPausedHelp, {},
          [](BoardWindow& w) { penKey(w, [](Telestrator& t) { if (t.On) t.Kind = NextPenKind(t.Kind); }); }},
-        {"pen-undo", Qt::Key_Backspace, OnPaused, KeyRole::ByCode, true, "Take back the last stroke", {}, kPaused,
-         kPausedHelp, {}, [](BoardWindow& w) { penKey(w, [](Telestrator& t) { t.Undo(); }); }},
-        {"pen-picture", Qt::Key_S, OnPaused, KeyRole::ByCode, true, "Save a picture with the pen", {}, kPaused,
-         kPausedHelp, {}, [](BoardWindow& w) { w.SavePenPicture(); }},
+        {"pen-undo", Qt::Key_Backspace, OnPaused, KeyRole::ByCode, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Take back the last stroke"), {}, kPaused, kPausedHelp, {},
+         [](BoardWindow& w) { penKey(w, [](Telestrator& t) { t.Undo(); }); }},
+        {"pen-picture", Qt::Key_S, OnPaused, KeyRole::ByCode, true,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Save a picture with the pen"), {}, kPaused, kPausedHelp, {},
+         [](BoardWindow& w) { w.SavePenPicture(); }},
     };
     // clang-format on
     for (BoardCommand& c : rows) c.tooltip = c.help;
@@ -113,11 +149,20 @@ bool IsWindowCode(int code)
     return false;
 }
 
+QString BoardCommandTr(const QString& text)
+{
+    return QCoreApplication::translate("kel::BoardCommands", text.toUtf8().constData());
+}
+
 std::vector<KeyHelpRow> WindowKeyRows()
 {
     std::vector<KeyHelpRow> rows;
-    for (const BoardCommand& c : BoardCommands())
-        if (rows.empty() || rows.back().input != c.input) rows.push_back({c.input, c.help});
+    const QString* input = nullptr;
+    for (const BoardCommand& c : BoardCommands()) {
+        if (input && *input == c.input) continue;
+        input = &c.input;
+        rows.push_back({BoardCommandTr(c.input), BoardCommandTr(c.help)});
+    }
     return rows;
 }
 

@@ -31,6 +31,8 @@ struct BoardCommand {
     unsigned when;      // the states it applies in (BoardState)
     KeyRole role;
     bool repeats;       // held down, it runs again
+    // The words are the English ones, marked for the translator; BoardCommandTr gives
+    // them in the user's language where they are shown.
     QString text;       // a menu's or a button's words
     QString icon;       // a theme icon's name (none yet)
     // The F1 panel's row: consecutive commands with the same input share one.
@@ -47,7 +49,10 @@ const BoardCommand* BoardCommandFor(int qtKey, int code, unsigned state);
 // A board's key code that is the window's in every state: never the board's input.
 bool IsWindowCode(int code);
 
-// The F1 panel's rows of the window's commands, in order.
+// A command's words (text, input, help, tooltip) as shown: in the user's language.
+QString BoardCommandTr(const QString& text);
+
+// The F1 panel's rows of the window's commands, in order, as shown.
 std::vector<KeyHelpRow> WindowKeyRows();
 // What a board's F1 panel lists: its own keys, then the window's; all boards' rows
 // with none given (the README's table).

@@ -26,8 +26,10 @@ struct Shown {
     bool report(std::int64_t done, std::int64_t total)
     {
         if (!dialog && wall.elapsed() >= kProgressAfterMs) {
-            const auto tr = [](const char* text) { return QCoreApplication::translate("kel::BoardWindow", text); };
-            dialog = new QProgressDialog(tr("Going to %1…").arg(ClockText(target)), tr("Cancel"), 0, 1000, window);
+            // The board window's texts: the dialog stands over it.
+            dialog = new QProgressDialog(
+                QCoreApplication::translate("kel::BoardWindow", "Going to %1…").arg(ClockText(target)),
+                QCoreApplication::translate("kel::BoardWindow", "Cancel"), 0, 1000, window);
             dialog->setWindowTitle(window->windowTitle());
             dialog->setWindowModality(Qt::WindowModal);
             dialog->setMinimumDuration(0);

@@ -2,6 +2,7 @@
 
 #include "base/Fonts.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -16,6 +17,10 @@ constexpr int kMargin = 6;
 constexpr int kButton = 54;
 constexpr int kLoopButton = 96;
 constexpr int kLabel = 150;
+
+struct TimelineTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::TimelineBar)
+};
 
 struct Layout {
     QRect bar, label, track, in, out, loop;
@@ -44,12 +49,12 @@ int xOf(const QRect& track, std::int64_t t, std::int64_t length)
 QString loopText(LoopKind k)
 {
     switch (k) {
-    case LoopKind::Drill: return QStringLiteral("\u27F2 drill");
-    case LoopKind::Whole: return QStringLiteral("\u27F2 whole");
-    case LoopKind::Marked: return QStringLiteral("\u27F2 in\u2013out");
+    case LoopKind::Drill: return TimelineTr::tr("⟲ drill");
+    case LoopKind::Whole: return TimelineTr::tr("⟲ whole");
+    case LoopKind::Marked: return TimelineTr::tr("⟲ in–out");
     case LoopKind::Off: break;
     }
-    return QStringLiteral("\u27F2 off");
+    return TimelineTr::tr("⟲ off");
 }
 
 void button(QPainter& p, const QRect& r, const QString& text, bool lit)
@@ -159,8 +164,8 @@ void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& lo
             const int x = xOf(t, mark, look.length);
             p.drawLine(x, t.top(), x, t.bottom());
         }
-        button(p, l.in, QStringLiteral("[ in"), look.markIn >= 0);
-        button(p, l.out, QStringLiteral("out ]"), look.markOut >= 0);
+        button(p, l.in, TimelineTr::tr("[ in"), look.markIn >= 0);
+        button(p, l.out, TimelineTr::tr("out ]"), look.markOut >= 0);
         button(p, l.loop, loopText(look.loop), look.loop != LoopKind::Off);
         if (!look.note.isEmpty()) {
             const QRect text = QFontMetrics(p.font()).boundingRect(look.note).adjusted(-10, -4, 10, 4);
