@@ -14,12 +14,13 @@ int main(int argc, char** argv)
 {
     // Answered before any window system is needed, so they work on a console too.
     if (kel::AnswerHelpOrVersion(argc, argv, "kelvaro",
-                                 "Usage: kelvaro [FILE.kelvaro]\n"
-                                 "A tactics board and training-drill program for soccer coaches.\n"
-                                 "FILE.kelvaro  a saved board to open and play\n"
-                                 "--help        show this text\n"
-                                 "--version     show the version\n"
-                                 "See kelvaro(1).\n"))
+                                 QT_TRANSLATE_NOOP("kel::CommandLine",
+                                                   "Usage: kelvaro [FILE.kelvaro]\n"
+                                                   "A tactics board and training-drill program for soccer coaches.\n"
+                                                   "FILE.kelvaro  a saved board to open and play\n"
+                                                   "--help        show this text\n"
+                                                   "--version     show the version\n"
+                                                   "See kelvaro(1).\n")))
         return 0;
     QApplication app(argc, argv);
     QApplication::setApplicationName("Kelvaro");

@@ -2,6 +2,8 @@
 
 #include "story/Story.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 #include <cstring>
 
@@ -11,7 +13,8 @@ bool AnswerHelpOrVersion(int argc, char** argv, const char* program, const char*
 {
     if (argc != 2) return false;
     if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs(usage, stdout);
+        // Marked by the caller in the context "kel::CommandLine"; as it is with no translator.
+        std::fputs(QCoreApplication::translate("kel::CommandLine", usage).toUtf8().constData(), stdout);
         return true;
     }
     if (std::strcmp(argv[1], "--version") == 0) {

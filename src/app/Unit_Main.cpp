@@ -61,12 +61,12 @@ void GuiReporter::AplStop(const QString& message, int kind)
 {
     if (kind == 1) {
         QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                                 message + "\n" + "The question is in existence");
+                                 message + "\n" + TFrm_Main::tr("The question is in existence"));
     } else if (kind == 2) {
         if (terminating_) return;
         terminating_ = true;
         QMessageBox::information(QApplication::activeWindow(), QApplication::applicationName(),
-                                 message + "\n" + "forced termination");
+                                 message + "\n" + TFrm_Main::tr("forced termination"));
         // Every event loop, the modal ones too, ends once the current handler returns.
         QCoreApplication::exit(1);
     }
@@ -82,21 +82,21 @@ void MakeButtons(TFrm_Main& menu)
         const char* object;
         int top;
         int mode;
-        const char* caption;
+        const char* caption; // marked for the translator, translated as the button is made
     } buttons[] = {
         {&menu.Btn_Dribble, "Btn_Dribble", 6, gmDribbleShoot, nullptr},
         {&menu.Btn_31, "Btn_31", 45, gmThreeOnOne, nullptr},
         {&menu.Btn_52, "Btn_52", 84, gmFiveOnTwo, nullptr},
         {&menu.Btn33, "Btn33", 123, gmThreeOnThree, nullptr},
-        {&menu.Btn_Member, "Btn_Member", 162, gmMember, "Member"},
-        {&menu.Btn_System, "Btn_System", 201, gmOther, "System"},
+        {&menu.Btn_Member, "Btn_Member", 162, gmMember, QT_TRANSLATE_NOOP("kel::TFrm_Main", "Member")},
+        {&menu.Btn_System, "Btn_System", 201, gmOther, QT_TRANSLATE_NOOP("kel::TFrm_Main", "System")},
         {&menu.Btn_Kelvaro, "Btn_Kelvaro", 240, gmTactics1, nullptr},
         {&menu.Btn_Kelvaro2, "Btn_Kelvaro2", 279, gmTactics2, nullptr},
-        {&menu.Btn_Manual, "Btn_Manual", 318, gmOther, "Manual"},
+        {&menu.Btn_Manual, "Btn_Manual", 318, gmOther, QT_TRANSLATE_NOOP("kel::TFrm_Main", "Manual")},
     };
     for (const auto& b : buttons) {
         const bool board = IsBoardMode(b.mode);
-        auto* button = new QPushButton(board ? BoardName(b.mode) : QString::fromUtf8(b.caption), &menu);
+        auto* button = new QPushButton(board ? BoardName(b.mode) : TFrm_Main::tr(b.caption), &menu);
         button->setObjectName(b.object);
         button->setGeometry(7, b.top, 97, 33);
         *b.field = button;
@@ -114,7 +114,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
 {
     State.Run = &run_;
     setObjectName("Frm_Main");
-    setWindowTitle("MainMenu");
+    setWindowTitle(tr("MainMenu"));
     setFont(TahomaFont(8));
     setFixedSize(749, 436);
     setAutoFillBackground(true);
@@ -136,7 +136,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     Img_Title->setAttribute(Qt::WA_TranslucentBackground);
     Img_Title->setPixmap(QPixmap::fromImage(MenuPicture(kMenuTitle, QSize())));
 
-    Lbl_Version = new QLabel("Ver 1.2", this);
+    Lbl_Version = new QLabel(tr("Ver 1.2"), this);
     Lbl_Version->setObjectName("Lbl_Version");
     Lbl_Version->setGeometry(689, 379, 35, 13);
     // Light text straight on the photograph reads better than a box over it.
@@ -169,13 +169,13 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
 // The pitch colour's group, under the buttons.
 void TFrm_Main::makeCoatColor()
 {
-    GrpBx_CoatColor = new QGroupBox("Coat Color", this);
+    GrpBx_CoatColor = new QGroupBox(tr("Coat Color"), this);
     GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
     GrpBx_CoatColor->setGeometry(7, 362, 97, 66);
-    RdBtn_Green = new QRadioButton("Green", GrpBx_CoatColor);
+    RdBtn_Green = new QRadioButton(tr("Green"), GrpBx_CoatColor);
     RdBtn_Green->setObjectName("RdBtn_Green");
     RdBtn_Green->setGeometry(16, 16, 49, 17);
-    RdBtn_White = new QRadioButton("White", GrpBx_CoatColor);
+    RdBtn_White = new QRadioButton(tr("White"), GrpBx_CoatColor);
     RdBtn_White->setObjectName("RdBtn_White");
     RdBtn_White->setGeometry(16, 39, 60, 17);
     // The captions show whole at their fixed widths: the indicator as small as the

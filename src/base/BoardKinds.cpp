@@ -36,7 +36,9 @@ QString BoardModesSaid()
     for (int m = LowestBoardMode(); m <= HighestBoardMode(); ++m)
         if (IsBoardMode(m)) modes << QString::number(m);
     const QString last = modes.takeLast();
-    return modes.isEmpty() ? last : modes.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return modes.isEmpty() ? last
+                           : QCoreApplication::translate("kel::BoardKinds", "%1 or %2")
+                                 .arg(modes.join(QStringLiteral(", ")), last);
 }
 
 QString BoardNames(unsigned boards)

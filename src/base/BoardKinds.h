@@ -6,6 +6,7 @@
 // kind of board is one more row.
 #include "base/MainState.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <cstddef>
@@ -49,6 +50,8 @@ struct BoardKind {
     static constexpr std::size_t kMaxParts = 8;
 
     int Mode;            // the GameMode it opens with
+    // The texts are marked for the translator (context "kel::BoardKinds") and
+    // translated where they are shown: the table stays constexpr.
     const char* Caption; // the board window's caption
     const char* Name;    // its name for people: the menu button's text
     const char* About;   // what the board is, as the main menu's F1 panel says it
@@ -73,40 +76,53 @@ struct BoardKind {
         while (n < kMaxParts && Roster[n].Part != RosterPart::None) ++n;
         return {Roster, n};
     }
-    QString CaptionText() const { return QString::fromUtf8(Caption); }
-    QString NameText() const { return QString::fromUtf8(Name); }
+    QString CaptionText() const { return QCoreApplication::translate("kel::BoardKinds", Caption); }
+    QString NameText() const { return QCoreApplication::translate("kel::BoardKinds", Name); }
+    QString AboutText() const { return QCoreApplication::translate("kel::BoardKinds", About); }
 };
 
 // Every kind, in the menu's and the plan window's order; a new kind is one more row.
 inline constexpr BoardKind kBoardKinds[] = {
-    {gmDribbleShoot, "Training  DribbleShoot", "DribbleShoot",
+    {gmDribbleShoot, QT_TRANSLATE_NOOP("kel::BoardKinds", "Training  DribbleShoot"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "DribbleShoot"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
      "Dribbling and finishing: two attackers, a slalom of five cones and a keeper in front of the goal. Touch a "
      "cone and the keeper rushes out; a ground shot the keeper reaches is \"No Good!!\", a goal shows "
-     "\"GOAL!!\".",
+     "\"GOAL!!\"."),
      {{RosterPart::Cones, 5}, {RosterPart::Keeper, 1}, {RosterPart::Players, 2}, {RosterPart::Ball, 1},
       {RosterPart::Nets, 1}, {RosterPart::Banner, 1}},
      nlNone, bkBoard},
-    {gmThreeOnOne, "Training  3 : 1", "3 : 1",
+    {gmThreeOnOne, QT_TRANSLATE_NOOP("kel::BoardKinds", "Training  3 : 1"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "3 : 1"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
      "Keeping the ball: three attackers pass around one defender, who covers the passing lanes and wins the ball "
-     "when it comes close.",
+     "when it comes close."),
      {{RosterPart::Players, 3}, {RosterPart::Opponents, 1}, {RosterPart::Ball, 1}},
      nlNone, bkBoard},
-    {gmFiveOnTwo, "Training  5 : 2", "5 : 2",
-     "Keeping the ball against two defenders: one wins the ball, the other blocks it.",
+    {gmFiveOnTwo, QT_TRANSLATE_NOOP("kel::BoardKinds", "Training  5 : 2"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "5 : 2"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
+     "Keeping the ball against two defenders: one wins the ball, the other blocks it."),
      {{RosterPart::Players, 5}, {RosterPart::Opponents, 2}, {RosterPart::Ball, 1}},
      nlNone, bkBoard},
-    {gmThreeOnThree, "Training   3 : 3", "3 : 3",
-     "Attacking a goal: three attackers against three defenders and a keeper.",
+    {gmThreeOnThree, QT_TRANSLATE_NOOP("kel::BoardKinds", "Training   3 : 3"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "3 : 3"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
+     "Attacking a goal: three attackers against three defenders and a keeper."),
      {{RosterPart::Players, 3}, {RosterPart::Opponents, 3}, {RosterPart::Keeper, 1}, {RosterPart::Ball, 1},
       {RosterPart::Nets, 1}, {RosterPart::Banner, 1}},
      nlNone, bkBoard},
-    {gmTactics1, "Kelvaro", "Kelvaro1",
+    {gmTactics1, QT_TRANSLATE_NOOP("kel::BoardKinds", "Kelvaro"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "Kelvaro1"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
      "Tactics board with your own team of ten field players and a keeper, placed in your formation and labelled "
-     "with your member names.",
+     "with your member names."),
      {{RosterPart::Players, 10}, {RosterPart::Keeper, 1}, {RosterPart::Ball, 1}},
      nlOwn, bkBoard | bkOwnTeam},
-    {gmTactics2, "Kelvaro", "Kelvaro2",
-     "Tactics board with both teams, each in its formation; your team in blue, the opponents in red.",
+    {gmTactics2, QT_TRANSLATE_NOOP("kel::BoardKinds", "Kelvaro"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds", "Kelvaro2"),
+     QT_TRANSLATE_NOOP("kel::BoardKinds",
+     "Tactics board with both teams, each in its formation; your team in blue, the opponents in red."),
      {{RosterPart::Players, 10}, {RosterPart::Keeper, 1}, {RosterPart::Opponents, 10}, {RosterPart::RivalKeeper, 1},
       {RosterPart::Ball, 1}},
      nlOwn | nlRival, bkBoard | bkOwnTeam | bkRivalTeam},

@@ -16,10 +16,11 @@ struct KeyHelpRow {
 
 // Every row of the board's own keys and mouse, in the README's order (the board
 // window's commands follow them, from the window's table).
-const std::vector<KeyHelpRow>& BoardKeyRows();
+std::vector<KeyHelpRow> BoardKeyRows();
 // The rows a board of this mode answers.
 std::vector<KeyHelpRow> BoardKeyRows(int gameMode);
 // The main menu's buttons and keys.
-const std::vector<KeyHelpRow>& MainMenuRows();
+// Both are made on each call, in the language the translator installed speaks.
+std::vector<KeyHelpRow> MainMenuRows();
 
 } // namespace kel

@@ -3,13 +3,21 @@
 #include "base/ProfileFile.h"
 #include "base/Settings.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace kel {
 
+namespace {
+// The context the start's messages are translated in.
+struct MainStartTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::MainStart)
+};
+} // namespace
+
 QString NotFoundMessage()
 {
-    return QStringLiteral("Not Found \"Kelvaro.ini\"");
+    return MainStartTr::tr("Not Found \"Kelvaro.ini\"");
 }
 
 bool MainMenuShow(MainState& s, const QString& iniPath)
@@ -21,7 +29,7 @@ bool MainMenuShow(MainState& s, const QString& iniPath)
     // links, far too large) ends the program as a missing one does, saying what it is.
     const QString refusal = ProfileFile::Refusal(iniPath);
     const bool present = refusal.isEmpty() && QFileInfo::exists(iniPath);
-    if (!refusal.isEmpty()) s.AplStop(QStringLiteral("Cannot read \"%1\": %2").arg(iniPath, refusal), 2);
+    if (!refusal.isEmpty()) s.AplStop(MainStartTr::tr("Cannot read \"%1\": %2").arg(iniPath, refusal), 2);
     else if (!present) s.AplStop(NotFoundMessage(), 2);
     GetIni(s, iniPath);
     s.PlyLblFlg = 1;

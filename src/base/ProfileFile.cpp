@@ -2,6 +2,7 @@
 
 #include "base/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -15,6 +16,10 @@
 namespace kel {
 
 namespace {
+// The context the settings file's messages are translated in.
+struct ProfileTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::ProfileFile)
+};
 
 // One iconv conversion. Input the converter refuses is replaced, never fatal: a settings
 // file may hold anything, and reading it must neither fail nor stop half-way.
@@ -202,7 +207,8 @@ namespace {
 
 QString tooLarge()
 {
-    return QStringLiteral("it is larger than %1 MB, too large to be a settings file").arg(ProfileFile::MaxFileBytes >> 20);
+    return ProfileTr::tr("it is larger than %1 MB, too large to be a settings file")
+        .arg(ProfileFile::MaxFileBytes >> 20);
 }
 
 } // namespace
@@ -224,7 +230,7 @@ bool ProfileFile::load(const QString& path, QString* error)
     path_ = path;
     // A pipe or a device would block the read or never end it.
     if (const QString why = Refusal(path); !why.isEmpty()) {
-        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, why);
+        if (error) *error = ProfileTr::tr("Cannot read \"%1\": %2").arg(path, why);
         return false;
     }
     if (!QFileInfo::exists(path)) return true;
@@ -232,11 +238,11 @@ bool ProfileFile::load(const QString& path, QString* error)
     QByteArray bytes;
     if (f.open(QIODevice::ReadOnly)) bytes = f.read(MaxFileBytes + 1);
     if (bytes.size() > MaxFileBytes) {
-        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, tooLarge());
+        if (error) *error = ProfileTr::tr("Cannot read \"%1\": %2").arg(path, tooLarge());
         return false;
     }
     if (!f.isOpen() || f.error() != QFileDevice::NoError) {
-        if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, f.errorString());
+        if (error) *error = ProfileTr::tr("Cannot read \"%1\": %2").arg(path, f.errorString());
         return false;
     }
     source_ = std::move(bytes);

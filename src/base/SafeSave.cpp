@@ -1,5 +1,6 @@
 #include "base/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,25 +15,32 @@
 
 namespace kel {
 
+namespace {
+// The context the messages of saving are translated in.
+struct SafeSaveTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::SafeSave)
+};
+} // namespace
+
 QString CannotWriteMessage(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Cannot write \"%1\": %2").arg(path, reason);
+    return SafeSaveTr::tr("Cannot write \"%1\": %2").arg(path, reason);
 }
 
 QString ReasonOf(int e)
 {
     switch (e) {
-    case ENOSPC: return QStringLiteral("the disk is full");
-    case EDQUOT: return QStringLiteral("the disk quota is used up");
-    case EFBIG: return QStringLiteral("the file would be larger than this system allows");
-    case EROFS: return QStringLiteral("the disk is read-only");
+    case ENOSPC: return SafeSaveTr::tr("the disk is full");
+    case EDQUOT: return SafeSaveTr::tr("the disk quota is used up");
+    case EFBIG: return SafeSaveTr::tr("the file would be larger than this system allows");
+    case EROFS: return SafeSaveTr::tr("the disk is read-only");
     case EACCES:
-    case EPERM: return QStringLiteral("permission denied");
-    case ELOOP: return QStringLiteral("the symbolic links loop (too many levels of symbolic links)");
-    case ENOENT: return QStringLiteral("there is no such file or folder");
-    case ENOTDIR: return QStringLiteral("a part of the path is not a folder");
-    case ENAMETOOLONG: return QStringLiteral("the name is too long");
-    case EIO: return QStringLiteral("the disk reported an input/output error");
+    case EPERM: return SafeSaveTr::tr("permission denied");
+    case ELOOP: return SafeSaveTr::tr("the symbolic links loop (too many levels of symbolic links)");
+    case ENOENT: return SafeSaveTr::tr("there is no such file or folder");
+    case ENOTDIR: return SafeSaveTr::tr("a part of the path is not a folder");
+    case ENAMETOOLONG: return SafeSaveTr::tr("the name is too long");
+    case EIO: return SafeSaveTr::tr("the disk reported an input/output error");
     default: return qt_error_string(e);
     }
 }
@@ -43,8 +51,8 @@ QString RefusalReason(const QString& path)
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT ? QString() : ReasonOf(errno);
     if (S_ISREG(st.st_mode)) return QString();
-    if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder, not a regular file");
-    return QStringLiteral("\"%1\" is not a regular file").arg(QFileInfo(path).fileName());
+    if (S_ISDIR(st.st_mode)) return SafeSaveTr::tr("it is a folder, not a regular file");
+    return SafeSaveTr::tr("\"%1\" is not a regular file").arg(QFileInfo(path).fileName());
 }
 
 // Writes to a file descriptor without a buffer, keeping the system's reason for the first
@@ -118,7 +126,7 @@ bool SafeSave::open(QString* error)
         scratch_.reset();
         return false;
     };
-    if (path_.isEmpty()) return fail(QStringLiteral("no file name"));
+    if (path_.isEmpty()) return fail(SafeSaveTr::tr("no file name"));
     if (const QString why = RefusalReason(path_); !why.isEmpty()) return fail(why);
 
     file_ = std::make_unique<QSaveFile>(path_);
@@ -136,7 +144,7 @@ bool SafeSave::open(QString* error)
     if (::access(QFile::encodeName(path_).constData(), W_OK) != 0) return fail(ReasonOf(errno));
     scratch_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kelvaro-save-XXXXXX"));
     if (!scratch_->open())
-        return fail(QStringLiteral("the folder forbids new files and no scratch file can be made in %1: %2")
+        return fail(SafeSaveTr::tr("the folder forbids new files and no scratch file can be made in %1: %2")
                         .arg(QDir::tempPath(), scratch_->errorString()));
     sink_ = std::make_unique<Sink>(scratch_->handle());
     inPlace_ = true;
@@ -146,7 +154,7 @@ bool SafeSave::open(QString* error)
 bool SafeSave::commit(QString* error)
 {
     if (!device()) {
-        if (error) *error = CannotWriteMessage(path_, QStringLiteral("the file is not open"));
+        if (error) *error = CannotWriteMessage(path_, SafeSaveTr::tr("the file is not open"));
         return false;
     }
     // A write that failed, even one the writer did not check, fails the save.
@@ -213,7 +221,8 @@ bool SafeSave::commitInPlace(QString* error)
     } closer{target};
     struct stat st;
     if (::fstat(target, &st) != 0) return fail(ReasonOf(errno));
-    if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("\"%1\" is not a regular file").arg(QFileInfo(path_).fileName()));
+    if (!S_ISREG(st.st_mode))
+        return fail(SafeSaveTr::tr("\"%1\" is not a regular file").arg(QFileInfo(path_).fileName()));
     const off_t oldSize = st.st_size;
 
     // The room first: nothing of the old file is touched when the disk cannot hold the new.
@@ -227,17 +236,18 @@ bool SafeSave::commitInPlace(QString* error)
     // The old bytes, kept to be put back should the copy still fail halfway.
     QTemporaryFile backup(QDir::tempPath() + QStringLiteral("/kelvaro-old-XXXXXX"));
     if (!backup.open())
-        return fail(QStringLiteral("no copy of the old file can be kept in %1: %2").arg(QDir::tempPath(), backup.errorString()));
+        return fail(SafeSaveTr::tr("no copy of the old file can be kept in %1: %2")
+                        .arg(QDir::tempPath(), backup.errorString()));
     if (const int e = copyFrom(target, backup.handle(), oldSize))
-        return fail(QStringLiteral("no copy of the old file can be kept in %1: %2").arg(QDir::tempPath(), ReasonOf(e)));
+        return fail(SafeSaveTr::tr("no copy of the old file can be kept in %1: %2").arg(QDir::tempPath(), ReasonOf(e)));
 
     int e = copyFrom(scratch, target, newSize);
     if (!e && ::ftruncate(target, newSize) != 0) e = errno;
     if (!e && ::fsync(target) != 0) e = errno;
     if (e) {
         const bool restored = copyFrom(backup.handle(), target, oldSize) == 0 && ::ftruncate(target, oldSize) == 0;
-        return fail(ReasonOf(e) + (restored ? QStringLiteral("; the file was left as it was")
-                                            : QStringLiteral("; the old file could not be put back either")));
+        return fail(ReasonOf(e) + (restored ? SafeSaveTr::tr("; the file was left as it was")
+                                            : SafeSaveTr::tr("; the old file could not be put back either")));
     }
     sink_.reset();
     scratch_.reset();

@@ -4,6 +4,7 @@
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -32,6 +33,11 @@ QPageSize HandoutPageSize(const QLocale& locale)
 }
 
 namespace {
+
+// The context the handout's texts are translated in.
+struct HandoutTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::Handout)
+};
 
 constexpr double kMarginMm = 15;
 constexpr double kPictureShare = 0.56; // of the text width
@@ -130,13 +136,13 @@ struct Handout::Impl {
     Block headBlock(const Plan& plan, double W)
     {
         Block b;
-        double y = paragraphs(b, plan.Title.isEmpty() ? QObject::tr("Training session") : plan.Title, font(20, true), 0,
+        double y = paragraphs(b, plan.Title.isEmpty() ? HandoutTr::tr("Training session") : plan.Title, font(20, true), 0,
                               0, W, -1, {}, 0);
         y += 4 * u;
         QStringList meta;
-        if (!plan.Date.isEmpty()) meta << QObject::tr("Date: %1").arg(plan.Date);
-        if (!plan.Team.isEmpty()) meta << QObject::tr("Team: %1").arg(plan.Team);
-        meta << QObject::tr("Total: %1 min").arg(plan.TotalMinutes());
+        if (!plan.Date.isEmpty()) meta << HandoutTr::tr("Date: %1").arg(plan.Date);
+        if (!plan.Team.isEmpty()) meta << HandoutTr::tr("Team: %1").arg(plan.Team);
+        meta << HandoutTr::tr("Total: %1 min").arg(plan.TotalMinutes());
         y = paragraphs(b, meta.join(QStringLiteral("    ")), font(11), y, 0, W);
         if (!plan.Notes.isEmpty()) y = paragraphs(b, plan.Notes, font(10), y + 6 * u, 0, W, -1, {}, 2 * u);
         y += 6 * u;
@@ -155,9 +161,9 @@ struct Handout::Impl {
         const QFont heading = font(14, true);
         Block b;
         b.entry = i;
-        const QString minutes = QObject::tr("%1 min").arg(e.Minutes);
+        const QString minutes = HandoutTr::tr("%1 min").arg(e.Minutes);
         const double minutesW = QFontMetricsF(heading).horizontalAdvance(minutes) + 2 * u;
-        double y = paragraphs(b, QStringLiteral("%1. %2").arg(i + 1).arg(e.Title), heading, 0, 0, W - minutesW - 10 * u);
+        double y = paragraphs(b, HandoutTr::tr("%1. %2").arg(i + 1).arg(e.Title), heading, 0, 0, W - minutesW - 10 * u);
         paragraphs(b, minutes, heading, 0, W - minutesW, minutesW);
         y += 5 * u;
         Item picture;
@@ -342,7 +348,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
     };
     QPainter p;
     if (!p.begin(&device)) {
-        if (error) *error = QObject::tr("the handout cannot be drawn on this device");
+        if (error) *error = HandoutTr::tr("the handout cannot be drawn on this device");
         return false;
     }
     bool cancelled = false;
@@ -364,7 +370,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
             const double margin = kMarginMm / 25.4 * dpi;
             const QRectF foot(margin, size.height() - margin + 4 * dpi / 72, size.width() - 2 * margin, 14 * dpi / 72);
             p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                       QObject::tr("Page %1 of %2").arg(page + 1).arg(layout.PageCount()));
+                       HandoutTr::tr("Page %1 of %2").arg(page + 1).arg(layout.PageCount()));
             p.restore();
         }
         if (progress && !progress(done, n)) cancelled = true;
@@ -374,7 +380,7 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
     for (auto& f : futures)
         if (f.valid()) f.wait();
     if (cancelled) {
-        if (error) *error = QObject::tr("cancelled");
+        if (error) *error = HandoutTr::tr("cancelled");
         return false;
     }
     if (!failure.isEmpty()) {

@@ -3,6 +3,7 @@
 #include "story/Story.h"
 #include "story/StoryText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -13,6 +14,11 @@
 namespace kel::plan {
 
 namespace {
+
+// The context the plan reader's messages are translated in.
+struct PlanTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::Plan)
+};
 
 // A day of play, as the saved-board reader takes it.
 constexpr std::int64_t kMaxMomentMs = 24LL * 3600 * 1000;
@@ -29,7 +35,7 @@ const QString& textOf(const QStringList& w)
 {
     ExpectWords(w, 1);
     if (w.at(1).size() > kMaxTextLength)
-        throw Failure{QStringLiteral("%1 is longer than %2 characters").arg(w.at(0)).arg(kMaxTextLength)};
+        throw Failure{PlanTr::tr("%1 is longer than %2 characters").arg(w.at(0)).arg(kMaxTextLength)};
     return w.at(1);
 }
 
@@ -107,7 +113,7 @@ private:
 void Reader::Read(const QStringList& lines)
 {
     if (!lines.at(0).startsWith(QLatin1String(kHeader)))
-        throw Failure{QStringLiteral("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
+        throw Failure{PlanTr::tr("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
                           .arg(QLatin1String(kHeader))
                           .arg(kFormat)};
     story::FormatOfHeader(lines.at(0).mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
@@ -116,7 +122,7 @@ void Reader::Read(const QStringList& lines)
         if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
         if (ended_) {
             if (!raw.trimmed().isEmpty())
-                throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+                throw Failure{PlanTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
             continue;
         }
         if (raw.startsWith(QLatin1Char('|'))) {
@@ -140,7 +146,7 @@ void Reader::Read(const QStringList& lines)
     lineNo = int(lines.size());
     while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
     if (!ended_)
-        throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+        throw Failure{PlanTr::tr("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
 }
 
 // Checks the entry just read: it has a board, the board is a saved board, and its
@@ -152,7 +158,7 @@ void Reader::finishEntry()
     const int number = int(plan_.Entries.size());
     if (cur_.board.isEmpty()) {
         lineNo = cur_.line;
-        throw Failure{QStringLiteral("entry %1 has no board (its lines begin with \"%2\")")
+        throw Failure{PlanTr::tr("entry %1 has no board (its lines begin with \"%2\")")
                           .arg(number)
                           .arg(QLatin1String(kBoardMark))};
     }
@@ -163,14 +169,14 @@ void Reader::finishEntry()
         static const QRegularExpression at(QStringLiteral("^line (\\d+): "));
         const QRegularExpressionMatch m = at.match(why);
         lineNo = cur_.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
-        throw Failure{QStringLiteral("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
+        throw Failure{PlanTr::tr("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
     }
     // Kept in the board's own form, as a board added to a plan is: what was read is
     // what is written back, whatever blanks and comments the file had.
     e.Board = s.Text(s.End);
     if (e.Moment != kAtEnd && e.Moment > s.End) {
         lineNo = cur_.momentLine;
-        throw Failure{QStringLiteral("the moment %1 ms is after the end of the board's story (%2 ms)")
+        throw Failure{PlanTr::tr("the moment %1 ms is after the end of the board's story (%2 ms)")
                           .arg(e.Moment)
                           .arg(s.End)};
     }
@@ -179,10 +185,10 @@ void Reader::finishEntry()
 
 void Reader::boardLine(const QString& raw)
 {
-    if (plan_.Entries.empty()) throw Failure{QStringLiteral("a board's line before the first entry")};
-    if (cur_.boardDone) throw Failure{QStringLiteral("entry %1 has a second board").arg(plan_.Entries.size())};
+    if (plan_.Entries.empty()) throw Failure{PlanTr::tr("a board's line before the first entry")};
+    if (cur_.boardDone) throw Failure{PlanTr::tr("entry %1 has a second board").arg(plan_.Entries.size())};
     if (raw.size() > 1 && !raw.startsWith(QLatin1String(kBoardMark)))
-        throw Failure{QStringLiteral("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
+        throw Failure{PlanTr::tr("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
     if (cur_.board.isEmpty()) cur_.boardLine = lineNo;
     cur_.board << raw.mid(2);
 }
@@ -195,9 +201,9 @@ bool Reader::headLine(const QStringList& w)
     const auto head =
         std::find_if(std::begin(kHead), std::end(kHead), [&cmd](const char* h) { return cmd == QLatin1String(h); });
     if (head == std::end(kHead)) return false;
-    if (!plan_.Entries.empty()) throw Failure{QStringLiteral("%1 belongs before the first entry").arg(cmd)};
+    if (!plan_.Entries.empty()) throw Failure{PlanTr::tr("%1 belongs before the first entry").arg(cmd)};
     const int i = int(head - std::begin(kHead));
-    if (seenHead_[i]) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+    if (seenHead_[i]) throw Failure{PlanTr::tr("%1 is given twice").arg(cmd)};
     seenHead_[i] = true;
     QString* fields[] = {&plan_.Title, &plan_.Date, &plan_.Team, &plan_.Notes};
     *fields[i] = textOf(w);
@@ -213,7 +219,7 @@ void Reader::entryLine(const QStringList& w)
         finishEntry();
         lineNo = here;
         if (int(plan_.Entries.size()) >= kMaxEntries)
-            throw Failure{QStringLiteral("a plan holds at most %1 entries").arg(kMaxEntries)};
+            throw Failure{PlanTr::tr("a plan holds at most %1 entries").arg(kMaxEntries)};
         plan_.Entries.push_back(Entry{});
         plan_.Entries.back().Title = title;
         cur_ = Reading{};
@@ -221,12 +227,12 @@ void Reader::entryLine(const QStringList& w)
         return;
     }
     if (plan_.Entries.empty())
-        throw Failure{QStringLiteral("\"%1\" is not a line of a plan's head").arg(cmd.left(40))};
+        throw Failure{PlanTr::tr("\"%1\" is not a line of a plan's head").arg(cmd.left(40))};
     Entry& e = plan_.Entries.back();
     auto once = [&](bool& seen) {
-        if (seen) throw Failure{QStringLiteral("%1 is given twice in entry %2").arg(cmd).arg(plan_.Entries.size())};
+        if (seen) throw Failure{PlanTr::tr("%1 is given twice in entry %2").arg(cmd).arg(plan_.Entries.size())};
         if (cur_.boardDone || !cur_.board.isEmpty())
-            throw Failure{QStringLiteral("%1 belongs before the entry's board").arg(cmd)};
+            throw Failure{PlanTr::tr("%1 belongs before the entry's board").arg(cmd)};
         seen = true;
     };
     if (cmd == QLatin1String("minutes")) {
@@ -242,7 +248,7 @@ void Reader::entryLine(const QStringList& w)
         cur_.momentLine = lineNo;
         e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, "the moment");
     } else {
-        throw Failure{QStringLiteral("\"%1\" is not a line of a plan").arg(cmd.left(40))};
+        throw Failure{PlanTr::tr("\"%1\" is not a line of a plan").arg(cmd.left(40))};
     }
 }
 

@@ -3,11 +3,16 @@
 #include "base/SafeSave.h"
 #include "story/StoryFile.h"
 
-#include <QObject>
+#include <QCoreApplication>
 
 namespace kel::plan {
 
 namespace {
+
+// The context the plan file's texts are translated in.
+struct PlanFileTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::PlanFile)
+};
 
 // A plan holds all its boards, and is taken up to the size of the largest saved board.
 constexpr qint64 kMaxFileBytes = story::kMaxFileBytes;
@@ -16,7 +21,7 @@ constexpr qint64 kMaxFileBytes = story::kMaxFileBytes;
 
 QString FileFilter()
 {
-    return QObject::tr("Session plans (*.%1);;All files (*)").arg(QLatin1String(kExtension));
+    return PlanFileTr::tr("Session plans (*.%1);;All files (*)").arg(QLatin1String(kExtension));
 }
 
 bool ReadFile(const QString& path, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
@@ -24,7 +29,7 @@ bool ReadFile(const QString& path, Plan& plan, QString* error, std::vector<std::
     plan = Plan();
     if (lengths) lengths->clear();
     QString text;
-    if (!story::ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a session plan"), error)) return false;
+    if (!story::ReadTextFile(path, text, kMaxFileBytes, PlanFileTr::tr("a session plan"), error)) return false;
     return Parse(text, plan, error, lengths);
 }
 
