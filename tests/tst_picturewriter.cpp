@@ -3,6 +3,7 @@
 #include "board/PictureWriter.h"
 #include "board/Unit_PictureSave.h"
 #include "FileSizeLimit.h"
+#include "ShoutingTranslator.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -79,6 +80,7 @@ private Q_SLOTS:
     void replacesExistingFile();
     void speed();
     void chooserLayout();
+    void textsGoThroughTheTranslator();
     void chooserButtons_data();
     void chooserButtons();
     void chooserClosedOtherwise();
@@ -302,6 +304,17 @@ void TestPictureWriter::speed()
     // Bounds well above the aim (5 and 10 ms): they catch a per-pixel slow path, not a loaded machine.
     QVERIFY2(bestBmp < 20'000'000, qPrintable(QString::number(bestBmp / 1e6) + " ms"));
     QVERIFY2(bestJpg < 40'000'000, qPrintable(QString::number(bestJpg / 1e6) + " ms"));
+}
+
+void TestPictureWriter::textsGoThroughTheTranslator()
+{
+    const ShoutingTranslator shouting({"kel::TFrm_PictureSave", "kel::PictureWriter"});
+    int tag = 0;
+    TFrm_PictureSave w(tag);
+    QCOMPARE(w.windowTitle(), QStringLiteral("PICTURE"));
+    QString error;
+    QVERIFY(!WriteBmp(QImage(), dir_.filePath("empty.bmp"), &error));
+    QVERIFY2(error.endsWith(QStringLiteral("THE PICTURE IS EMPTY")), qPrintable(error));
 }
 
 void TestPictureWriter::chooserLayout()

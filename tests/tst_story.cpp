@@ -3,6 +3,7 @@
 // from a script and from a saved file alone.
 #include "BoardFixture.h"
 #include "ScriptRun.h"
+#include "ShoutingTranslator.h"
 #include "app/Unit_Main.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
@@ -283,6 +284,8 @@ private Q_SLOTS:
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void hostileCorpusIsRefusedOrPlayed();
+    void messagesGoThroughTheTranslator_data();
+    void messagesGoThroughTheTranslator();
     void savedFileWritesAndReads();
     void windowPlaysAFileAndCarriesOn();
     void menuOpensAFileOrSaysWhatIsWrong();
@@ -581,6 +584,38 @@ void TestStory::hostileFilesAreRefused()
     QVERIFY2(why.startsWith(error), qPrintable(why));
     StoryPlayer player(TestFrames());
     QVERIFY(!player.Load(text, &why));
+}
+
+void TestStory::messagesGoThroughTheTranslator_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");
+    const QString head = "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\n";
+    QTest::newRow("opening line") << head + "coat blue\nopen 5\n# end\n" << "LINE 3: COAT IS GREEN OR WHITE";
+    QTest::newRow("named number") << head + "open 5\nkey 70000\n# end\n"
+                                  << "LINE 4: A VIRTUAL-KEY CODE MUST BE 0..65535";
+    QTest::newRow("input") << head + "open 5\ndown thumb 5 5\n# end\n" << "LINE 4: UNKNOWN MOUSE BUTTON \"thumb\"";
+    QTest::newRow("quoted name") << head + "team my \"abc\nopen 5\n# end\n" << "LINE 3: A QUOTED NAME IS NOT CLOSED";
+    // The file's kind is the header's own word, not translated.
+    QTest::newRow("header") << "# kelvaro story 7 (Kelvaro 9.0)\nnosettings\nopen 5\n# end\n"
+                            << "LINE 1: THE BOARD WAS SAVED BY A NEWER KELVARO (story FORMAT 7, KELVARO 9.0); "
+                               "THIS ONE READS FORMAT 1";
+    QTest::newRow("end") << head + "open 5\n# end\nkey 32\n" << "LINE 5: NOTHING MAY FOLLOW \"# end\"";
+}
+
+void TestStory::messagesGoThroughTheTranslator()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    const ShoutingTranslator shouting({"kel::story::Story", "kel::story::StoryFile"});
+    story::Story s;
+    QString why;
+    QVERIFY(!story::Parse(text, s, &why));
+    QCOMPARE(why, error);
+    // The file's messages too, with the path as it is.
+    const QString missing = QDir::tempPath() + "/no-such-folder-Ab/x.kelvaro";
+    QVERIFY(!story::ReadFile(missing, text, &why));
+    QCOMPARE(why, "CANNOT OPEN \"" + missing + "\": THERE IS NO SUCH FILE");
 }
 
 void TestStory::hostileCorpusIsRefusedOrPlayed()

@@ -3,9 +3,18 @@
 #include "base/Assets.h"
 #include "base/PixelPack.h"
 
+#include <QCoreApplication>
 #include <QImageReader>
 
 namespace kel {
+
+namespace {
+// A missing picture ends the program with a message box; the pack's own complaints only
+// reach the packing tool or make the pictures be read instead, and stay as they are.
+struct AnimTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::TFrm_Anim)
+};
+} // namespace
 
 QStringList TFrm_Anim::CatalogueNames()
 {
@@ -72,7 +81,7 @@ bool TFrm_Anim::LoadPictures(const QString& dir, QString* error)
         QImageReader reader(path);
         QImage img = reader.read();
         if (img.isNull()) {
-            if (error) *error = QStringLiteral("Cannot read \"%1\": %2").arg(path, reader.errorString());
+            if (error) *error = AnimTr::tr("Cannot read \"%1\": %2").arg(path, reader.errorString());
             return false;
         }
         const bool pitch = name.startsWith("Img_Brd");

@@ -1,5 +1,6 @@
 #include "board/PenStrokes.h"
 
+#include <QCoreApplication>
 #include <QLineF>
 #include <QPainter>
 #include <QPolygonF>
@@ -37,10 +38,13 @@ QColor NextPenColour(const QColor& c)
 
 QString PenColourName(const QColor& c)
 {
-    static const char* const names[] = {"purple", "red", "blue", "yellow", "white", "black"};
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("kel::PenStrokes", "purple"), QT_TRANSLATE_NOOP("kel::PenStrokes", "red"),
+        QT_TRANSLATE_NOOP("kel::PenStrokes", "blue"),   QT_TRANSLATE_NOOP("kel::PenStrokes", "yellow"),
+        QT_TRANSLATE_NOOP("kel::PenStrokes", "white"),  QT_TRANSLATE_NOOP("kel::PenStrokes", "black")};
     const auto& all = PenColours();
     const auto it = std::find(all.begin(), all.end(), c);
-    return it == all.end() ? c.name() : QString::fromLatin1(names[it - all.begin()]);
+    return it == all.end() ? c.name() : QCoreApplication::translate("kel::PenStrokes", names[it - all.begin()]);
 }
 
 PenKind NextPenKind(PenKind k)
@@ -55,9 +59,9 @@ PenKind NextPenKind(PenKind k)
 const char* PenKindName(PenKind k)
 {
     switch (k) {
-    case PenKind::Arrow: return "arrow";
-    case PenKind::DashedArrow: return "dashed arrow";
-    default: return "freehand";
+    case PenKind::Arrow: return QT_TRANSLATE_NOOP("kel::PenStrokes", "arrow");
+    case PenKind::DashedArrow: return QT_TRANSLATE_NOOP("kel::PenStrokes", "dashed arrow");
+    default: return QT_TRANSLATE_NOOP("kel::PenStrokes", "freehand");
     }
 }
 

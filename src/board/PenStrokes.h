@@ -29,10 +29,12 @@ inline constexpr int PenWidth = 6;
 // The colours F5 steps through, the opening purple first.
 const std::array<QColor, 6>& PenColours();
 QColor NextPenColour(const QColor& c);
-// "purple", "red", ..., or the colour's #rrggbb when it is none of them.
+// "purple", "red", ..., or the colour's #rrggbb when it is none of them; as shown,
+// through the translator.
 QString PenColourName(const QColor& c);
 PenKind NextPenKind(PenKind k);
-// "freehand", "arrow", "dashed arrow".
+// "freehand", "arrow", "dashed arrow": the dump's word, untranslated; where it is shown,
+// QCoreApplication::translate("kel::PenStrokes", PenKindName(k)).
 const char* PenKindName(PenKind k);
 
 // One freehand segment, exactly as the pen has always laid it down.

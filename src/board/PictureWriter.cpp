@@ -3,6 +3,8 @@
 #include "base/SafeSave.h"
 #include "board/Unit_Kelvaro.h"
 
+#include <QCoreApplication>
+
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +18,10 @@
 namespace kel {
 
 namespace {
+
+struct PictureWriterTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::PictureWriter)
+};
 
 // The image as 32-bit pixels, read straight from its scan lines.
 QImage asRgb32(const QImage& image)
@@ -140,7 +146,7 @@ bool compressJpeg(JSAMPARRAY rows, int width, int height, int quality, JpegSink*
 bool WriteBmp(const QImage& image, const QString& path, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is empty"));
+        if (error) *error = CannotWriteMessage(path, PictureWriterTr::tr("the picture is empty"));
         return false;
     }
     const QImage img = asRgb32(image);
@@ -150,7 +156,7 @@ bool WriteBmp(const QImage& image, const QString& path, QString* error)
     const qint64 dataSize = rowBytes * h;
     constexpr qint64 headerSize = 14 + 40;
     if (headerSize + dataSize > qint64(UINT32_MAX)) {
-        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is too large for a BMP file"));
+        if (error) *error = CannotWriteMessage(path, PictureWriterTr::tr("the picture is too large for a BMP file"));
         return false;
     }
 
@@ -189,7 +195,7 @@ bool WriteBmp(const QImage& image, const QString& path, QString* error)
 bool WriteJpeg(const QImage& image, const QString& path, int quality, QString* error)
 {
     if (image.isNull()) {
-        if (error) *error = CannotWriteMessage(path, QStringLiteral("the picture is empty"));
+        if (error) *error = CannotWriteMessage(path, PictureWriterTr::tr("the picture is empty"));
         return false;
     }
     const QImage img = asRgb32(image);

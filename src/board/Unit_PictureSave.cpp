@@ -13,7 +13,7 @@ TFrm_PictureSave::TFrm_PictureSave(int& boardTag, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), tag_(boardTag)
 {
     setObjectName(QStringLiteral("Frm_PictureSave"));
-    setWindowTitle(QStringLiteral("Picture"));
+    setWindowTitle(tr("Picture"));
     setFont(TahomaFont(8));
     setFixedSize(179, 104);
 
@@ -22,10 +22,10 @@ TFrm_PictureSave::TFrm_PictureSave(int& boardTag, QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Btn_BMP = new QPushButton(QStringLiteral("BMP"), this);
+    Btn_BMP = new QPushButton(tr("BMP"), this);
     Btn_BMP->setObjectName(QStringLiteral("Btn_BMP"));
     Btn_BMP->setGeometry(40, 16, 97, 25);
-    Btn_JPG = new QPushButton(QStringLiteral("JPG"), this);
+    Btn_JPG = new QPushButton(tr("JPG"), this);
     Btn_JPG->setObjectName(QStringLiteral("Btn_JPG"));
     Btn_JPG->setGeometry(40, 56, 97, 25);
     setTabOrder(Btn_BMP, Btn_JPG);

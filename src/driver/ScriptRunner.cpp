@@ -1,3 +1,4 @@
+// The driver's own messages are its fixed script language: they never go through the translator.
 #include "driver/ScriptRunner.h"
 
 #include "actors/Unit_Anim.h"

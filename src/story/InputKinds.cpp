@@ -7,6 +7,10 @@ namespace kel::story {
 namespace {
 
 constexpr int kMaxCoordinate = 1000000;
+// What the numbers are called in a message, translated only when one is made.
+constexpr const char* kCoordinate = QT_TRANSLATE_NOOP("kel::story::Story", "a coordinate");
+constexpr const char* kKeyCode = QT_TRANSLATE_NOOP("kel::story::Story", "a virtual-key code");
+constexpr const char* kPictureFormat = QT_TRANSLATE_NOOP("kel::story::Story", "a picture format");
 
 const char* const kButtonWords[] = {"left", "right", "middle"};
 
@@ -16,13 +20,14 @@ std::uint8_t buttonOf(const QString& w)
 {
     for (std::uint8_t b = 0; b < std::size(kButtonWords); ++b)
         if (w == QLatin1String(kButtonWords[b])) return b;
-    throw LineFailure{QStringLiteral("unknown mouse button \"%1\"").arg(w.left(40))};
+    // StoryTr's context by name: lupdate takes the `std::` of this function's type for its class.
+    throw LineFailure{QCoreApplication::translate("kel::story::Story", "unknown mouse button \"%1\"").arg(w.left(40))};
 }
 
 void point(const QStringList& w, int i, Event& e)
 {
-    e.a = std::int32_t(LineNumber(w.at(i), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
-    e.b = std::int32_t(LineNumber(w.at(i + 1), -kMaxCoordinate, kMaxCoordinate, "a coordinate"));
+    e.a = std::int32_t(LineNumber(w.at(i), -kMaxCoordinate, kMaxCoordinate, kCoordinate));
+    e.b = std::int32_t(LineNumber(w.at(i + 1), -kMaxCoordinate, kMaxCoordinate, kCoordinate));
 }
 
 void appendNumber(QString& s, std::int32_t n)
@@ -45,7 +50,7 @@ void ReadInput(const InputKind& kind, const QStringList& w, Event& e)
     ExpectWords(w, ArgumentCount(kind.args));
     e.kind = kind.kind;
     switch (kind.args) {
-    case InputArgs::KeyCode: e.a = std::int32_t(LineNumber(w.at(1), 0, 65535, "a virtual-key code")); break;
+    case InputArgs::KeyCode: e.a = std::int32_t(LineNumber(w.at(1), 0, 65535, kKeyCode)); break;
     case InputArgs::ButtonPoint:
         e.button = buttonOf(w.at(1));
         point(w, 2, e);
@@ -53,10 +58,10 @@ void ReadInput(const InputKind& kind, const QStringList& w, Event& e)
     case InputArgs::Point: point(w, 1, e); break;
     case InputArgs::WheelStep:
         if (w.at(1) != QLatin1String("up") && w.at(1) != QLatin1String("down"))
-            throw LineFailure{QStringLiteral("%1 up or %1 down").arg(kind.word)};
+            throw LineFailure{StoryTr::tr("%1 up or %1 down").arg(kind.word)};
         e.a = w.at(1) == QLatin1String("up") ? 0 : 1;
         break;
-    case InputArgs::Tag: e.a = std::int32_t(LineNumber(w.at(1), 0, 2, "a picture format")); break;
+    case InputArgs::Tag: e.a = std::int32_t(LineNumber(w.at(1), 0, 2, kPictureFormat)); break;
     }
 }
 

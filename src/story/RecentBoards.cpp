@@ -95,10 +95,10 @@ bool RecentBoards::write(const Job& job, QString* error)
 {
     const QString folder = Folder();
     auto fail = [&](const QString& why) {
-        *error = QObject::tr("Closed boards cannot be kept in \"%1\": %2").arg(folder, why);
+        *error = tr("Closed boards cannot be kept in \"%1\": %2").arg(folder, why);
         return false;
     };
-    if (!QDir().mkpath(folder)) return fail(QObject::tr("the folder cannot be made"));
+    if (!QDir().mkpath(folder)) return fail(tr("the folder cannot be made"));
     const QByteArray bytes = job.story.Text(job.end).toUtf8();
     // Written whole beside its name, then renamed to a name not yet taken: a board
     // cut by a crash never shows up, and no kept board is ever written over.
@@ -114,7 +114,7 @@ bool RecentBoards::write(const Job& job, QString* error)
         if (written.rename(path)) kept = path;
         else if (!QFile::exists(path)) return fail(written.errorString());
     }
-    if (kept.isEmpty()) return fail(QObject::tr("no free name"));
+    if (kept.isEmpty()) return fail(tr("no free name"));
     file.setAutoRemove(false);
     // The newest are kept; the one just written stays whatever the clock did.
     QStringList files = Files();
@@ -133,7 +133,7 @@ void RecentBoards::failed(const QString& error)
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(),
-                                error + QLatin1Char('\n') + QObject::tr("This is not said again until Kelvaro starts anew."),
+                                error + QLatin1Char('\n') + tr("This is not said again until Kelvaro starts anew."),
                                 QMessageBox::Ok, QApplication::activeWindow());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -14,6 +14,15 @@ namespace {
 // No team has more members than the settings reader ever stores.
 constexpr int kMaxNames = 100000;
 
+// What the numbers are called in a message, translated only when one is made.
+constexpr const char* kFlag = QT_TRANSLATE_NOOP("kel::story::Story", "a flag");
+constexpr const char* kFormation = QT_TRANSLATE_NOOP("kel::story::Story", "a formation");
+constexpr const char* kBoardMode = QT_TRANSLATE_NOOP("kel::story::Story", "a board mode");
+constexpr const char* kMemberCount = QT_TRANSLATE_NOOP("kel::story::Story", "a member count");
+constexpr const char* kListLength = QT_TRANSLATE_NOOP("kel::story::Story", "a list length");
+constexpr const char* kSeed = QT_TRANSLATE_NOOP("kel::story::Story", "the seed");
+constexpr const char* kBoard = QT_TRANSLATE_NOOP("kel::story::Story", "board");
+
 using Failure = LineFailure;
 
 long long number(const QString& w, long long lo, long long hi, const char* what)
@@ -38,22 +47,22 @@ std::optional<OpeningLine> names(const QStringList& w, Opening& o)
     if (cmd == QLatin1String("team")) {
         expectWords(w, 2);
         const bool my = w.at(1) == QLatin1String("my");
-        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("team my or team enemy")};
+        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{StoryTr::tr("team my or team enemy")};
         (my ? o.TeamName : o.EneTeamName) = ProfileFile::CutValue(w.at(2));
         return my ? OpeningLine::TeamMy : OpeningLine::TeamEnemy;
     }
     if (cmd == QLatin1String("members")) {
-        if (w.size() < 4) throw Failure{QStringLiteral("members takes my|enemy, the count read, the list's length and the names")};
+        if (w.size() < 4) throw Failure{StoryTr::tr("members takes my|enemy, the count read, the list's length and the names")};
         const bool my = w.at(1) == QLatin1String("my");
-        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{QStringLiteral("members my or members enemy")};
-        const int count = int(number(w.at(2), INT_MIN, INT_MAX, "a member count"));
-        const int listCount = int(number(w.at(3), 0, INT_MAX, "a list length"));
+        if (!my && w.at(1) != QLatin1String("enemy")) throw Failure{StoryTr::tr("members my or members enemy")};
+        const int count = int(number(w.at(2), INT_MIN, INT_MAX, kMemberCount));
+        const int listCount = int(number(w.at(3), 0, INT_MAX, kListLength));
         QStringList names = w.mid(4);
         // Held to what the settings file itself can give a board.
         for (QString& n : names)
             if (n.size() > ProfileFile::MaxValueLength) n = ProfileFile::CutValue(n);
-        if (names.size() > listCount) throw Failure{QStringLiteral("more names than the list's length")};
-        if (names.size() > kMaxNames) throw Failure{QStringLiteral("more than %1 names").arg(kMaxNames)};
+        if (names.size() > listCount) throw Failure{StoryTr::tr("more names than the list's length")};
+        if (names.size() > kMaxNames) throw Failure{StoryTr::tr("more than %1 names").arg(kMaxNames)};
         (my ? o.MemCount : o.EneCount) = count;
         (my ? o.MemberListCount : o.EnemyListCount) = listCount;
         (my ? o.Members : o.Enemies) = names;
@@ -61,7 +70,7 @@ std::optional<OpeningLine> names(const QStringList& w, Opening& o)
     }
     if (cmd == QLatin1String("seed")) {
         expectWords(w, 1);
-        o.Seed = std::uint32_t(number(w.at(1), 0, 4294967295LL, "the seed"));
+        o.Seed = std::uint32_t(number(w.at(1), 0, 4294967295LL, kSeed));
         return OpeningLine::Seed;
     }
     return std::nullopt;
@@ -182,7 +191,7 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
     const auto once = [&](OpeningLine line) {
         if (!given) return;
         bool& seen = (*given)[std::size_t(line)];
-        if (seen) throw Failure{QStringLiteral("%1 is given twice").arg(cmd)};
+        if (seen) throw Failure{StoryTr::tr("%1 is given twice").arg(cmd)};
         seen = true;
     };
     // A saved board's numbers are held to their range as they are read; a script's are
@@ -194,16 +203,16 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
         expectWords(w, 1);
         once(OpeningLine::Coat);
         if (w.at(1) != QLatin1String("green") && w.at(1) != QLatin1String("white"))
-            throw Failure{QStringLiteral("coat is green or white")};
+            throw Failure{StoryTr::tr("coat is green or white")};
         o.CoatGreen = w.at(1) == QLatin1String("green");
         return OpeningLine::Coat;
     }
     if (cmd == QLatin1String("flags")) {
         expectWords(w, 2);
         once(OpeningLine::Flags);
-        const int ply = num(w.at(1), 0, 1, "a flag");
-        const int ene = num(w.at(2), 0, 1, "a flag");
-        if ((ply != 0 && ply != 1) || (ene != 0 && ene != 1)) throw Failure{QStringLiteral("flags are 0 or 1")};
+        const int ply = num(w.at(1), 0, 1, kFlag);
+        const int ene = num(w.at(2), 0, 1, kFlag);
+        if ((ply != 0 && ply != 1) || (ene != 0 && ene != 1)) throw Failure{StoryTr::tr("flags are 0 or 1")};
         o.PlyLblFlg = ply;
         o.EneLblFlg = ene;
         return OpeningLine::Flags;
@@ -211,15 +220,15 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
     if (cmd == QLatin1String("system")) {
         expectWords(w, 2);
         once(OpeningLine::System);
-        const int my = num(w.at(1), INT_MIN, INT_MAX, "a formation");
-        o.EneSystemFlg = num(w.at(2), INT_MIN, INT_MAX, "a formation");
+        const int my = num(w.at(1), INT_MIN, INT_MAX, kFormation);
+        o.EneSystemFlg = num(w.at(2), INT_MIN, INT_MAX, kFormation);
         o.MySystemFlg = my;
         return OpeningLine::System;
     }
     if (cmd == QLatin1String("open")) {
         expectWords(w, 1);
-        const int mode = num(w.at(1), LowestBoardMode(), HighestBoardMode(), "a board mode");
-        if (!IsBoardMode(mode)) throw Failure{QStringLiteral("open takes a board mode %1").arg(BoardModesSaid())};
+        const int mode = num(w.at(1), LowestBoardMode(), HighestBoardMode(), kBoardMode);
+        if (!IsBoardMode(mode)) throw Failure{StoryTr::tr("open takes a board mode %1").arg(BoardModesSaid())};
         o.Mode = mode;
         return OpeningLine::Open;
     }
@@ -287,13 +296,13 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
     try {
         if (!first.startsWith(QLatin1String(kHeader))) {
             lineNo = 1;
-            throw Failure{QStringLiteral("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
+            throw Failure{StoryTr::tr("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
                               .arg(QLatin1String(kHeader))
                               .arg(kFormat)};
         }
         {
             lineNo = 1;
-            FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), "board", "story", kFormat, &story.Open.Version);
+            FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kFormat, &story.Open.Version);
         }
         bool settingsNone = false, opened = false, ended = false;
         OpeningGiven given{};
@@ -305,11 +314,11 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
             const QString line = raw.trimmed();
             if (!line.isEmpty()) lastFilled = lineNo;
             if (ended) {
-                if (!line.isEmpty()) throw Failure{QStringLiteral("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+                if (!line.isEmpty()) throw Failure{StoryTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
                 continue;
             }
             if (line == QLatin1String(kTrailer)) {
-                if (!opened) throw Failure{QStringLiteral("the board is never opened")};
+                if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
                 ended = true;
                 continue;
             }
@@ -320,27 +329,27 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
             const QString& cmd = w.at(0);
             if (!opened) {
                 if (!settingsNone && cmd != QLatin1String("nosettings"))
-                    throw Failure{QStringLiteral("a saved board starts with \"nosettings\"")};
+                    throw Failure{StoryTr::tr("a saved board starts with \"nosettings\"")};
                 if (cmd == QLatin1String("nosettings")) {
                     expectWords(w, 0);
-                    if (settingsNone) throw Failure{QStringLiteral("nosettings is given twice")};
+                    if (settingsNone) throw Failure{StoryTr::tr("nosettings is given twice")};
                     settingsNone = true;
                     continue;
                 }
                 const std::optional<OpeningLine> opening = ParseOpening(w, story.Open, OpeningRules::SavedBoard, &given);
                 if (!opening)
-                    throw Failure{QStringLiteral("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
+                    throw Failure{StoryTr::tr("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
                 opened = *opening == OpeningLine::Open;
                 continue;
             }
             if (cmd == QLatin1String("advance")) {
                 expectWords(w, 1);
                 t += number(w.at(1), 0, kMaxStoryMs, "advance");
-                if (t > kMaxStoryMs) throw Failure{QStringLiteral("the story is longer than a day")};
+                if (t > kMaxStoryMs) throw Failure{StoryTr::tr("the story is longer than a day")};
                 continue;
             }
             const InputKind* kind = FindInputKind(cmd);
-            if (!kind) throw Failure{QStringLiteral("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
+            if (!kind) throw Failure{StoryTr::tr("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
             Event e;
             ReadInput(*kind, w, e);
             e.t = t;
@@ -348,15 +357,15 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
         }
         // The last line with something on it.
         lineNo = lastFilled;
-        if (!opened) throw Failure{QStringLiteral("the board is never opened")};
+        if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
         if (!ended) {
-            throw Failure{QStringLiteral("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+            throw Failure{StoryTr::tr("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
         }
         story.End = t;
         return true;
     } catch (const Failure& f) {
         story = Story();
-        if (error) *error = QStringLiteral("line %1: %2").arg(lineNo).arg(f.what);
+        if (error) *error = StoryTr::tr("line %1: %2").arg(lineNo).arg(f.what);
         return false;
     }
 }

@@ -2,9 +2,9 @@
 
 #include "base/SafeSave.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QObject>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -15,9 +15,15 @@
 
 namespace kel::story {
 
+namespace {
+struct StoryFileTr {
+    Q_DECLARE_TR_FUNCTIONS(kel::story::StoryFile)
+};
+} // namespace
+
 QString FileFilter()
 {
-    return QObject::tr("Saved boards (*.%1);;All files (*)").arg(QLatin1String(kExtension));
+    return StoryFileTr::tr("Saved boards (*.%1);;All files (*)").arg(QLatin1String(kExtension));
 }
 
 bool WriteFile(const QString& path, const QByteArray& data, QString* error)
@@ -28,16 +34,16 @@ bool WriteFile(const QString& path, const QByteArray& data, QString* error)
 bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const QString& kind, QString* error)
 {
     auto fail = [&](const QString& why) {
-        if (error) *error = QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+        if (error) *error = StoryFileTr::tr("Cannot open \"%1\": %2").arg(path, why);
         return false;
     };
-    const QString tooLarge = QStringLiteral("it is too large to be %1").arg(kind);
+    const QString tooLarge = StoryFileTr::tr("it is too large to be %1").arg(kind);
     // A pipe or a device could block the program or never end: opened without waiting
     // and checked on what was opened, so nothing can be swapped in between.
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int e = errno;
-        return fail(e == ENOENT ? QStringLiteral("there is no such file") : ReasonOf(e));
+        return fail(e == ENOENT ? StoryFileTr::tr("there is no such file") : ReasonOf(e));
     }
     QFile f;
     if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -46,8 +52,8 @@ bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const 
     }
     struct stat st;
     if (::fstat(fd, &st) != 0) return fail(ReasonOf(errno));
-    if (S_ISDIR(st.st_mode)) return fail(QStringLiteral("it is a folder, not a regular file"));
-    if (!S_ISREG(st.st_mode)) return fail(QStringLiteral("it is not a regular file"));
+    if (S_ISDIR(st.st_mode)) return fail(StoryFileTr::tr("it is a folder, not a regular file"));
+    if (!S_ISREG(st.st_mode)) return fail(StoryFileTr::tr("it is not a regular file"));
     if (st.st_size > maxBytes) return fail(tooLarge);
     // As much as the file holds, never more than the limit allows.
     const QByteArray bytes = f.read(std::min<qint64>(st.st_size, maxBytes) + 1);
@@ -60,7 +66,7 @@ bool ReadTextFile(const QString& path, QByteArray& utf8, qint64 maxBytes, const 
         end = end < 0 ? bytes.size() : end + 1;
         QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
         const QString piece = decoder.decode(QByteArrayView(bytes).sliced(at, end - at));
-        if (decoder.hasError()) return fail(QStringLiteral("it is not UTF-8 text"));
+        if (decoder.hasError()) return fail(StoryFileTr::tr("it is not UTF-8 text"));
         at = end;
     }
     utf8 = bytes;
@@ -77,12 +83,12 @@ bool ReadTextFile(const QString& path, QString& text, qint64 maxBytes, const QSt
 
 bool ReadFile(const QString& path, QByteArray& utf8, QString* error)
 {
-    return ReadTextFile(path, utf8, kMaxFileBytes, QStringLiteral("a saved board"), error);
+    return ReadTextFile(path, utf8, kMaxFileBytes, StoryFileTr::tr("a saved board"), error);
 }
 
 bool ReadFile(const QString& path, QString& text, QString* error)
 {
-    return ReadTextFile(path, text, kMaxFileBytes, QStringLiteral("a saved board"), error);
+    return ReadTextFile(path, text, kMaxFileBytes, StoryFileTr::tr("a saved board"), error);
 }
 
 } // namespace kel::story

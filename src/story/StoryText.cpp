@@ -83,13 +83,13 @@ bool Tokenize(const QString& line, QStringList& words, QString* error)
             case 'r': word += QLatin1Char('\r'); break;
             case 't': word += QLatin1Char('\t'); break;
             case 'u': {
-                if (i >= n || line.at(i) != QLatin1Char('{')) return fail(QStringLiteral("\\u must be followed by {HEX}"));
+                if (i >= n || line.at(i) != QLatin1Char('{')) return fail(StoryTr::tr("\\u must be followed by {HEX}"));
                 const qsizetype close = line.indexOf(QLatin1Char('}'), i);
                 if (close < 0 || close - i - 1 < 1 || close - i - 1 > 6)
-                    return fail(QStringLiteral("\\u{...} takes 1 to 6 hex digits"));
+                    return fail(StoryTr::tr("\\u{...} takes 1 to 6 hex digits"));
                 bool ok = false;
                 const uint v = line.mid(i + 1, close - i - 1).toUInt(&ok, 16);
-                if (!ok || v > 0x10ffff) return fail(QStringLiteral("\\u{...} is not a character number"));
+                if (!ok || v > 0x10ffff) return fail(StoryTr::tr("\\u{...} is not a character number"));
                 if (v > 0xffff) {
                     const char32_t cp = v;
                     word += QString::fromUcs4(&cp, 1);
@@ -99,11 +99,11 @@ bool Tokenize(const QString& line, QStringList& words, QString* error)
                 i = close + 1;
                 break;
             }
-            default: return fail(QStringLiteral("unknown escape \\%1 in a quoted name").arg(e));
+            default: return fail(StoryTr::tr("unknown escape \\%1 in a quoted name").arg(e));
             }
         }
-        if (!closed) return fail(QStringLiteral("a quoted name is not closed"));
-        if (i < n && !isBlank(line.at(i))) return fail(QStringLiteral("a quoted name must be followed by a blank"));
+        if (!closed) return fail(StoryTr::tr("a quoted name is not closed"));
+        if (i < n && !isBlank(line.at(i))) return fail(StoryTr::tr("a quoted name must be followed by a blank"));
         words << word;
     }
     return true;
@@ -113,9 +113,8 @@ long long LineNumber(const QString& w, long long lo, long long hi, const char* w
 {
     bool ok = false;
     const long long v = w.toLongLong(&ok);
-    if (!ok) throw LineFailure{QStringLiteral("\"%1\" is not a number").arg(w.left(40))};
-    if (v < lo || v > hi)
-        throw LineFailure{QStringLiteral("%1 must be %2..%3").arg(QLatin1String(what)).arg(lo).arg(hi)};
+    if (!ok) throw LineFailure{StoryTr::tr("\"%1\" is not a number").arg(w.left(40))};
+    if (v < lo || v > hi) throw LineFailure{StoryTr::tr("%1 must be %2..%3").arg(StoryTr::tr(what)).arg(lo).arg(hi)};
     return v;
 }
 
@@ -129,7 +128,7 @@ long long ScriptNumber(const QString& w)
 
 void ExpectWords(const QStringList& w, int n)
 {
-    if (w.size() != n + 1) throw LineFailure{QStringLiteral("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};
+    if (w.size() != n + 1) throw LineFailure{StoryTr::tr("%1 takes %2 argument(s)").arg(w.at(0)).arg(n)};
 }
 
 int FormatOfHeader(QString rest, const char* thing, const char* kind, int supported, QString* version)
@@ -137,15 +136,15 @@ int FormatOfHeader(QString rest, const char* thing, const char* kind, int suppor
     if (rest.endsWith(QLatin1Char('\r'))) rest.chop(1);
     static const QRegularExpression head(QStringLiteral("^(\\d{1,9})(?:\\s+\\(Kelvaro ([^)]*)\\))?\\s*$"));
     const QRegularExpressionMatch m = head.match(rest);
-    if (!m.hasMatch()) throw LineFailure{QStringLiteral("the format version is not a number")};
+    if (!m.hasMatch()) throw LineFailure{StoryTr::tr("the format version is not a number")};
     const int format = m.captured(1).toInt();
     if (format > supported)
-        throw LineFailure{QStringLiteral("the %1 was saved by a newer Kelvaro (%2 format %3%4); this one reads format %5")
-                              .arg(QLatin1String(thing), QLatin1String(kind))
+        throw LineFailure{StoryTr::tr("the %1 was saved by a newer Kelvaro (%2 format %3%4); this one reads format %5")
+                              .arg(StoryTr::tr(thing), QLatin1String(kind))
                               .arg(format)
-                              .arg(m.captured(2).isEmpty() ? QString() : QStringLiteral(", Kelvaro ") + m.captured(2))
+                              .arg(m.captured(2).isEmpty() ? QString() : StoryTr::tr(", Kelvaro %1").arg(m.captured(2)))
                               .arg(supported)};
-    if (format < 1) throw LineFailure{QStringLiteral("unknown %1 format %2").arg(QLatin1String(kind)).arg(format)};
+    if (format < 1) throw LineFailure{StoryTr::tr("unknown %1 format %2").arg(QLatin1String(kind)).arg(format)};
     if (version) *version = m.captured(2);
     return format;
 }
