@@ -238,7 +238,7 @@ void Reader::entryLine(const QStringList& w)
     if (cmd == QLatin1String("minutes")) {
         once(cur_.minutes);
         ExpectWords(w, 1);
-        e.Minutes = int(number(w.at(1), 0, kMaxMinutes, "minutes"));
+        e.Minutes = int(number(w.at(1), 0, kMaxMinutes, QT_TRANSLATE_NOOP("kel::story::Story", "minutes")));
     } else if (cmd == QLatin1String("points")) {
         once(cur_.points);
         e.Points = textOf(w);
@@ -246,7 +246,7 @@ void Reader::entryLine(const QStringList& w)
         once(cur_.moment);
         ExpectWords(w, 1);
         cur_.momentLine = lineNo;
-        e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, "the moment");
+        e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, QT_TRANSLATE_NOOP("kel::story::Story", "the moment"));
     } else {
         throw Failure{PlanTr::tr("\"%1\" is not a line of a plan").arg(cmd.left(40))};
     }

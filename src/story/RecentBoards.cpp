@@ -58,7 +58,9 @@ void RecentBoards::SetFolder(const QString& folder)
 QString RecentBoards::FileName(const QDateTime& closed, int mode, int n)
 {
     // "3 : 1" becomes "3-1": names that any shell and file manager take as they are.
-    QString board = BoardName(mode);
+    // The kind's own name, never a translation of it: file names stay the same everywhere.
+    const BoardKind* kind = FindBoardKind(mode);
+    QString board = kind ? QString::fromUtf8(kind->Name) : QString();
     board.replace(QRegularExpression(QStringLiteral("\\s*:\\s*")), QStringLiteral("-"));
     board.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")));
     QString name = closed.toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss-zzz")) + QLatin1Char('_') + board;

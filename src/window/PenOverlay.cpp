@@ -3,6 +3,7 @@
 #include "base/Fonts.h"
 #include "board/Unit_Kelvaro.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,7 +20,9 @@ const QColor kTurf(58, 128, 58); // the swatch shows the stroke as it looks on g
 
 QString chipText(const TFrm_Kelvaro& b)
 {
-    return PenColourName(b.PenColour()) + QStringLiteral(" \u00b7 ") + QString::fromLatin1(PenKindName(b.PenStrokeKind()));
+    // The kind's word is the dump's too: translated only here, where it is shown.
+    return PenColourName(b.PenColour()) + QStringLiteral(" \u00b7 ") +
+           QCoreApplication::translate("kel::PenStrokes", PenKindName(b.PenStrokeKind()));
 }
 
 void paintArrowInHand(QPainter& p, const TFrm_Kelvaro& b)
