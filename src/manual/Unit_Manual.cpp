@@ -35,34 +35,34 @@ struct Picture {
 
 // Each heading ends with two blanks, as the page has always shown them.
 const Text kHeadings[] = {
-    {16, 28, QT_TRANSLATE_NOOP("TFrm_Manual", "Run  ")},
-    {16, 449, QT_TRANSLATE_NOOP("TFrm_Manual", "Kick  ")},
-    {16, 754, QT_TRANSLATE_NOOP("TFrm_Manual", "Loop  ")},
-    {16, 1082, QT_TRANSLATE_NOOP("TFrm_Manual", "Size  ")},
-    {16, 1814, QT_TRANSLATE_NOOP("TFrm_Manual", "All Sides  ")},
-    {16, 2396, QT_TRANSLATE_NOOP("TFrm_Manual", "Zoom  ")},
-    {16, 2620, QT_TRANSLATE_NOOP("TFrm_Manual", "Speed  ")},
-    {16, 2796, QT_TRANSLATE_NOOP("TFrm_Manual", "Reset  ")},
-    {16, 2825, QT_TRANSLATE_NOOP("TFrm_Manual", "Picture Save  ")},
-    {16, 2853, QT_TRANSLATE_NOOP("TFrm_Manual", "Pen  ")},
-    {16, 2882, QT_TRANSLATE_NOOP("TFrm_Manual", "Pen Clear  ")},
-    {16, 2956, QT_TRANSLATE_NOOP("TFrm_Manual", "Move  ")},
-    {16, 3149, QT_TRANSLATE_NOOP("TFrm_Manual", "Name Change  ")},
-    {16, 3589, QT_TRANSLATE_NOOP("TFrm_Manual", "Players Move  ")},
-    {16, 4470, QT_TRANSLATE_NOOP("TFrm_Manual", "Name Visible  ")},
-    {16, 4907, QT_TRANSLATE_NOOP("TFrm_Manual", "Input Member  ")},
-    {16, 5568, QT_TRANSLATE_NOOP("TFrm_Manual", "Select System  ")},
+    {16, 28, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Run  ")},
+    {16, 449, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Kick  ")},
+    {16, 754, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Loop  ")},
+    {16, 1082, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Size  ")},
+    {16, 1814, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "All Sides  ")},
+    {16, 2396, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Zoom  ")},
+    {16, 2620, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Speed  ")},
+    {16, 2796, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Reset  ")},
+    {16, 2825, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Picture Save  ")},
+    {16, 2853, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Pen  ")},
+    {16, 2882, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Pen Clear  ")},
+    {16, 2956, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Move  ")},
+    {16, 3149, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Name Change  ")},
+    {16, 3589, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Players Move  ")},
+    {16, 4470, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Name Visible  ")},
+    {16, 4907, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Input Member  ")},
+    {16, 5568, QT_TRANSLATE_NOOP("kel::TFrm_Manual", "Select System  ")},
 };
 
 const Text kNotes[] = {
-    {16, 0, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "DrribleShoot","3:1","5:2","3:3","Kelvaro1","Kelvaro2".)")},
-    {182, 2799, QT_TRANSLATE_NOOP("TFrm_Manual", R"("Enter"Key)")},
-    {182, 2824, QT_TRANSLATE_NOOP("TFrm_Manual", R"("S"Key)")},
-    {182, 2853, QT_TRANSLATE_NOOP("TFrm_Manual", R"("P"Key )")},
-    {182, 2882, QT_TRANSLATE_NOOP("TFrm_Manual", R"("C"Key)")},
-    {16, 2922, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "Kelvaro1" , "Kelvaro2".)")},
-    {16, 4882, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "Member".)")},
-    {16, 5543, QT_TRANSLATE_NOOP("TFrm_Manual", R"(The following  is manual of "System".)")},
+    {16, 0, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"(The following  is manual of "DrribleShoot","3:1","5:2","3:3","Kelvaro1","Kelvaro2".)")},
+    {182, 2799, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"("Enter"Key)")},
+    {182, 2824, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"("S"Key)")},
+    {182, 2853, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"("P"Key )")},
+    {182, 2882, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"("C"Key)")},
+    {16, 2922, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"(The following  is manual of "Kelvaro1" , "Kelvaro2".)")},
+    {16, 4882, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"(The following  is manual of "Member".)")},
+    {16, 5543, QT_TRANSLATE_NOOP("kel::TFrm_Manual", R"(The following  is manual of "System".)")},
 };
 
 const Text kMarkers[] = {
@@ -117,7 +117,7 @@ const Picture kPictures[] = {
 
 QLabel* AddText(QWidget* page, const Text& text, const QFont& font, const QColor& colour, bool words = true)
 {
-    const QString caption = words ? QCoreApplication::translate("TFrm_Manual", text.caption)
+    const QString caption = words ? QCoreApplication::translate("kel::TFrm_Manual", text.caption)
                                   : QString::fromUtf8(text.caption);
     auto* label = new QLabel(caption, page);
     label->setTextFormat(Qt::PlainText);
