@@ -1056,19 +1056,27 @@ void benchVideo(Program& prog)
     const auto alone = liveFigures();
     video::StoryVideo job;
     job.story = drillStory(prog, kSeconds);
+    job.frames = prog.main.Anim;
     job.to = kSeconds * 1000;
     job.options = {video::Format::Mp4, 25, 2};
     job.path = dir + "/beside.mp4";
-    std::atomic<bool> rendering{true};
+    std::atomic<bool> rendering{true}, ended{false};
     std::atomic<int> frames{0};
+    QString error;
     std::thread worker([&] {
-        QString error;
         video::RenderStoryVideo(job, [&](int n) {
             frames = n;
             return rendering.load();
         }, &error);
+        ended = true;
     });
-    while (frames.load() < 5) QThread::msleep(5);
+    // A render that fails ends before its fifth frame: the figures are then not taken.
+    while (frames.load() < 5 && !ended.load()) QThread::msleep(5);
+    if (ended.load() && frames.load() < 5) {
+        worker.join();
+        std::fprintf(stderr, "kelvaro-bench: the video beside the board failed: %s\n", qPrintable(error));
+        return;
+    }
     const auto beside = liveFigures();
     rendering = false;
     worker.join();
