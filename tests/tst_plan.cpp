@@ -188,6 +188,11 @@ private Q_SLOTS:
     void windowEditsSavesAndReopensAPlan();
     void windowAsksBeforeDroppingChanges();
     void presentingStepsThroughThePlan();
+    void presentStretchRoundTrips_data();
+    void presentStretchRoundTrips();
+    void windowSetsTheStretchToPresent();
+    void presentingPlaysTheStretchAndHoldsOnTheMoment();
+    void presentingShowsTheBoardOnBlackWithoutControls();
     void menuOpensPlansByKeyAndByFile();
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
@@ -319,6 +324,22 @@ void TestPlan::damagedPlansAreRefused_data()
     QTest::newRow("moment negative") << head + entry + "moment -5\n" + board + "# end\n" << "line 5: the moment must be";
     QTest::newRow("moment a word") << head + entry + "moment start\n" + board + "# end\n"
                                    << "line 5: \"start\" is not a number";
+    // The stretch to present, its line before the board of a 3 s story.
+    const char* const kPresent[][3] = {
+        {"present after the end", "present 0 3001",
+         "line 5: the stretch to present goes past the end of the board's story (3000 ms)"},
+        {"present starting after the end", "present 3001 end", "line 5: the stretch to present goes past the end"},
+        {"present the wrong way round", "present 2000 1000", "line 5: the stretch to present ends before it starts"},
+        {"present negative", "present -1 end", "line 5: the stretch to present must be 0..86400000"},
+        {"present beyond a day", "present first 86400001", "line 5: the stretch to present must be 0..86400000"},
+        {"present a word", "present start end", "line 5: \"start\" is not a number"},
+        {"present of one word", "present 100", "line 5: present takes 2 argument"},
+        {"present twice", "present first end\npresent 0 end", "line 6: present is given twice in entry 1"},
+    };
+    for (const auto& [name, line, error] : kPresent)
+        QTest::newRow(name) << head + entry + line + "\n" + board + "# end\n" << QString(error);
+    QTest::newRow("present after the board") << head + entry + board + "present first end\n# end\n"
+                                             << "line 10: present belongs before the entry's board";
     QTest::newRow("title twice") << head + "title \"U\"\n# end\n" << "line 3: title is given twice";
     QTest::newRow("notes after an entry") << head + entry + "notes \"x\"\n" + board + "# end\n"
                                           << "line 5: notes belongs before the first entry";
@@ -782,6 +803,173 @@ void TestPlan::presentingStepsThroughThePlan()
     QVERIFY(!w.Board());
 }
 
+void TestPlan::presentStretchRoundTrips_data()
+{
+    QTest::addColumn<qint64>("in");
+    QTest::addColumn<qint64>("out");
+    QTest::addColumn<QString>("line"); // what the file says (empty: no line)
+    QTest::newRow("the default") << qint64(plan::kFirstInput) << qint64(plan::kAtEnd) << QString();
+    QTest::newRow("from a moment to the end") << qint64(500) << qint64(plan::kAtEnd) << "present 500 end";
+    QTest::newRow("from the first input to a moment") << qint64(plan::kFirstInput) << qint64(2000)
+                                                      << "present first 2000";
+    QTest::newRow("both moments") << qint64(0) << qint64(1500) << "present 0 1500";
+    QTest::newRow("nothing but the end") << qint64(3500) << qint64(3500) << "present 3500 3500";
+}
+
+void TestPlan::presentStretchRoundTrips()
+{
+    QFETCH(qint64, in);
+    QFETCH(qint64, out);
+    QFETCH(QString, line);
+    plan::Plan p = three();
+    const QString before = p.Text();
+    p.Entries[1].Present = {in, out};
+    const QString text = p.Text();
+    // The line comes only when it says something; without it the file is as it always was.
+    if (line.isEmpty()) QCOMPARE(text, before);
+    else {
+        QCOMPARE(text.count("\npresent "), 1);
+        QVERIFY2(text.contains("moment 1500\n" + line + "\n| # kelvaro story"), qPrintable(text.left(2000)));
+    }
+    plan::Plan back;
+    QString error;
+    QVERIFY2(plan::Parse(text, back, &error), qPrintable(error));
+    QVERIFY(back == p);
+    QCOMPARE(back.Text(), text);
+}
+
+void TestPlan::windowSetsTheStretchToPresent()
+{
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
+    w.show();
+    const QString path = dir_.filePath("stretch.kelvaroplan");
+    QVERIFY(plan::WriteFile(path, three(), nullptr));
+    QVERIFY(w.OpenFile(path));
+    w.Select(1);
+    const plan::Stretch& s = w.Current().Entries[1].Present;
+    // By default from the drill's first input (a click at 0.3 s) to its end.
+    QCOMPARE(w.Slider_PresentIn->value(), 300);
+    QCOMPARE(w.Slider_PresentOut->value(), w.Slider_PresentOut->maximum());
+    QCOMPARE(w.Slider_PresentOut->maximum(), 3500);
+    // Each release of a slider ends its step.
+    w.Slider_PresentIn->setValue(1000);
+    Q_EMIT w.Slider_PresentIn->sliderReleased();
+    QCOMPARE(s, (plan::Stretch{1000, plan::kAtEnd}));
+    w.Slider_PresentOut->setValue(2500);
+    Q_EMIT w.Slider_PresentOut->sliderReleased();
+    QCOMPARE(s, (plan::Stretch{1000, 2500}));
+    // The two never cross: the end pulled before the start takes the start with it.
+    w.Slider_PresentOut->setValue(800);
+    Q_EMIT w.Slider_PresentOut->sliderReleased();
+    QCOMPARE(s, (plan::Stretch{800, 800}));
+    QCOMPARE(w.Slider_PresentIn->value(), 800);
+    // Back at the first input and the far end: the default, which the file does not name.
+    w.Slider_PresentIn->setValue(300);
+    Q_EMIT w.Slider_PresentIn->sliderReleased();
+    w.Slider_PresentOut->setValue(3500);
+    Q_EMIT w.Slider_PresentOut->sliderReleased();
+    QVERIFY(s.IsDefault());
+    QVERIFY(!w.Current().Text().contains("\npresent "));
+    // Each a step of the plan's undo, which the sliders follow.
+    QCOMPARE(w.Act_Undo->text(), QString("Undo Change the stretch to present"));
+    w.Act_Undo->trigger();
+    QCOMPARE(s, (plan::Stretch{plan::kFirstInput, 800}));
+    QCOMPARE(w.Slider_PresentOut->value(), 800);
+    w.Act_Undo->trigger();
+    QCOMPARE(s, (plan::Stretch{800, 800}));
+    QCOMPARE(w.Slider_PresentIn->value(), 800);
+}
+
+void TestPlan::presentingPlaysTheStretchAndHoldsOnTheMoment()
+{
+    Program prog;
+    plan::Plan p = three();
+    p.Entries.resize(2);
+    // The warm-up as it comes (its first input, a Space, at 0.4 s); the drill from 1.0 s to
+    // 2.5 s of its 3.5 s, holding on its picture at 1.5 s.
+    p.Entries[1].Present = {1000, 2500};
+    PresentWindow w(p, prog.main, prog.clock, prog.driver);
+    w.Start(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto key = [&w](Qt::Key k) {
+        QTest::keyClick(w.Board() ? static_cast<QWidget*>(w.Board()) : static_cast<QWidget*>(&w), k);
+        QTest::qWait(30);
+    };
+    key(Qt::Key_PageDown);
+    QVERIFY(w.Board() && w.Board()->Playing());
+    // The default stretch: from the first input, not from the idle start.
+    QCOMPARE(w.StretchIn(), std::int64_t(400));
+    QVERIFY(w.Board()->Player()->Position() >= 400);
+    QVERIFY(w.Board()->Player()->Position() < 1000);
+    QCOMPARE(w.Board()->Player()->Length(), std::int64_t(2300));
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    BoardWindow* b = w.Board();
+    QVERIFY(b && b->Playing());
+    story::Playback* play = b->Player();
+    QVERIFY(play->Position() >= 1000 && play->Position() < 1400);
+    // The timeline marks the stretch; the story ends with it.
+    QCOMPARE(b->Timeline().markIn, std::int64_t(1000));
+    QCOMPARE(b->Timeline().markOut, std::int64_t(2500));
+    QCOMPARE(play->Length(), std::int64_t(2500));
+    QVERIFY(!b->HeldStill());
+    // Played to its end, it holds on the entry's moment.
+    QTRY_VERIFY_WITH_TIMEOUT(b->HeldStill() && play->Position() == 1500, 6000);
+    QTest::qWait(300);
+    QCOMPARE(play->Position(), std::int64_t(1500));
+    QVERIFY(b->HeldStill());
+    // Home goes to the stretch's start, End back to the hold on the moment.
+    key(Qt::Key_Home);
+    QCOMPARE(play->Position(), std::int64_t(1000));
+    key(Qt::Key_End);
+    QTRY_COMPARE(play->Position(), std::int64_t(1500));
+    QVERIFY(b->HeldStill());
+    // Going on from the hold plays the stretch again from its start.
+    key(Qt::Key_F8);
+    QVERIFY(!b->HeldStill());
+    QVERIFY(play->Position() >= 1000 && play->Position() < 1400);
+    QTRY_VERIFY_WITH_TIMEOUT(b->HeldStill() && play->Position() == 1500, 6000);
+    // F4 is End.
+    key(Qt::Key_Home);
+    key(Qt::Key_F4);
+    QTRY_COMPARE(play->Position(), std::int64_t(1500));
+    key(Qt::Key_Escape);
+    QTRY_VERIFY(!w.isVisible());
+}
+
+void TestPlan::presentingShowsTheBoardOnBlackWithoutControls()
+{
+    Program prog;
+    PresentWindow w(three(), prog.main, prog.clock, prog.driver);
+    w.Start(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::qWait(50);
+    BoardWindow* b = w.Board();
+    QVERIFY(b && b->Playing());
+    QVERIFY(b->width() != b->height() * 719 / 640); // bars beside or above the board
+    const QRectF board = b->View().BoardArea();
+    const QPoint beyond = board.left() > 4 ? QPoint(2, b->height() / 2) : QPoint(b->width() / 2, 2);
+    const QRect bar = TimelineRect(b->rect());
+    QImage hidden = b->grab().toImage();
+    QCOMPARE(QColor(hidden.pixel(beyond)), QColor(Qt::black));
+    // No timeline and no playing mark until the mouse moves.
+    QVERIFY(!b->ControlsShown());
+    QTest::mouseMove(b, b->rect().center());
+    QTRY_VERIFY(b->ControlsShown());
+    const QImage shown = b->grab().toImage();
+    QVERIFY(shown.copy(bar) != hidden.copy(bar));
+    QCOMPARE(QColor(shown.pixel(beyond)), QColor(Qt::black));
+    // A few seconds later they go again.
+    QTRY_VERIFY_WITH_TIMEOUT(!b->ControlsShown(), BoardWindow::ControlsShowMs + 2000);
+    // The strip stays: where in the plan the room is.
+    QVERIFY(w.StripText().startsWith("1 / 3   Rondo warm-up   board"));
+    // A board on its own keeps its grey bars and its controls.
+    BoardWindow own(prog.main, prog.clock, prog.driver);
+    QVERIFY(own.ControlsShown());
+}
+
 void TestPlan::menuOpensPlansByKeyAndByFile()
 {
     Program prog;
@@ -864,6 +1052,8 @@ const Edit kEdits[] = {
     {"points", "Edit coaching points", [](plan::PlanDocument& d) { d.SetPoints(0, "Low\\nand fast"); }},
     {"moment", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(1, 700); }},
     {"moment to the end", "Move the picture's moment", [](plan::PlanDocument& d) { d.SetMoment(0, plan::kAtEnd); }},
+    {"stretch to present", "Change the stretch to present",
+     [](plan::PlanDocument& d) { d.SetPresent(1, plan::Stretch{500, 1200}); }},
     {"add", "Add entry",
      [](plan::PlanDocument& d) {
          plan::Entry e = d.Current().Entries[0];

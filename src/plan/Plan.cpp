@@ -59,6 +59,11 @@ QString Plan::Text() const
         s += QStringLiteral("minutes %1\n").arg(e.Minutes);
         s += QStringLiteral("points ") + story::Quote(e.Points) + QLatin1Char('\n');
         s += e.Moment == kAtEnd ? QStringLiteral("moment end\n") : QStringLiteral("moment %1\n").arg(e.Moment);
+        // Only a stretch of the coach's own: a plan without one reads as before.
+        if (!e.Present.IsDefault())
+            s += QStringLiteral("present %1 %2\n")
+                     .arg(e.Present.In == kFirstInput ? QStringLiteral("first") : QString::number(e.Present.In),
+                          e.Present.Out == kAtEnd ? QStringLiteral("end") : QString::number(e.Present.Out));
         QStringList lines = e.Board.split(QLatin1Char('\n'));
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
         for (const QString& line : lines) {
@@ -69,6 +74,11 @@ QString Plan::Text() const
     }
     s += QLatin1String(kTrailer) + QLatin1Char('\n');
     return s;
+}
+
+std::int64_t FirstInputOf(const story::Story& story)
+{
+    return story.Events().empty() ? 0 : story.Events().front().t;
 }
 
 bool BoardOf(const QString& storyText, QString& board, QString* error, std::int64_t* length)
@@ -101,8 +111,9 @@ private:
     // The entry being read: which of its lines came, where its board and moment are.
     struct Reading {
         int line = 0;
-        bool minutes = false, points = false, moment = false;
+        bool minutes = false, points = false, moment = false, present = false;
         int momentLine = 0;
+        int presentLine = 0;
         int boardLine = 0;      // the first line of its board
         bool boardDone = false; // a line that is not the board's came after it
         QStringList board;
@@ -180,6 +191,15 @@ void Reader::finishEntry()
                           .arg(e.Moment)
                           .arg(s.End)};
     }
+    const Stretch& p = e.Present;
+    if ((p.In != kFirstInput && p.In > s.End) || (p.Out != kAtEnd && p.Out > s.End)) {
+        lineNo = cur_.presentLine;
+        throw Failure{PlanTr::tr("the stretch to present goes past the end of the board's story (%1 ms)").arg(s.End)};
+    }
+    if (p.InOf(FirstInputOf(s), s.End) > p.OutOf(s.End)) {
+        lineNo = cur_.presentLine;
+        throw Failure{PlanTr::tr("the stretch to present ends before it starts")};
+    }
     if (lengths_) lengths_->push_back(s.End);
 }
 
@@ -247,6 +267,13 @@ void Reader::entryLine(const QStringList& w)
         ExpectWords(w, 1);
         cur_.momentLine = lineNo;
         e.Moment = w.at(1) == QLatin1String("end") ? kAtEnd : number(w.at(1), 0, kMaxMomentMs, QT_TRANSLATE_NOOP("kel::story::Story", "the moment"));
+    } else if (cmd == QLatin1String("present")) {
+        once(cur_.present);
+        ExpectWords(w, 2);
+        cur_.presentLine = lineNo;
+        const char* what = QT_TRANSLATE_NOOP("kel::story::Story", "the stretch to present");
+        e.Present.In = w.at(1) == QLatin1String("first") ? kFirstInput : number(w.at(1), 0, kMaxMomentMs, what);
+        e.Present.Out = w.at(2) == QLatin1String("end") ? kAtEnd : number(w.at(2), 0, kMaxMomentMs, what);
     } else {
         throw Failure{PlanTr::tr("\"%1\" is not a line of a plan").arg(cmd.left(40))};
     }

@@ -6,8 +6,13 @@
 // line by line, as outside input.
 #include <QString>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
+
+namespace kel::story {
+class Story;
+}
 
 namespace kel::plan {
 
@@ -22,6 +27,23 @@ inline constexpr char kExtension[] = "kelvaroplan";
 
 // A moment that means "the end of the story, however long it is".
 inline constexpr std::int64_t kAtEnd = -1;
+// A stretch's start that means "the board's first input, wherever it is".
+inline constexpr std::int64_t kFirstInput = -1;
+
+// What presenting plays of an entry's story: from `In` to `Out` (ms), then it holds.
+struct Stretch {
+    std::int64_t In = kFirstInput;
+    std::int64_t Out = kAtEnd;
+
+    bool IsDefault() const { return In == kFirstInput && Out == kAtEnd; }
+    // The stretch in a story of `duration` ms whose first input is at `firstInput`.
+    std::int64_t InOf(std::int64_t firstInput, std::int64_t duration) const
+    {
+        return std::min(In == kFirstInput ? firstInput : In, duration);
+    }
+    std::int64_t OutOf(std::int64_t duration) const { return Out == kAtEnd || Out > duration ? duration : Out; }
+    bool operator==(const Stretch&) const = default;
+};
 
 // What the reader takes: more is a damaged or hostile file.
 inline constexpr int kMaxEntries = 500;
@@ -37,6 +59,8 @@ struct Entry {
     QString Board;
     // The story time (ms) the entry's picture shows, or kAtEnd.
     std::int64_t Moment = kAtEnd;
+    // The stretch presenting plays (by default from the first input to the end).
+    Stretch Present;
 
     // The moment in a story of `duration` ms.
     std::int64_t MomentIn(std::int64_t duration) const
@@ -58,6 +82,9 @@ struct Plan {
     QString Text() const;
     bool operator==(const Plan&) const = default;
 };
+
+// When a story's first input comes (ms): 0 when it has none.
+std::int64_t FirstInputOf(const story::Story& story);
 
 // Reads a plan. On failure returns false and says which line is wrong and why ("line
 // 12: ..."); `plan` is then empty. `lengths`, when given, gets each entry's story length

@@ -17,7 +17,7 @@ std::int64_t readLength(const QString& board)
 }
 
 // Command ids for merging: one per field.
-enum MergeId { kHeadTitle = 1, kEntryTitle = 10, kMinutes, kPoints, kMoment };
+enum MergeId { kHeadTitle = 1, kEntryTitle = 10, kMinutes, kPoints, kMoment, kPresent };
 
 QString Plan::*headMember(PlanDocument::Head f)
 {
@@ -184,6 +184,7 @@ void PlanDocument::Reset(const Plan& plan, const QString& path, const std::vecto
     path_ = path;
     ids_.clear();
     lengths_.clear();
+    firstInputs_.clear();
     for (size_t i = 0; i < plan_.Entries.size(); ++i) {
         ids_.push_back(nextId_++);
         if (i < lengths.size()) lengths_[ids_.back()] = lengths[i];
@@ -218,6 +219,18 @@ std::int64_t PlanDocument::Length(int entry) const
     return it->second;
 }
 
+std::int64_t PlanDocument::FirstInput(int entry) const
+{
+    const EntryId id = IdAt(entry);
+    auto it = firstInputs_.find(id);
+    if (it == firstInputs_.end()) {
+        story::Story s;
+        const bool read = story::Parse(plan_.Entries[size_t(entry)].Board, s, nullptr);
+        it = firstInputs_.emplace(id, read ? FirstInputOf(s) : 0).first;
+    }
+    return it->second;
+}
+
 void PlanDocument::SetHead(Head field, const QString& text)
 {
     if (plan_.*headMember(field) == text) return;
@@ -248,6 +261,13 @@ void PlanDocument::SetMoment(int entry, std::int64_t moment)
     if (plan_.Entries.at(size_t(entry)).Moment == moment) return;
     stack_.push(
         new SetEntryValue<std::int64_t>(*this, entry, &Entry::Moment, kMoment, tr("Move the picture's moment"), moment));
+}
+
+void PlanDocument::SetPresent(int entry, const Stretch& stretch)
+{
+    if (plan_.Entries.at(size_t(entry)).Present == stretch) return;
+    stack_.push(new SetEntryValue<Stretch>(*this, entry, &Entry::Present, kPresent, tr("Change the stretch to present"),
+                                           stretch));
 }
 
 void PlanDocument::Add(const Entry& entry, std::int64_t length)

@@ -44,6 +44,8 @@ public:
     int IndexOf(EntryId id) const;
     // The entry's story length (ms), worked out once per entry.
     std::int64_t Length(int entry) const;
+    // When the entry's story has its first input (ms), worked out once per entry.
+    std::int64_t FirstInput(int entry) const;
 
     // The edits. Text and numbers typed into one field merge into one step until
     // EndTyping (the field is left, another entry is chosen).
@@ -53,6 +55,8 @@ public:
     void SetMinutes(int entry, int minutes);
     void SetPoints(int entry, const QString& points);
     void SetMoment(int entry, std::int64_t moment);
+    // The stretch presenting plays.
+    void SetPresent(int entry, const Stretch& stretch);
     // Appends an entry (a saved board already in the plan's form); `length` when known.
     void Add(const Entry& entry, std::int64_t length = -1);
     // Moves an entry `by` places (out of range: nothing).
@@ -89,6 +93,7 @@ private:
     LengthOf lengthOf_;
     // Kept after an entry goes: an undo brings it back with its length.
     mutable std::unordered_map<EntryId, std::int64_t> lengths_;
+    mutable std::unordered_map<EntryId, std::int64_t> firstInputs_;
     EntryId nextId_ = 1;
     int session_ = 0;
 };

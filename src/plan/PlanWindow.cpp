@@ -181,6 +181,13 @@ void PlanWindow::buildEntry(QBoxLayout* middle)
     Slider_Moment->setSingleStep(100);
     Slider_Moment->setPageStep(1000);
     Lbl_Moment = plainLabel(QString(), entryBox_);
+    Slider_PresentIn = new QSlider(Qt::Horizontal, entryBox_);
+    Slider_PresentOut = new QSlider(Qt::Horizontal, entryBox_);
+    for (QSlider* s : {Slider_PresentIn, Slider_PresentOut}) {
+        s->setSingleStep(100);
+        s->setPageStep(1000);
+    }
+    Lbl_Present = plainLabel(QString(), entryBox_);
     Lbl_Preview = new QLabel(entryBox_);
     Lbl_Preview->setFixedSize(360, 320);
     Lbl_Preview->setAlignment(Qt::AlignCenter);
@@ -190,6 +197,9 @@ void PlanWindow::buildEntry(QBoxLayout* middle)
     entry->addRow(tr("Coaching points"), Edit_Points);
     entry->addRow(tr("Picture at"), Slider_Moment);
     entry->addRow(QString(), Lbl_Moment);
+    entry->addRow(tr("Present from"), Slider_PresentIn);
+    entry->addRow(tr("Present to"), Slider_PresentOut);
+    entry->addRow(QString(), Lbl_Present);
     entry->addRow(QString(), Lbl_Preview);
     middle->addWidget(entryBox_, 1);
 }
@@ -284,6 +294,7 @@ void PlanWindow::connectEditors()
         connect(e, &QLineEdit::editingFinished, &doc_, &plan::PlanDocument::EndTyping);
     connect(Spin_Minutes, &QSpinBox::editingFinished, &doc_, &plan::PlanDocument::EndTyping);
     connect(Slider_Moment, &QSlider::sliderReleased, &doc_, &plan::PlanDocument::EndTyping);
+    connectPresent();
     for (QWidget* w : {static_cast<QWidget*>(Edit_Title), static_cast<QWidget*>(Edit_Date),
                        static_cast<QWidget*>(Edit_Team), static_cast<QWidget*>(Edit_Notes),
                        static_cast<QWidget*>(Edit_EntryTitle), static_cast<QWidget*>(Spin_Minutes),
@@ -292,6 +303,47 @@ void PlanWindow::connectEditors()
     // The plan's own undo is the only one: the text boxes keep none of their own.
     Edit_Notes->setUndoRedoEnabled(false);
     Edit_Points->setUndoRedoEnabled(false);
+}
+
+// The stretch's two sliders: the from slider at the first input and the to slider at its
+// far end are the defaults, whatever the story becomes; the two never cross.
+void PlanWindow::connectPresent()
+{
+    auto set = [this](bool in, int v) {
+        const int i = loading_ ? -1 : Selected();
+        if (i < 0) return;
+        plan::Stretch s = doc_.Current().Entries[size_t(i)].Present;
+        const std::int64_t d = doc_.Length(i), first = std::min(doc_.FirstInput(i), d);
+        std::int64_t from = in ? v : s.InOf(first, d), to = in ? s.OutOf(d) : v;
+        if (in) to = std::max(to, from);
+        else from = std::min(from, to);
+        s.In = from == first ? plan::kFirstInput : from;
+        s.Out = to >= d ? plan::kAtEnd : to;
+        doc_.SetPresent(i, s);
+    };
+    connect(Slider_PresentIn, &QSlider::valueChanged, this, [set](int v) { set(true, v); });
+    connect(Slider_PresentOut, &QSlider::valueChanged, this, [set](int v) { set(false, v); });
+    for (QSlider* s : {Slider_PresentIn, Slider_PresentOut})
+        connect(s, &QSlider::sliderReleased, &doc_, &plan::PlanDocument::EndTyping);
+}
+
+void PlanWindow::showPresent(int i)
+{
+    const plan::Entry& e = doc_.Current().Entries[size_t(i)];
+    const std::int64_t d = doc_.Length(i);
+    for (QSlider* s : {Slider_PresentIn, Slider_PresentOut}) s->setRange(0, int(d));
+    Slider_PresentIn->setValue(int(e.Present.InOf(doc_.FirstInput(i), d)));
+    Slider_PresentOut->setValue(int(e.Present.OutOf(d)));
+    Lbl_Present->setText(presentText(i));
+}
+
+QString PlanWindow::presentText(int i) const
+{
+    const plan::Entry& e = doc_.Current().Entries[size_t(i)];
+    const std::int64_t d = doc_.Length(i);
+    const QString from = clock(e.Present.InOf(doc_.FirstInput(i), d)), to = clock(e.Present.OutOf(d));
+    if (e.Present.IsDefault()) return tr("%1 to %2: the first input to the end").arg(from, to);
+    return tr("%1 to %2").arg(from, to);
 }
 
 bool PlanWindow::eventFilter(QObject* watched, QEvent* event)
@@ -448,6 +500,7 @@ void PlanWindow::showEntry()
         Spin_Minutes->setValue(0);
         Edit_Points->clear();
         Lbl_Moment->clear();
+        Lbl_Present->clear();
         Lbl_Preview->clear();
     } else {
         const plan::Entry& e = doc_.Current().Entries[size_t(i)];
@@ -459,6 +512,7 @@ void PlanWindow::showEntry()
         Slider_Moment->setRange(0, int(d));
         Slider_Moment->setValue(int(e.MomentIn(d)));
         Lbl_Moment->setText(momentText(i));
+        showPresent(i);
         const QImage t = Thumbnail(i);
         if (t.isNull()) Lbl_Preview->setText(tr("Drawing…"));
         else Lbl_Preview->setPixmap(QPixmap::fromImage(t));

@@ -88,6 +88,10 @@ public:
     QPlainTextEdit* Edit_Points = nullptr;
     QSlider* Slider_Moment = nullptr;
     QLabel* Lbl_Moment = nullptr;
+    // The stretch presenting plays: from (its left end the first input) and to (its right end the story's end).
+    QSlider* Slider_PresentIn = nullptr;
+    QSlider* Slider_PresentOut = nullptr;
+    QLabel* Lbl_Present = nullptr;
     QLabel* Lbl_Preview = nullptr;
     QLabel* Lbl_Total = nullptr;
     QComboBox* Combo_Screen = nullptr;
@@ -139,6 +143,9 @@ private:
     void setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths = {});
     bool confirmDiscard();
     QString momentText(int entry) const;
+    QString presentText(int entry) const;
+    void showPresent(int entry);
+    void connectPresent();
 
     MainState& main_;
     ui::Scheduler& scheduler_;

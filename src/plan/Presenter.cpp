@@ -56,6 +56,19 @@ private:
     PresentWindow* owner_;
 };
 
+// The story as presenting plays it: cut at the stretch's end, where the board holds.
+std::unique_ptr<story::Story> cutAt(const story::Story& whole, std::int64_t out)
+{
+    auto cut = std::make_unique<story::Story>();
+    cut->Open = whole.Open;
+    for (const story::Event& e : whole.Events()) {
+        if (e.t > out) break;
+        cut->Add(e);
+    }
+    cut->End = out;
+    return cut;
+}
+
 } // namespace
 
 PresentWindow::PresentWindow(const plan::Plan& plan, const MainState& main, ui::Scheduler& scheduler,
@@ -130,23 +143,69 @@ void PresentWindow::goTo(int step)
     dropBoard();
     step_ = std::clamp(step, 0, std::max(0, StepCount() - 1));
     if (OnBoard() && !plan_.Entries.empty()) {
-        auto story = std::make_unique<story::Story>();
-        QString error;
-        if (story::Parse(plan_.Entries[size_t(Entry())].Board, *story, &error)) {
-            board_ = PlayStory(std::move(story), main_, scheduler_, driver_, this);
-            BoardWindow* w = board_.window.get();
-            w->setWindowFlags(Qt::Widget);
-            w->setGeometry(boardArea());
-            w->installEventFilter(this);
-            w->show();
-            w->setFocus();
-        }
+        openBoard(plan_.Entries[size_t(Entry())]);
     } else {
         setFocus();
     }
     strip_->raise();
     strip_->update();
     update();
+}
+
+void PresentWindow::openBoard(const plan::Entry& entry)
+{
+    story::Story whole;
+    QString error;
+    if (!story::Parse(entry.Board, whole, &error)) return;
+    in_ = entry.Present.InOf(plan::FirstInputOf(whole), whole.End);
+    out_ = entry.Present.OutOf(whole.End);
+    holdAt_ = std::min(entry.MomentIn(whole.End), out_);
+    board_ = PlayStory(cutAt(whole, out_), main_, scheduler_, driver_, this);
+    BoardWindow* w = board_.window.get();
+    w->setWindowFlags(Qt::Widget);
+    w->setGeometry(boardArea());
+    w->SetPresenting(true);
+    w->installEventFilter(this);
+    // The timeline marks the stretch (the loop switch can repeat it).
+    if (out_ > in_) {
+        w->SetMark(true, in_);
+        w->SetMark(false, out_);
+    }
+    connect(&w->Transport(), &replay::Transport::HoldChanged, w, [this, w](bool held) {
+        // Not inside the clock's batch or a seek: once they are over.
+        if (held) QTimer::singleShot(0, w, [this] { holdOnMoment(); });
+    });
+    w->show();
+    w->setFocus();
+    if (w->isVisible() && in_ > 0) w->SeekTo(in_);
+}
+
+void PresentWindow::holdOnMoment()
+{
+    BoardWindow* w = Board();
+    if (!w || !w->Player() || !w->HeldStill() || !w->Player()->AtEnd()) return;
+    if (w->Player()->Position() != holdAt_) w->SeekTo(holdAt_);
+}
+
+bool PresentWindow::stretchKey(int key)
+{
+    BoardWindow* w = Board();
+    if (!w || !w->Player()) return false;
+    switch (key) {
+    case Qt::Key_Home: w->SeekTo(in_); return true;
+    case Qt::Key_End:
+    case Qt::Key_F4:
+        w->JumpToEnd();
+        holdOnMoment();
+        return true;
+    case Qt::Key_F8:
+        // Going on from the end (or the moment it holds on) is from the stretch's start.
+        if (!w->HeldStill() || !w->Transport().EndHeld()) return false;
+        w->SeekTo(in_);
+        w->TogglePause();
+        return true;
+    default: return false;
+    }
 }
 
 PresentWindow::Action PresentWindow::actionOf(int key, bool titleCard) const
@@ -202,6 +261,9 @@ bool PresentWindow::eventFilter(QObject* watched, QEvent* e)
 {
     if (board_.window && watched == board_.window.get() && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
         auto* k = static_cast<QKeyEvent*>(e);
+        if (e->type() == QEvent::KeyPress && !k->isAutoRepeat() && !(k->modifiers() & ~Qt::KeypadModifier) &&
+            stretchKey(k->key()))
+            return true;
         const Action a = actionOf(k->key(), false);
         // F11 would take the board out of the presentation; the room is full screen already.
         if (a != Action::None || k->key() == Qt::Key_F11) {

@@ -1,7 +1,8 @@
 #pragma once
 // Presenting a plan on a projector: full screen on a chosen screen, one entry at a time,
 // first its title card (title, minutes, coaching points in large type), then its board
-// playing its story from the start. PageDown / PageUp (what projector clickers send)
+// playing the entry's stretch and holding at its end on the entry's picture moment; Home /
+// End and the review keys stay inside the stretch. PageDown / PageUp (what projector clickers send)
 // step forward / back; on a title card Right / Left and Down / Up do too; Escape ends.
 // A strip at the bottom says where in the plan you are; it is the window's, never the
 // board's, so it is in no exported picture.
@@ -39,6 +40,10 @@ public:
     BoardWindow* Board() const { return board_.window.get(); }
     // The strip's text ("2 / 5  Rondo  · board").
     QString StripText() const;
+    // The board's stretch (ms) and where it holds at its end.
+    std::int64_t StretchIn() const { return in_; }
+    std::int64_t StretchOut() const { return out_; }
+    std::int64_t HoldAt() const { return holdAt_; }
 
     void Next();
     void Previous();
@@ -56,6 +61,11 @@ private:
     void act(Action a);
     void goTo(int step);
     void dropBoard();
+    void openBoard(const plan::Entry& entry);
+    // At the stretch's end the board goes to the entry's moment (and stays held).
+    void holdOnMoment();
+    // Home, End / F4 and going on from the end, inside the stretch; true when taken.
+    bool stretchKey(int key);
     QRect boardArea() const;
     QRect stripArea() const;
 
@@ -66,6 +76,7 @@ private:
     int step_ = 0;
     PlayingBoard board_;
     QWidget* strip_ = nullptr;
+    std::int64_t in_ = 0, out_ = 0, holdAt_ = 0;
 };
 
 } // namespace kel

@@ -71,7 +71,8 @@ bool BoardView::Contains(QPointF window) const
     return b.x() >= 0 && b.y() >= 0 && b.x() < kW && b.y() < kH;
 }
 
-void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window)
+void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window,
+                    const QColor& bars)
 {
     const QRect boardArea = view.BoardArea().toAlignedRect();
     // The grey only where the pitch leaves the window uncovered (the bars, a pitch
@@ -90,7 +91,9 @@ void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& vie
         // A pixel less on each side: rounding never leaves a seam unfilled.
         covered = covered.intersected(ui::DeviceRect(p, QRectF(boardArea))).adjusted(1, 1, -1, -1);
         const QRegion grey = covered.isEmpty() ? QRegion(device) : QRegion(device).subtracted(covered);
-        for (const QRect& r : grey) p.fillRect(r, QColor(240, 240, 240));
+        const QRegion beyond = bars.isValid() ? grey.subtracted(ui::DeviceRect(p, QRectF(boardArea))) : QRegion();
+        for (const QRect& r : grey.subtracted(beyond)) p.fillRect(r, QColor(240, 240, 240));
+        for (const QRect& r : beyond) p.fillRect(r, bars);
     }
     p.save();
     // Figures past the board's edge stay off the bars, as they stay out of the

@@ -3,6 +3,7 @@
 // the board centred, bars of the window's background where the aspect ratio differs.
 // Every drawing of the board and every mouse point of the window pass through one
 // view, so the board's rules keep working in their own units at any window size.
+#include <QColor>
 #include <QPointF>
 #include <QRect>
 #include <QSize>
@@ -47,6 +48,8 @@ private:
 
 // Paints a window's area (logical pixels) as the board window does: the bars and
 // the bare background in the button-face colour, the board through the view.
-void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window);
+// `bars`, when valid, fills the window beyond the board instead (black when presenting).
+void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window,
+                    const QColor& bars = QColor());
 
 } // namespace kel

@@ -265,7 +265,7 @@ QString BoardWindow::markText() const
 void BoardWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    PaintBoardView(p, board_, view_, rect());
+    PaintBoardView(p, board_, view_, rect(), presenting_ ? QColor(Qt::black) : QColor());
     p.save();
     p.setTransform(view_.ToWindow(), true);
     PaintPenOverlay(p, board_);
@@ -281,6 +281,7 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     }
     // The window's own marks, never part of an exported picture; text costs: the
     // marks are drawn only where the paint reaches them.
+    if (!ControlsShown()) return;
     mark_.Paint(p, *this, e->region(), markText());
     // The note's room above the bar is the board's while no note shows.
     if (!transport_.Playing()) return;
@@ -293,6 +294,31 @@ unsigned BoardWindow::state() const
 {
     if (!transport_.Playing()) return OnLive;
     return transport_.HeldStill() ? OnPaused : OnPlaying;
+}
+
+void BoardWindow::SetPresenting(bool on)
+{
+    presenting_ = on;
+    if (!controls_) {
+        controls_ = new QTimer(this);
+        controls_->setSingleShot(true);
+        controls_->setInterval(ControlsShowMs);
+        connect(controls_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    }
+    controls_->stop();
+    update();
+}
+
+bool BoardWindow::ControlsShown() const
+{
+    return !presenting_ || controls_->isActive();
+}
+
+void BoardWindow::showControls()
+{
+    if (!presenting_) return;
+    if (!controls_->isActive()) update();
+    controls_->start();
 }
 
 void BoardWindow::ToggleFullScreen()
@@ -349,6 +375,7 @@ void BoardWindow::updateCursor(int x, int y)
 
 void BoardWindow::mousePressEvent(QMouseEvent* e)
 {
+    showControls();
     if (transport_.Seeking()) return;
     if (transport_.Playing()) {
         playingPress(e);
@@ -366,6 +393,7 @@ void BoardWindow::mousePressEvent(QMouseEvent* e)
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
 {
+    showControls();
     const QPoint p = toBoard(e->position());
     const bool playing = transport_.Playing();
     if (playing && dragging_) {

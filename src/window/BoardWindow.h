@@ -96,6 +96,11 @@ public:
     // Where the board sits in the window now, and the window's keys of its own.
     const BoardView& View() const { return view_; }
     void ToggleFullScreen();
+    // Presenting: black beyond the board, and the playing mark and the timeline shown only
+    // for a few seconds after the mouse moves, as a video player's.
+    void SetPresenting(bool on);
+    bool ControlsShown() const;
+    static constexpr int ControlsShowMs = 3000;
     void ShowKeyHelp();
     HelpOverlay* KeyHelpPanel() const { return help_; }
 
@@ -160,6 +165,9 @@ private:
     HelpOverlay* help_ = nullptr;
     // While the wheel turns the pitch is drawn as a draft; this ends it when the wheel rests.
     QTimer* settle_ = nullptr;
+    bool presenting_ = false;
+    QTimer* controls_ = nullptr;
+    void showControls();
 };
 
 } // namespace kel
