@@ -201,6 +201,8 @@ private Q_SLOTS:
     void loopSwitchAndMarks();
     void loopWrapsAtTheMarks();
     void endHoldsUntilGoingOn();
+    void endGoesToTheEndNeverBack_data();
+    void endGoesToTheEndNeverBack();
     void seekCancelledStopsAtAMomentOfTheStory();
     void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch_data();
     void videoOfAPlayingStoryIsTheWholeFileOrTheMarkedStretch();
@@ -766,6 +768,49 @@ void TestPlayback::endHoldsUntilGoingOn()
     QVERIFY(!v.t->HeldStill());
     QTest::qWait(100);
     QVERIFY(v.now() > end);
+}
+
+void TestPlayback::endGoesToTheEndNeverBack_data()
+{
+    QTest::addColumn<int>("loop"); // LoopKind
+    QTest::addColumn<qint64>("from"); // where End is pressed
+    QTest::addColumn<qint64>("end");  // where End goes: the story's end or the loop's out mark
+    QTest::addColumn<qint64>("in");   // where going on from there goes round to (-1: the start, not looping)
+    QTest::newRow("no loop") << int(LoopKind::Off) << qint64(1500) << qint64(5820) << qint64(-1);
+    QTest::newRow("the marked stretch") << int(LoopKind::Marked) << qint64(1500) << qint64(2200) << qint64(1400);
+    QTest::newRow("one drill") << int(LoopKind::Drill) << qint64(2100) << qint64(3720) << qint64(2000);
+    QTest::newRow("the whole story") << int(LoopKind::Whole) << qint64(1500) << qint64(5820) << qint64(0);
+}
+
+void TestPlayback::endGoesToTheEndNeverBack()
+{
+    QFETCH(int, loop);
+    QFETCH(qint64, from);
+    QFETCH(qint64, end);
+    QFETCH(qint64, in);
+    Watching v;
+    BoardWindow& w = *v.window;
+    QVERIFY(w.SeekTo(from));
+    w.SetMark(true, 1400);
+    w.SetMark(false, 2200);
+    w.SetLoop(LoopKind(loop));
+    QCOMPARE(int(w.Loop()), loop);
+    QTest::keyClick(&w, Qt::Key_End);
+    QCOMPARE(v.now(), end);
+    // It stands there, playing: a loop does not take it back to its in mark.
+    QTest::qWait(300);
+    QCOMPARE(v.now(), end);
+    QVERIFY(w.HeldStill());
+    QVERIFY(w.Playing());
+    QCOMPARE(int(w.Loop()), loop);
+    // F8 goes on: round the loop from its in mark, or from the story's start.
+    QTest::keyClick(&w, Qt::Key_F8);
+    QTest::qWait(150);
+    const std::int64_t t = v.now();
+    QVERIFY(!w.HeldStill());
+    const std::int64_t start = in < 0 ? 0 : in;
+    QVERIFY2(t >= start && t < start + 600, qPrintable(QString("at %1 after going on").arg(t)));
+    QCOMPARE(boardAt(v.b()).dump, driverAt(scene(), t).dump);
 }
 
 void TestPlayback::seekCancelledStopsAtAMomentOfTheStory()

@@ -1,8 +1,10 @@
-// Closed boards are kept: the menu's boards write their stories to the recent boards
-// when they close, the newest fifty stay, a folder that cannot be written is said once,
-// and a saved board that was only watched is not kept again.
+// Closed boards are kept: the menu's boards and a plan's new boards write their stories
+// to the recent boards when they close (and carrying on live keeps the whole story
+// first), the newest fifty stay, a folder that cannot be written is said once, and a
+// board untouched or a saved board that was only watched is not kept.
 #include "BoardFixture.h"
 #include "app/Unit_Main.h"
+#include "plan/PlanWindow.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
 #include "replay/Playback.h"
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -176,6 +179,142 @@ private Q_SLOTS:
         const QString kept = readAll(files[0]);
         QVERIFY2(kept.contains("\ndown right "), qPrintable(kept));
         QCOMPARE(playedDump(kept), playedDump(before));
+    }
+
+    // F9 on a replay carries on live from that moment: the whole story it replays goes to
+    // the recent boards there and then (its file plays to the end the board had), and the
+    // mark says so for a moment. What is done after carrying on is kept when it closes.
+    void carryingOnKeepsTheWholeStory_data()
+    {
+        QTest::addColumn<bool>("after"); // a click after carrying on
+        QTest::addColumn<bool>("paused"); // F8 before carrying on
+        QTest::newRow("carried on, closed untouched") << false << false;
+        QTest::newRow("paused, carried on, a click, closed") << true << true;
+    }
+
+    void carryingOnKeepsTheWholeStory()
+    {
+        QFETCH(bool, after);
+        QFETCH(bool, paused);
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        QString whole;
+        std::int64_t end = -1;
+        bool said = false, saysLater = true;
+        QStringList keptAtOnce;
+        m.openBoard(gmThreeOnThree, [&](BoardWindow& w) {
+            // A run and a kick; then the clock held so that the story ends where it is read.
+            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::qWait(300);
+            QTest::keyClick(&w, Qt::Key_Space);
+            QTest::qWait(700);
+            QTest::keyClick(&w, Qt::Key_F8);
+            m.driver.Sync();
+            whole = w.Board().StoryText();
+            end = w.Board().StoryTime();
+            // Carried on before the kick.
+            std::int64_t kick = -1;
+            for (const story::Event& e : w.Board().Story.Events())
+                if (e.kind == story::Kind::KeyDown && e.a == 32) kick = e.t;
+            QVERIFY(kick > 200);
+            QTest::keyClick(&w, Qt::Key_F9);
+            QVERIFY(w.Playing());
+            QVERIFY(w.SeekTo(kick - 100));
+            if (paused) QTest::keyClick(&w, Qt::Key_F8);
+            QTest::keyClick(&w, Qt::Key_F9);
+            QVERIFY(!w.Playing());
+            said = w.SaysKept();
+            m.menu->Recent().Flush();
+            keptAtOnce = m.menu->Recent().Files();
+            if (after) QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 200));
+            QTRY_VERIFY_WITH_TIMEOUT(!w.SaysKept(), 4000);
+            saysLater = w.SaysKept();
+            w.close();
+        });
+        QVERIFY(said);
+        QVERIFY(!saysLater);
+        QCOMPARE(keptAtOnce.size(), 1);
+        const QString kept = readAll(keptAtOnce[0]);
+        story::Story back;
+        QString error;
+        QVERIFY2(story::Parse(kept, back, &error), qPrintable(error));
+        QCOMPARE(back.End, end);
+        QVERIFY2(kept.contains("\ndown right 400 300\n") && kept.contains("\nkey 32\n"), qPrintable(kept));
+        QCOMPARE(playedDump(kept), playedDump(whole));
+        m.menu->Recent().Flush();
+        const QStringList files = m.menu->Recent().Files();
+        // Untouched after carrying on, the board adds nothing to what was kept.
+        QCOMPARE(files.size(), after ? 2 : 1);
+        QCOMPARE(files.first(), keptAtOnce[0]);
+        if (after) {
+            const QString later = readAll(files.last());
+            QVERIFY2(later.contains("\ndown left 300 200\n"), qPrintable(later));
+            QVERIFY(!later.contains("\nkey 32\n")); // cut where it carried on
+        }
+    }
+
+    // A board made with the plan window's "New board" is kept when it closes, like every
+    // closed board: answering "Discard" for the plan does not lose it.
+    void aPlansNewBoardIsKeptAfterDiscard()
+    {
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        QString asked;
+        int entries = -1;
+        WhenModal<PlanWindow>([&](PlanWindow* plan) {
+            Menu::onBoard([](BoardWindow& w) {
+                QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(420, 310));
+                QTest::qWait(200);
+                w.close();
+            });
+            plan->NewBoard(gmThreeOnOne);
+            entries = int(plan->Current().Entries.size());
+            WhenModal<QMessageBox>([&](QMessageBox* box) {
+                asked = box->text();
+                static_cast<QPushButton*>(box->button(QMessageBox::Discard))->click();
+            });
+            plan->reject();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F5);
+        QCOMPARE(entries, 1);
+        QVERIFY2(asked.contains("not saved"), qPrintable(asked));
+        m.menu->Recent().Flush();
+        const QStringList files = m.menu->Recent().Files();
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QFileInfo(files[0]).fileName().endsWith("_3-1.kelvaro"), qPrintable(files[0]));
+        QVERIFY(readAll(files[0]).contains("\ndown right 420 310\n"));
+    }
+
+    // A board closed with no input of the coach's is the one any button opens: nothing
+    // to keep. The window's own keys are no input; one click is.
+    void aBoardClosedUntouchedIsNotKept_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("opened and closed") << "" << 0;
+        QTest::newRow("paused and help shown (the window's keys)") << "F8 F1" << 0;
+        QTest::newRow("replayed untouched, then carried on") << "F9 F9" << 0;
+        QTest::newRow("one click") << "click" << 1;
+    }
+
+    void aBoardClosedUntouchedIsNotKept()
+    {
+        QFETCH(QString, how);
+        QFETCH(int, kept);
+        QTemporaryDir dir;
+        Menu m(dir.filePath("recent"));
+        m.openBoard(gmTactics2, [&](BoardWindow& w) {
+            QTest::qWait(200);
+            for (const QString& step : how.split(' ', Qt::SkipEmptyParts)) {
+                if (step == "click") QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
+                else QTest::keyClick(&w, step == "F8" ? Qt::Key_F8 : step == "F1" ? Qt::Key_F1 : Qt::Key_F9);
+                QTest::qWait(100);
+            }
+            QVERIFY(!w.SaysKept());
+            w.close();
+        });
+        m.menu->Recent().Flush();
+        QCOMPARE(m.menu->Recent().Files().size(), kept);
     }
 
     // F3 opens its dialog in the recent boards (in its sidebar too): the board closed

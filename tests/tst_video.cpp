@@ -2,6 +2,7 @@
 // the same libraries (frames, size, rate, duration, pictures against the exported ones),
 // the story renderer used by F7, and what a cancel or a failure leaves behind.
 #include "BoardFixture.h"
+#include "base/ClockText.h"
 #include "WindowFixture.h"
 #include "ScriptRun.h"
 #include "driver/BoardDump.h"
@@ -207,9 +208,11 @@ private:
 };
 
 // F7's two dialogs answered as a coach would: an MP4 at 25 frames a second, 1:1, the
-// whole story, saved as `path`. What the range choices said is kept.
+// range that starts with `range` (the whole story), saved as `path`. What the range
+// choices said is kept.
 struct F7Answers {
     QString path;
+    QString range = QStringLiteral("The whole");
     QStringList ranges;
     bool answered = false;
 
@@ -219,11 +222,39 @@ struct F7Answers {
             for (QRadioButton* b : options->findChildren<QRadioButton*>()) {
                 const QString t = b->text();
                 if (t.startsWith("The whole") || t.startsWith("From the last Enter")) ranges << t;
-                if (t == "MP4 video" || t == "25" || t.startsWith("719") || t.startsWith("The whole")) b->setChecked(true);
+                if (t == "MP4 video" || t == "25" || t.startsWith("719") || t.startsWith(range)) b->setChecked(true);
             }
             options->accept();
             AnswerFileDialog(path, [this](QFileDialog*) { answered = true; });
         });
+    }
+};
+
+// A saved board the driver made of kDrill and `more`, playing in a window (null when
+// it could not be made).
+struct PlayingDrill {
+    QTemporaryDir dir;
+    BoardWindowFixture fixture{0};
+    std::unique_ptr<BoardWindow> window;
+    std::int64_t end = -1;
+    std::int64_t lastEnter = -1;
+
+    explicit PlayingDrill(const QString& more)
+    {
+        const QString saved = dir.filePath("drill.kelvaro");
+        if (runScript(QString(kDrill) + more + "story " + saved + "\n").exit != 0) return;
+        QString text, error;
+        auto loaded = std::make_unique<story::Story>();
+        if (!story::ReadFile(saved, text, &error) || !story::Parse(text, *loaded, &error)) {
+            qWarning() << error;
+            return;
+        }
+        end = loaded->End;
+        lastEnter = loaded->LastEnter();
+        loaded->Open.ApplyTo(fixture.main);
+        window = std::make_unique<BoardWindow>(fixture.main, fixture.scheduler, fixture.driver);
+        window->Play(std::move(loaded));
+        window->show();
     }
 };
 
@@ -260,6 +291,9 @@ private Q_SLOTS:
     void renderingBesideALiveBoard();
     void closedBoardsVideoCompletes();
     void halfPlayedStoryRendersWhole();
+    void f7LengthsFollowTheVideosRate_data();
+    void f7LengthsFollowTheVideosRate();
+    void f7LengthsAreTheTimelinesAndTheVideos();
 };
 
 void TestVideo::frameCount_data()
@@ -651,33 +685,23 @@ void TestVideo::halfPlayedStoryRendersWhole()
 {
     // F7 while a saved board is still playing: the whole file is rendered, and the
     // dialog says how long each choice is.
-    QTemporaryDir dir;
-    const QString saved = dir.filePath("drill.kelvaro");
-    const Run made = runScript(QString(kDrill) + "advance 700\nkey 13\nadvance 2300\nstory " + saved + "\n");
-    QCOMPARE(made.exit, 0);
-    QString text, error;
-    QVERIFY2(story::ReadFile(saved, text, &error), qPrintable(error));
-    auto loaded = std::make_unique<story::Story>();
-    QVERIFY2(story::Parse(text, *loaded, &error), qPrintable(error));
-    const std::int64_t end = loaded->End;
-    const std::int64_t lastEnter = loaded->LastEnter();
+    PlayingDrill p("advance 700\nkey 13\nadvance 2300\n");
+    QVERIFY(p.window);
+    BoardWindow& w = *p.window;
+    const std::int64_t end = p.end;
+    const std::int64_t lastEnter = p.lastEnter;
     QVERIFY(end > 4000 && lastEnter > 1000);
-
-    BoardWindowFixture l(0);
-    loaded->Open.ApplyTo(l.main);
-    BoardWindow w(l.main, l.scheduler, l.driver);
-    w.Play(std::move(loaded));
-    w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTest::qWait(800);
     QVERIFY(w.Playing());
     F7Answers answers;
-    answers.path = dir.filePath("whole.mp4");
+    answers.path = p.dir.filePath("whole.mp4");
     answers.arm();
     QTest::keyClick(&w, Qt::Key_F7);
     QVERIFY(answers.answered);
+    // Each says how long its video lasts (its frames at 25 a second), in whole seconds.
     auto mss = [](std::int64_t ms) {
-        const std::int64_t s = (ms + 999) / 1000;
+        const std::int64_t s = video::FrameCount(0, ms, 25) * 40 / 1000;
         return QStringLiteral("(%1:%2)").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
     };
     QCOMPARE(answers.ranges.size(), 2);
@@ -688,6 +712,77 @@ void TestVideo::halfPlayedStoryRendersWhole()
     const Decoded v = decode(answers.path);
     QVERIFY(v.ok);
     QCOMPARE(v.frames, video::FrameCount(0, end, 25));
+}
+
+void TestVideo::f7LengthsFollowTheVideosRate_data()
+{
+    QTest::addColumn<qint64>("whole");
+    QTest::addColumn<qint64>("sinceEnter");
+    QTest::addColumn<qint64>("marked"); // -1: no marked stretch
+    QTest::addColumn<int>("fps");       // chosen in the dialog
+    QTest::addColumn<QStringList>("shown");
+    // A video lasts its frames over its rate; every length reads in whole seconds, as
+    // the timeline's and a player's do.
+    QTest::newRow("a 3 : 3 of 16.4 s, 5.36 s since Enter")
+        << qint64(16400) << qint64(5360) << qint64(-1) << 25 << QStringList{"0:16", "0:05"};
+    QTest::newRow("the same at 50") << qint64(16400) << qint64(5360) << qint64(-1) << 50
+                                    << QStringList{"0:16", "0:05"};
+    // 15.99 s takes 400 frames at 25: a 16.00 s video.
+    QTest::newRow("the last frame fills the second") << qint64(15990) << qint64(990) << qint64(2999) << 25
+                                                     << QStringList{"0:16", "0:01", "0:03"};
+    QTest::newRow("short of it at 25") << qint64(15970) << qint64(970) << qint64(2970) << 25
+                                       << QStringList{"0:16", "0:01", "0:03"};
+    // At 50 the same stretches are 799, 49 and 149 frames: 15.98, 0.98 and 2.98 s.
+    QTest::newRow("short of it at 50") << qint64(15970) << qint64(970) << qint64(2970) << 50
+                                       << QStringList{"0:15", "0:00", "0:02"};
+    QTest::newRow("an hour") << qint64(3723400) << qint64(61000) << qint64(-1) << 25
+                             << QStringList{"62:03", "1:01"};
+}
+
+void TestVideo::f7LengthsFollowTheVideosRate()
+{
+    QFETCH(qint64, whole);
+    QFETCH(qint64, sinceEnter);
+    QFETCH(qint64, marked);
+    QFETCH(int, fps);
+    QFETCH(QStringList, shown);
+    // Opened at 25 a second, as the first F7 of a run is; the rate chosen in it relabels.
+    video::VideoOptionsDialog options({}, true, whole, sinceEnter, true, nullptr, marked);
+    for (QRadioButton* b : options.findChildren<QRadioButton*>())
+        if (b->text() == QString::number(fps)) b->click();
+    QCOMPARE(options.Chosen().fps, fps);
+    QStringList lengths;
+    for (QRadioButton* b : options.findChildren<QRadioButton*>())
+        if (b->text().endsWith(')') && b->text().contains(':'))
+            lengths << b->text().section('(', -1).chopped(1);
+    QCOMPARE(lengths, shown);
+}
+
+void TestVideo::f7LengthsAreTheTimelinesAndTheVideos()
+{
+    // A saved board of 16.4 s whose last Enter is 5.36 s before its end: the timeline
+    // says 0:16, F7 says 0:16 for the whole and 0:05 from the Enter, and that video is
+    // 134 frames, 5.36 s.
+    PlayingDrill p("advance 9800\nkey 13\nadvance 5360\n");
+    QVERIFY(p.window);
+    BoardWindow& w = *p.window;
+    QCOMPARE(p.end, std::int64_t(16400));
+    QCOMPARE(p.end - p.lastEnter, std::int64_t(5360));
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(w.Timeline().length, std::int64_t(16400));
+    QCOMPARE(ClockText(w.Timeline().length), QString("0:16"));
+    F7Answers answers;
+    answers.path = p.dir.filePath("since.mp4");
+    answers.range = "From the last Enter";
+    answers.arm();
+    QTest::keyClick(&w, Qt::Key_F7);
+    QVERIFY(answers.answered);
+    QCOMPARE(answers.ranges, (QStringList{"The whole story (0:16)", "From the last Enter to the end (0:05)"}));
+    QTRY_VERIFY_WITH_TIMEOUT(progressShown().isEmpty(), 120000);
+    const Decoded v = decode(answers.path);
+    QVERIFY(v.ok);
+    QCOMPARE(v.frames, 134);
+    QVERIFY2(std::abs(v.seconds - 5.36) < 0.05, qPrintable(QString::number(v.seconds)));
 }
 
 QTEST_MAIN(TestVideo)

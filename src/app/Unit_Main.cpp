@@ -305,6 +305,7 @@ void TFrm_Main::OpenPlan(const QString& path)
 {
     if (!framesReady()) return;
     PlanWindow w(State, scheduler_, driver_, {PictureAt::Size(), PictureAt(State.Anim)}, this);
+    w.KeepBoardsIn(recent_);
     if (!path.isEmpty() && !w.OpenFile(path)) return;
     w.exec();
 }

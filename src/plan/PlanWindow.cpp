@@ -1,12 +1,14 @@
 #include "plan/PlanWindow.h"
 
 #include "widgets/FileDialogs.h"
+#include "base/ClockText.h"
 #include "base/KeyHelp.h"
 #include "base/MainState.h"
 #include "window/BoardWindow.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "plan/Presenter.h"
+#include "story/RecentBoards.h"
 #include "story/StoryFile.h"
 
 #include <QComboBox>
@@ -47,14 +49,6 @@ namespace {
 // The thumbnails: half the board's size, read in the list at a quarter.
 constexpr double kThumbScale = 0.5;
 const QSize kIconSize(120, 107);
-
-QString clock(std::int64_t ms)
-{
-    return QStringLiteral("%1:%2.%3")
-        .arg(ms / 60000)
-        .arg((ms / 1000) % 60, 2, 10, QLatin1Char('0'))
-        .arg((ms / 100) % 10);
-}
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
@@ -458,8 +452,9 @@ QString PlanWindow::momentText(int i) const
 {
     const plan::Entry& e = doc_.Current().Entries[size_t(i)];
     const std::int64_t d = doc_.Length(i);
-    return e.Moment == plan::kAtEnd ? tr("the end (%1)").arg(clock(d))
-                                    : tr("%1 of %2").arg(clock(e.MomentIn(d)), clock(d));
+    // Tenths, to place a moment; rounded down as the timeline's lengths are.
+    return e.Moment == plan::kAtEnd ? tr("the end (%1)").arg(ClockText(d, true))
+                                    : tr("%1 of %2").arg(ClockText(e.MomentIn(d), true), ClockText(d, true));
 }
 
 void PlanWindow::refreshItem(int i)
@@ -603,6 +598,11 @@ bool PlanWindow::AddBoardFile(const QString& path)
     return AddBoard(text, QFileInfo(path).completeBaseName());
 }
 
+void PlanWindow::KeepBoardsIn(story::RecentBoards* keeper)
+{
+    keeper_ = keeper;
+}
+
 void PlanWindow::NewBoard(int mode)
 {
     if (!main_.Anim) return;
@@ -612,6 +612,8 @@ void PlanWindow::NewBoard(int mode)
     QString text;
     {
         BoardWindow board(own, scheduler_, driver_, this);
+        // Kept like every closed board: a plan closed unsaved does not lose it.
+        board.KeepOnClose(keeper_);
         board.exec();
         text = board.Board().StoryText();
     }

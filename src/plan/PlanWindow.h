@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QPointer>
 #include <QThreadPool>
 
 #include <cstdint>
@@ -38,6 +39,9 @@ namespace ui {
 class Scheduler;
 class LiveDriver;
 }
+namespace story {
+class RecentBoards;
+}
 
 class PlanWindow : public QDialog {
     Q_OBJECT
@@ -60,6 +64,8 @@ public:
     bool AddBoardFile(const QString& path);
     // Opens a new board of `mode`; what was done on it is added when it closes.
     void NewBoard(int mode);
+    // Where the new boards go when they close, as the menu's boards do (none: not kept).
+    void KeepBoardsIn(story::RecentBoards* keeper);
     void MoveSelected(int by);
     void RemoveSelected();
     void Select(int entry);
@@ -161,6 +167,7 @@ private:
     // Entries (by id) whose moment moved since the timer last drew them.
     std::vector<plan::EntryId> moved_;
     QWidget* entryBox_ = nullptr;
+    QPointer<story::RecentBoards> keeper_;
 };
 
 } // namespace kel

@@ -127,7 +127,12 @@ bool Transport::SeekTo(std::int64_t ms)
 
 void Transport::JumpToEnd()
 {
-    if (playback_) SeekTo(playback_->Length());
+    if (!playback_) return;
+    // Reaching the loop's out mark goes back to its in: a loop's end holds instead, as
+    // the story's end does.
+    const bool looping = playback_->Looping();
+    if (!SeekTo(looping ? playback_->LoopTo() : playback_->Length())) return;
+    if (looping && !held_) holdAtEnd();
 }
 
 void Transport::CarryOn()

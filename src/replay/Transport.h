@@ -46,7 +46,8 @@ public:
     // Each seek asks this for its progress callback (which may cancel it); the
     // callback lives as long as the seek.
     std::function<story::Playback::Progress(std::int64_t target)> SeekProgress;
-    // F4 / End: to the story's end.
+    // F4 / End: to the story's end, or looping, to the loop's out mark; the board
+    // stands there (F8 goes on round the loop), never back at the loop's in.
     void JumpToEnd();
 
     // F8: the clock stands still, or goes on (live or playing); at the end of a
@@ -55,8 +56,9 @@ public:
     bool HeldStill() const { return held_; }
     // Held by the story's end rather than by F8.
     bool EndHeld() const { return endHeld_; }
-    // F9 playing: the board goes on live from this very moment, the rest of the story
-    // dropped. F9 live: the board plays its own story again from its start.
+    // F9 playing: the board goes on live from this very moment, its story cut there
+    // (the window keeps the whole first). F9 live: the board plays its own story again
+    // from its start.
     void CarryOn();
     void Replay();
 

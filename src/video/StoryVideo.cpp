@@ -66,6 +66,11 @@ int FrameCount(std::int64_t from, std::int64_t to, int fps)
     return int(std::max<std::int64_t>(k, 1));
 }
 
+std::int64_t VideoLengthMs(std::int64_t from, std::int64_t to, int fps)
+{
+    return fps > 0 ? std::int64_t(FrameCount(from, to, fps)) * 1000 / fps : 0;
+}
+
 bool RenderStoryVideo(const StoryVideo& job, const std::function<bool(int)>& onFrame, QString* error)
 {
     SafeSave file(job.path);

@@ -26,6 +26,8 @@ struct StoryVideo {
 
 // Frames in [from, to) at `fps` (at least one).
 int FrameCount(std::int64_t from, std::int64_t to, int fps);
+// How long the video of [from, to) at `fps` lasts (its frames over its rate), in ms.
+std::int64_t VideoLengthMs(std::int64_t from, std::int64_t to, int fps);
 
 // Renders and writes the file (complete, or not at all). `onFrame` is told the
 // frames done and cancels by returning false. False with the reason.

@@ -1,5 +1,6 @@
 #include "video/VideoMaker.h"
 
+#include "base/ClockText.h"
 #include "base/TimeStamp.h"
 #include "widgets/FileDialogs.h"
 
@@ -35,13 +36,6 @@ QButtonGroup* choiceRow(QVBoxLayout* into, const QString& title, const QStringLi
     return group;
 }
 
-// A video's length as m:ss (a started second counts).
-QString length(std::int64_t ms)
-{
-    const std::int64_t s = (std::max<std::int64_t>(ms, 0) + 999) / 1000;
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString timeLeft(qint64 ms)
 {
     const qint64 s = (ms + 999) / 1000;
@@ -64,12 +58,21 @@ VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, st
     fps_ = choiceRow(layout, tr("Frames per second"), {tr("25"), tr("50")}, initial.fps == 50 ? 1 : 0, this);
     size_ = choiceRow(layout, tr("Size"), {tr("719 × 640"), tr("1438 × 1280 (2×)")}, initial.scale == 2 ? 1 : 0,
                       this);
-    const QString sinceEnter = toEnd ? tr("From the last Enter to the end") : tr("From the last Enter to now");
-    QStringList ranges{tr("The whole story (%1)").arg(length(wholeMs)),
-                       haveEnter ? tr("%1 (%2)").arg(sinceEnter, length(sinceEnterMs)) : sinceEnter};
-    if (markedMs >= 0) ranges << tr("The marked stretch, in to out (%1)").arg(length(markedMs));
-    range_ = choiceRow(layout, tr("Range"), ranges, initial.sinceLastEnter && haveEnter ? 1 : 0, this);
+    const int ranges = markedMs >= 0 ? 3 : 2;
+    range_ = choiceRow(layout, tr("Range"), QStringList(ranges, QString()), initial.sinceLastEnter && haveEnter ? 1 : 0,
+                       this);
     range_->button(1)->setEnabled(haveEnter);
+    // Each range says how long its video is at the rate chosen.
+    auto showLengths = [=, this] {
+        const int fps = fps_->checkedId() == 1 ? 50 : 25;
+        auto length = [fps](std::int64_t ms) { return ClockText(VideoLengthMs(0, ms, fps)); };
+        const QString sinceEnter = toEnd ? tr("From the last Enter to the end") : tr("From the last Enter to now");
+        range_->button(0)->setText(tr("The whole story (%1)").arg(length(wholeMs)));
+        range_->button(1)->setText(haveEnter ? tr("%1 (%2)").arg(sinceEnter, length(sinceEnterMs)) : sinceEnter);
+        if (ranges > 2) range_->button(2)->setText(tr("The marked stretch, in to out (%1)").arg(length(markedMs)));
+    };
+    showLengths();
+    connect(fps_, &QButtonGroup::idToggled, this, showLengths);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save video…"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

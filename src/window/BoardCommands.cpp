@@ -31,7 +31,7 @@ const char* const kPausedHelp = QT_TRANSLATE_NOOP(
 const char* const kF9Help = QT_TRANSLATE_NOOP(
     "kel::BoardCommands",
     "Live: play the board's story again from its start. Playing: carry on live from this very moment (paused if "
-    "paused; the rest of the story is dropped, F2 before keeps it whole)");
+    "paused; the whole story is kept in recent boards, a saved board only watched in its own file)");
 const char* const kSpeedHelp =
     QT_TRANSLATE_NOOP("kel::BoardCommands", "While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)");
 const char* const kHomeEndHelp = QT_TRANSLATE_NOOP("kel::BoardCommands", "While playing: to the start / to the end");

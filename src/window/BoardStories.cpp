@@ -51,18 +51,34 @@ void BoardStories::KeepOnClose(story::RecentBoards* keeper)
 
 void BoardStories::Keep()
 {
-    if (kept_ || !keeper_ || !board_.IsOpen()) return;
+    if (kept_ || !board_.IsOpen()) return;
     kept_ = true;
-    // A saved board that was only watched is in its file already.
-    if (watching_) return;
+    keepNow();
+}
+
+bool BoardStories::KeepWhole()
+{
+    if (kept_ || !board_.IsOpen() || !transport_.Player()) return false;
+    return keepNow();
+}
+
+bool BoardStories::keepNow()
+{
+    // A saved board only watched is in its file, and a story kept already holds what
+    // followed untouched.
+    if (!keeper_ || watching_) return false;
     driver_.Sync();
+    // A replay keeps the whole story it plays, as F2 would save it.
+    const story::Playback* playback = transport_.Player();
+    const story::Story& story = playback ? playback->Played() : board_.Story;
+    // No input at all: the board any button opens adds nothing.
+    if (story.Events().empty()) return false;
     // A copy (the story is turned into text and written on the keeper's thread): the
-    // window closes at once whatever the story's length. A replay keeps the whole
-    // story it plays, as F2 would save it.
-    if (const story::Playback* playback = transport_.Player())
-        keeper_->Keep(playback->Played(), playback->Length(), board_.GameMode());
-    else
-        keeper_->Keep(board_.Story, board_.StoryTime(), board_.GameMode());
+    // window closes at once whatever the story's length.
+    keeper_->Keep(story, playback ? playback->Length() : board_.StoryTime(), board_.GameMode());
+    // What follows is the kept story's own until the coach does something.
+    watching_ = true;
+    return true;
 }
 
 void BoardStories::MakeVideo()

@@ -1,7 +1,8 @@
 #pragma once
 // Where a board's story goes besides the board: F2 to a file, F7 to a video, and to
-// the recent boards when the board closes (unless a saved board was only watched).
-// A story still playing goes whole; a live one up to this moment.
+// the recent boards when the board closes or carries on live from a playback (a board
+// with no input, a saved board only watched, or one untouched since its story was kept
+// adds nothing). A story still playing goes whole; a live one up to this moment.
 #include <QPointer>
 
 class QWidget;
@@ -41,10 +42,15 @@ public:
     void KeepOnClose(story::RecentBoards* keeper);
     // The closing board's story to the recent boards (once).
     void Keep();
+    // F9 on a playing board, before it carries on cut there: the whole story it plays
+    // to the recent boards now, as if the board closed. False when nothing was kept.
+    bool KeepWhole();
     // A saved board opened to be watched; any input of the coach's makes it theirs.
     void Watching(bool on) { watching_ = on; }
 
 private:
+    bool keepNow();
+
     QWidget& window_;
     TFrm_Kelvaro& board_;
     ui::LiveDriver& driver_;
@@ -52,7 +58,8 @@ private:
     // Gone first when the program ends with the board still open.
     QPointer<story::RecentBoards> keeper_;
     bool kept_ = false;
-    bool watching_ = false; // a saved board, and no input of the coach's yet
+    // Nothing of the coach's since a saved board opened, or since the story was kept.
+    bool watching_ = false;
     video::VideoMaker* video_ = nullptr;
 };
 

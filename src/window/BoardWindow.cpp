@@ -81,6 +81,10 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     noteTimer_->setSingleShot(true);
     noteTimer_->setInterval(kNoteMs);
     connect(noteTimer_, &QTimer::timeout, this, [this] { transport_.SetNote({}); });
+    keptTimer_ = new QTimer(this);
+    keptTimer_->setSingleShot(true);
+    keptTimer_->setInterval(kNoteMs);
+    connect(keptTimer_, &QTimer::timeout, this, &BoardWindow::Refresh);
     connectTransport();
 }
 
@@ -127,6 +131,22 @@ void BoardWindow::Play(std::unique_ptr<story::Story> story)
 {
     transport_.Play(std::move(story));
     stories_->Watching(true);
+}
+
+void BoardWindow::CarryOn()
+{
+    if (!transport_.Playing()) return;
+    // Carrying on cuts the story here: the whole of it goes first, as if the board closed.
+    const bool kept = stories_->KeepWhole();
+    transport_.CarryOn();
+    if (!kept) return;
+    keptTimer_->start();
+    Refresh();
+}
+
+bool BoardWindow::SaysKept() const
+{
+    return keptTimer_->isActive() && !transport_.Playing();
 }
 
 void BoardWindow::TogglePause()
@@ -219,7 +239,7 @@ void BoardWindow::Refresh()
 
 std::uint64_t BoardWindow::overlayLook() const
 {
-    return (ui::Digest() << transport_.Playing() << transport_.HeldStill() << help_->IsOpen()
+    return (ui::Digest() << transport_.Playing() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
                          << std::uint64_t(board_.PenMode) << board_.PenColour().rgba()
                          << std::uint64_t(board_.PenStrokeKind()))
         .h;
@@ -259,7 +279,10 @@ QString BoardWindow::markText() const
         if (held && tele_.On) mark += tr("   pen (P)");
         return mark;
     }
-    return held ? tr("❚❚ Paused   F8: go on") : QString();
+    const QString paused = held ? tr("❚❚ Paused   F8: go on") : QString();
+    if (!SaysKept()) return paused;
+    const QString kept = tr("Carried on live: the whole story is kept in recent boards");
+    return held ? paused + QStringLiteral("   ") + kept : kept;
 }
 
 void BoardWindow::paintEvent(QPaintEvent* e)

@@ -54,8 +54,11 @@ public:
     // F8: the board's clock stands still, or goes on (live or playing).
     void TogglePause();
     bool HeldStill() const { return transport_.HeldStill(); }
-    // F9 playing: carry on live from this moment; F9 live: play the board's story again.
-    void CarryOn() { transport_.CarryOn(); }
+    // F9 playing: carry on live from this moment, the whole story kept in the recent
+    // boards first (the mark says so for a moment); F9 live: play the board's story again.
+    void CarryOn();
+    // The mark says the whole story was kept (for a moment after carrying on).
+    bool SaysKept() const;
     void Replay() { transport_.Replay(); }
     // F10 / F12: one speed slower or faster (a quarter to four times real time).
     void ChangeSpeed(int steps) { transport_.ChangeSpeed(steps); }
@@ -73,8 +76,9 @@ public:
     bool SaveStory();
     // F7: a video of what the board has done since it opened.
     void MakeVideo();
-    // When the board closes its story goes to `keeper`, unless a saved board was only
-    // watched (played, with no input of the coach's).
+    // When the board closes (or carries on live from a playback) its story goes to
+    // `keeper`, unless nothing of the coach's was done on it since it opened or was
+    // last kept (a saved board only watched, a board closed untouched).
     void KeepOnClose(story::RecentBoards* keeper);
     // A sent mark is fading (its timer runs only then).
     bool Marking() const;
@@ -141,6 +145,7 @@ private:
     bool dragging_ = false;
     Telestrator tele_;
     QTimer* noteTimer_ = nullptr;
+    QTimer* keptTimer_ = nullptr; // runs while the mark says the whole story was kept
     std::uint64_t barLook_ = 0;
     std::int64_t barAt_ = -1;
     RepaintPacer* pacer_ = nullptr;

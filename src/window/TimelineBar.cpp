@@ -68,12 +68,6 @@ void button(QPainter& p, const QRect& r, const QString& text, bool lit)
 
 } // namespace
 
-QString ClockText(std::int64_t ms)
-{
-    const std::int64_t s = std::max<std::int64_t>(ms, 0) / 1000;
-    return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QLatin1Char('0'));
-}
-
 QString SpeedText(int quarters)
 {
     switch (quarters) {

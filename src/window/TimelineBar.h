@@ -3,6 +3,7 @@
 // the position and length, the speed, playing or paused, a tick where Enter restarted
 // the drill, the loop's stretch and the in / out marks. The window's own drawing in
 // window pixels: never part of the board's pictures or videos.
+#include "base/ClockText.h"
 #include "replay/TimelineLook.h"
 
 #include <QRect>
@@ -16,8 +17,6 @@ namespace kel {
 
 enum class TimelinePart { None, Track, In, Out, Loop };
 
-// "m:ss" of story ms.
-QString ClockText(std::int64_t ms);
 // "¼×" .. "4×".
 QString SpeedText(int quarters);
 
