@@ -335,7 +335,8 @@ QString PlanWindow::presentText(int i) const
 {
     const plan::Entry& e = doc_.Current().Entries[size_t(i)];
     const std::int64_t d = doc_.Length(i);
-    const QString from = clock(e.Present.InOf(doc_.FirstInput(i), d)), to = clock(e.Present.OutOf(d));
+    const QString from = ClockText(e.Present.InOf(doc_.FirstInput(i), d), true);
+    const QString to = ClockText(e.Present.OutOf(d), true);
     if (e.Present.IsDefault()) return tr("%1 to %2: the first input to the end").arg(from, to);
     return tr("%1 to %2").arg(from, to);
 }
