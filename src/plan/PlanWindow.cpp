@@ -6,6 +6,7 @@
 #include "window/BoardWindow.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
+#include "plan/PlanReading.h"
 #include "plan/Presenter.h"
 #include "story/StoryFile.h"
 
@@ -74,6 +75,8 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     setObjectName("Frm_Plan");
     resize(980, 700);
     pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+    reader_.setMaxThreadCount(1);
+    reader_.setExpiryTimeout(0);
 
     auto* top = new QVBoxLayout(this);
     buildHead(top);
@@ -315,13 +318,16 @@ void PlanWindow::connectDocument()
 
 PlanWindow::~PlanWindow()
 {
-    // Thumbnails still rendering post to this window: they end first.
+    // Thumbnails still rendering post to this window: they end first, given up.
+    *thumbStop_ = true;
     pool_.clear();
     pool_.waitForDone();
 }
 
 void PlanWindow::setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths)
 {
+    *thumbStop_ = true;
+    thumbStop_ = std::make_shared<std::atomic<bool>>(false);
     thumbs_.clear();
     moved_.clear();
     doc_.Reset(plan, path, lengths);
@@ -332,7 +338,9 @@ bool PlanWindow::OpenFile(const QString& path)
     plan::Plan p;
     std::vector<std::int64_t> lengths;
     QString error;
-    if (!plan::ReadFile(path, p, &error, &lengths)) {
+    bool cancelled = false;
+    if (!plan::ReadFileAside(this, reader_, path, p, &error, &lengths, &cancelled)) {
+        if (cancelled) return false;
         if (error.startsWith(QLatin1String("line ")))
             error = tr("\"%1\" is not a session plan Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
         QMessageBox::warning(this, tr("Session plan"), error);
@@ -481,9 +489,10 @@ void PlanWindow::requestThumb(int i)
     thumb.moment = entry.Moment;
     thumb.wanted = thumb.sent = nextRequest_++;
     const std::uint64_t request = thumb.wanted;
-    pool_.start([this, id, request, entry] {
+    pool_.start([this, id, request, entry, stop = thumbStop_] {
         QString error;
-        const QImage image = pictures_.Of(entry, kThumbScale, &error);
+        const QImage image = pictures_.Of(entry, kThumbScale, &error, stop.get());
+        if (stop->load()) return;
         QMetaObject::invokeMethod(this, [this, id, request, image] { thumbDone(id, request, image); },
                                   Qt::QueuedConnection);
     });
@@ -626,14 +635,18 @@ bool PlanWindow::ExportHandout(const QString& given)
         if (progress.wasCanceled()) cancel = true;
     });
     poll.start(50);
+    std::atomic<bool> finished{false};
     writer.start([&] {
         ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
             done = d;
             return !cancel.load();
         }, &error);
+        finished = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
+    // The loop ends early only when the program quits: the handout is given up then.
+    if (!finished.load()) cancel = true;
     writer.waitForDone();
     progress.reset();
     if (!ok && !cancel.load()) QMessageBox::warning(this, tr("Handout"), error);

@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -149,7 +151,12 @@ private:
     // Set while the window fills its controls: their change signals are no edits.
     bool loading_ = false;
     std::uint64_t nextRequest_ = 1;
+    // Set when the thumbnails asked for are wanted no more (another plan, the window
+    // gone): their renders give up at once.
+    std::shared_ptr<std::atomic<bool>> thumbStop_ = std::make_shared<std::atomic<bool>>(false);
     QThreadPool pool_;
+    // Plans being read (off the window's thread, one at a time).
+    QThreadPool reader_;
     QTimer* momentTimer_ = nullptr;
     // Entries (by id) whose moment moved since the timer last drew them.
     std::vector<plan::EntryId> moved_;
