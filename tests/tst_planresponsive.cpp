@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QTimer>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -83,6 +84,7 @@ class TestPlanResponsive : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void cancelStopsTheHandoutSoon();
+    void cancelInTheWindowStopsTheHandoutSoon();
     void closingTheWindowStopsItsThumbnails();
     void longPointsSelectQuickly();
     void handoutLayoutGrowsWithItsPages();
@@ -118,6 +120,35 @@ void TestPlanResponsive::cancelStopsTheHandoutSoon()
     QVERIFY(!ok);
     QVERIFY2(error.contains("cancelled"), qPrintable(error));
     QVERIFY(!QFile::exists(path));
+    QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
+}
+
+void TestPlanResponsive::cancelInTheWindowStopsTheHandoutSoon()
+{
+    if (!TestFrames()) QSKIP("no pictures");
+    const QString planPath = dir_.filePath("day4.kelvaroplan");
+    QString error;
+    QVERIFY2(plan::WriteFile(planPath, dayLongPlan(4), &error), qPrintable(error));
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, plan::PlayedPictures(prog.main.Anim));
+    QVERIFY(w.OpenFile(planPath));
+    w.show();
+    // The progress dialog's Cancel, pressed once the pictures are well under way.
+    QElapsedTimer sinceCancel;
+    bool pressed = false;
+    QTimer::singleShot(900, &w, [&] {
+        auto* progress = w.findChild<QProgressDialog*>();
+        if (!progress) return;
+        pressed = true;
+        sinceCancel.start();
+        progress->cancel();
+    });
+    const QString pdf = dir_.filePath("day4.pdf");
+    QVERIFY(!w.ExportHandout(pdf));
+    QVERIFY(pressed);
+    const qint64 ms = sinceCancel.elapsed();
+    qInfo("the window's handout of 4 day-long boards returned %lld ms after Cancel", ms);
+    QVERIFY(!QFile::exists(pdf));
     QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
 }
 
