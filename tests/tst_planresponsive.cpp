@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void cancelStopsTheHandoutSoon();
     void cancelInTheWindowStopsTheHandoutSoon();
     void closingTheWindowStopsItsThumbnails();
+    void aMovedMomentStopsTheOldThumbnail();
     void longPointsSelectQuickly();
     void handoutLayoutGrowsWithItsPages();
     void readingAPlanKeepsTheWindowAnswering();
@@ -172,6 +174,40 @@ void TestPlanResponsive::closingTheWindowStopsItsThumbnails()
     const qint64 ms = t.elapsed();
     qInfo("plan window with 6 day-long thumbnails drawing closed in %lld ms", ms);
     QVERIFY2(ms < 300, qPrintable(QString::number(ms)));
+}
+
+void TestPlanResponsive::aMovedMomentStopsTheOldThumbnail()
+{
+    if (!TestFrames()) QSKIP("no pictures");
+    Program prog;
+    const plan::PictureSource real = plan::PlayedPictures(prog.main.Anim);
+    // Counts the renders begun and those given back (finished or given up).
+    auto begun = std::make_shared<std::atomic<int>>(0), ended = std::make_shared<std::atomic<int>>(0);
+    plan::PictureSource counting = real;
+    counting.Stoppable = [real, begun, ended](const QString& b, std::int64_t m, double s, QString* e,
+                                              const std::atomic<bool>& stop) {
+        ++*begun;
+        QImage img = real.Stoppable(b, m, s, e, stop);
+        ++*ended;
+        return img;
+    };
+    PlanWindow w(prog.main, prog.clock, prog.driver, counting);
+    QVERIFY(w.AddBoard(dayLongBoard(), "Day"));
+    w.show();
+    w.Select(0);
+    // The moment moved twice, each resting long enough to be drawn.
+    QElapsedTimer t;
+    for (int v : {40000000, 50000000}) {
+        QTest::qWait(400);
+        w.Slider_Moment->setValue(v);
+        t.start();
+    }
+    // The two older renders give up: only the last one is still playing its day.
+    QVERIFY(QTest::qWaitFor([&] { return ended->load() == 2; }, 3000));
+    qInfo("the superseded thumbnails gave up %lld ms after the last one was asked for", t.elapsed());
+    QVERIFY2(t.elapsed() < 300, qPrintable(QString::number(t.elapsed())));
+    QVERIFY(QTest::qWaitFor([&] { return begun->load() == 3; }, 2000));
+    QCOMPARE(ended->load(), 2);
 }
 
 void TestPlanResponsive::longPointsSelectQuickly()

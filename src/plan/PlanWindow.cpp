@@ -319,15 +319,14 @@ void PlanWindow::connectDocument()
 PlanWindow::~PlanWindow()
 {
     // Thumbnails still rendering post to this window: they end first, given up.
-    *thumbStop_ = true;
+    stopThumbs();
     pool_.clear();
     pool_.waitForDone();
 }
 
 void PlanWindow::setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths)
 {
-    *thumbStop_ = true;
-    thumbStop_ = std::make_shared<std::atomic<bool>>(false);
+    stopThumbs();
     thumbs_.clear();
     moved_.clear();
     doc_.Reset(plan, path, lengths);
@@ -390,6 +389,7 @@ void PlanWindow::showChangedEntry(int i)
         // The picture is out of date now; the new one is drawn once the moment rests.
         thumb.moment = e.Moment;
         thumb.wanted = nextRequest_++;
+        if (thumb.stop) *thumb.stop = true;
         moved_.push_back(doc_.IdAt(i));
         momentTimer_->start();
     }
@@ -489,13 +489,22 @@ void PlanWindow::requestThumb(int i)
     thumb.moment = entry.Moment;
     thumb.wanted = thumb.sent = nextRequest_++;
     const std::uint64_t request = thumb.wanted;
-    pool_.start([this, id, request, entry, stop = thumbStop_] {
+    // The picture asked for before is never shown now.
+    if (thumb.stop) *thumb.stop = true;
+    thumb.stop = std::make_shared<std::atomic<bool>>(false);
+    pool_.start([this, id, request, entry, stop = thumb.stop] {
         QString error;
         const QImage image = pictures_.Of(entry, kThumbScale, &error, stop.get());
         if (stop->load()) return;
         QMetaObject::invokeMethod(this, [this, id, request, image] { thumbDone(id, request, image); },
                                   Qt::QueuedConnection);
     });
+}
+
+void PlanWindow::stopThumbs()
+{
+    for (auto& [id, thumb] : thumbs_)
+        if (thumb.stop) *thumb.stop = true;
 }
 
 void PlanWindow::thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image)

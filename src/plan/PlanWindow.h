@@ -116,6 +116,9 @@ private:
         std::uint64_t wanted = 0;           // the request whose picture is to be shown
         std::uint64_t sent = 0;             // the request last sent to be drawn
         std::uint64_t shown = 0;            // the request whose picture is shown
+        // Set when the request sent last is wanted no more (a newer one, another plan,
+        // the window gone): its render gives up at once.
+        std::shared_ptr<std::atomic<bool>> stop;
     };
     // Building the window.
     void buildHead(QBoxLayout* top);
@@ -137,6 +140,7 @@ private:
     void requestThumb(int entry);
     void requestMoved();
     void thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image);
+    void stopThumbs();
 
     void setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths = {});
     bool confirmDiscard();
@@ -151,9 +155,6 @@ private:
     // Set while the window fills its controls: their change signals are no edits.
     bool loading_ = false;
     std::uint64_t nextRequest_ = 1;
-    // Set when the thumbnails asked for are wanted no more (another plan, the window
-    // gone): their renders give up at once.
-    std::shared_ptr<std::atomic<bool>> thumbStop_ = std::make_shared<std::atomic<bool>>(false);
     QThreadPool pool_;
     // Plans being read (off the window's thread, one at a time).
     QThreadPool reader_;
