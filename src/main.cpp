@@ -1,6 +1,7 @@
 // Kelvaro: a tactics board and training drills for soccer coaches.
 #include "actors/Unit_Anim.h"
 #include "app/CommandLine.h"
+#include "app/QuitOnSignal.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
 #include "app/Unit_Main.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
                                                    "See kelvaro(1).\n")))
         return 0;
     QApplication app(argc, argv);
+    kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
     if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));

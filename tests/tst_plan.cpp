@@ -64,7 +64,7 @@ QString run(const QString& script)
 // The pictures as the program draws them: each board played to its moment.
 plan::PictureSource played(const TFrm_Anim* frames = TestFrames())
 {
-    return {PictureAt::Size(), PictureAt(frames)};
+    return plan::PlayedPictures(frames);
 }
 
 QString readText(const QString& path)
@@ -1236,7 +1236,8 @@ void TestPlan::entriesKeepTheirPicturesByIdentity()
     plan::PictureSource counting{real.Size, [&drawn, real](const QString& b, std::int64_t m, double s, QString* e) {
                                      ++drawn;
                                      return real.Picture(b, m, s, e);
-                                 }};
+                                 },
+                                 {}};
     PlanWindow w(prog.main, prog.clock, prog.driver, counting);
     for (int i = 0; i < 3; ++i) QVERIFY(w.AddBoard(made_[size_t(i)].board, QString(QChar('A' + i))));
     QVERIFY(waitForThumbnails(w));

@@ -12,7 +12,6 @@
 #include "widgets/FileDialogs.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
-#include "replay/PictureAt.h"
 #include "setup/Unit_Member.h"
 #include "setup/Unit_System.h"
 #include "story/RecentBoards.h"
@@ -304,7 +303,7 @@ void TFrm_Main::OpenStory(const QString& path)
 void TFrm_Main::OpenPlan(const QString& path)
 {
     if (!framesReady()) return;
-    PlanWindow w(State, scheduler_, driver_, {PictureAt::Size(), PictureAt(State.Anim)}, this);
+    PlanWindow w(State, scheduler_, driver_, plan::PlayedPictures(State.Anim), this);
     w.KeepBoardsIn(recent_);
     if (!path.isEmpty() && !w.OpenFile(path)) return;
     w.exec();

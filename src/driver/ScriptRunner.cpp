@@ -570,7 +570,7 @@ void ScriptRunner::Impl::handoutCommand(const Line& l)
         throw ScriptFailure{why};
     }
     if (!plan::WriteHandout(p, q.at(2), plan::HandoutPageSize(QLocale::system()),
-                            {PictureAt::Size(), PictureAt(&loadedFrames())}, {}, &why))
+                            plan::PlayedPictures(&loadedFrames()), {}, &why))
         throw ScriptFailure{why};
 }
 

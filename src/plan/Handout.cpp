@@ -3,6 +3,7 @@
 #include "base/Background.h"
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
+#include "replay/PictureAt.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -13,6 +14,8 @@
 #include <QThread>
 
 #include <algorithm>
+#include <chrono>
+#include <unordered_map>
 #include <future>
 
 namespace kel::plan {
@@ -54,6 +57,38 @@ struct Item {
     int page = 0;
 };
 
+// A paragraph's text, font and the width of each of its lines.
+struct Para {
+    QString text;
+    QFont font;
+    std::vector<double> widths;
+};
+
+QTextOption paraOption(const QString& para)
+{
+    QTextOption o;
+    o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    o.setAlignment(Qt::AlignLeft);
+    o.setTextDirection(para.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    return o;
+}
+
+// A paragraph laid out again into the lines it was measured in.
+std::unique_ptr<QTextLayout> relayout(const Para& para)
+{
+    auto layout = std::make_unique<QTextLayout>(para.text, para.font);
+    layout->setTextOption(paraOption(para.text));
+    layout->beginLayout();
+    for (double w : para.widths) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(w);
+        line.setPosition(QPointF(0, 0));
+    }
+    layout->endLayout();
+    return layout;
+}
+
 struct Block {
     std::vector<Item> items;
     double height = 0;
@@ -66,8 +101,11 @@ struct Handout::Impl {
     double u = 1; // device pixels per point
     QSizeF page;  // device pixels
     double margin = 0;
-    std::vector<std::unique_ptr<QTextLayout>> layouts;
-    std::vector<Item> placed;
+    // Every paragraph as laid out; its lines are laid out again, the same, only while
+    // their page is painted: a long plan keeps no layout of the whole document.
+    std::vector<Para> paras;
+    std::vector<Item> placed; // in page order
+    std::vector<size_t> pageStart; // each page's first item in `placed`, then the end
     std::vector<QRectF> pictures; // by entry
     std::vector<int> picturePage;
     std::vector<std::pair<int, int>> entryPages;
@@ -95,17 +133,13 @@ struct Handout::Impl {
         plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QStringList paras = plain.split(QLatin1Char('\n'));
         for (const QString& para : paras) {
-            auto layout = std::make_unique<QTextLayout>(para, f);
-            QTextOption o;
-            o.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            o.setAlignment(Qt::AlignLeft);
-            o.setTextDirection(para.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
-            layout->setTextOption(o);
-            layout->setCacheEnabled(true);
-            const int index = int(layouts.size());
-            layout->beginLayout();
+            QTextLayout layout(para, f);
+            layout.setTextOption(paraOption(para));
+            const int index = int(this->paras.size());
+            Para kept{para, f, {}};
+            layout.beginLayout();
             int n = 0;
-            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine(), ++n) {
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
                 bool inNarrow = narrowUntil > 0;
                 line.setLineWidth(inNarrow ? narrow.second : width);
                 if (inNarrow && y + line.height() > narrowUntil) {
@@ -116,6 +150,7 @@ struct Handout::Impl {
                     line.setLineWidth(width);
                 }
                 line.setPosition(QPointF(0, 0));
+                kept.widths.push_back(line.width());
                 Item it;
                 it.kind = ItemKind::Line;
                 it.layout = index;
@@ -125,8 +160,8 @@ struct Handout::Impl {
                 block.items.push_back(it);
                 y += line.height();
             }
-            layout->endLayout();
-            layouts.push_back(std::move(layout));
+            layout.endLayout();
+            this->paras.push_back(std::move(kept));
             y += after;
         }
         return y;
@@ -238,6 +273,12 @@ Handout::Handout(const Plan& plan, const QPageSize& size, double dpi, const QSiz
     // A last page left empty by a block that ended at the bottom is no page.
     const bool lastUsed = std::any_of(d->placed.begin(), d->placed.end(), [page](const Item& it) { return it.page == page; });
     if (!lastUsed && d->pages > 1) --d->pages;
+    std::stable_sort(d->placed.begin(), d->placed.end(), [](const Item& a, const Item& c) { return a.page < c.page; });
+    d->pageStart.assign(size_t(d->pages) + 1, d->placed.size());
+    for (size_t k = d->placed.size(); k-- > 0;)
+        if (d->placed[k].page < d->pages) d->pageStart[size_t(d->placed[k].page)] = k;
+    for (int pg = d->pages - 1; pg >= 0; --pg)
+        d->pageStart[size_t(pg)] = std::min(d->pageStart[size_t(pg)], d->pageStart[size_t(pg) + 1]);
 }
 
 Handout::~Handout() = default;
@@ -270,11 +311,16 @@ void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int en
     p.setRenderHint(QPainter::TextAntialiasing, true);
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.setPen(Qt::black);
-    for (const Item& it : d->placed) {
-        if (it.page != page) continue;
+    if (page < 0 || page >= d->pages) return;
+    // The paragraphs of this page only, laid out for it and gone after it.
+    std::unordered_map<int, std::unique_ptr<QTextLayout>> layouts;
+    for (size_t k = d->pageStart[size_t(page)]; k < d->pageStart[size_t(page) + 1]; ++k) {
+        const Item& it = d->placed[k];
         switch (it.kind) {
         case ItemKind::Line: {
-            const QTextLine line = d->layouts[size_t(it.layout)]->lineAt(it.line);
+            auto& layout = layouts[it.layout];
+            if (!layout) layout = relayout(d->paras[size_t(it.layout)]);
+            const QTextLine line = layout->lineAt(it.line);
             line.draw(&p, it.rect.topLeft() - line.position());
             break;
         }
@@ -310,6 +356,35 @@ void Handout::PaintPage(QPainter& p, int page, const std::function<QImage(int en
     p.restore();
 }
 
+namespace {
+
+// The page number under every page.
+void paintPageNumber(QPainter& p, const QPagedPaintDevice& device, int page, int pages)
+{
+    const double dpi = device.logicalDpiY();
+    p.save();
+    QFont f = SansSerifFont(8);
+    f.setPixelSize(std::max(1, int(std::lround(9 * dpi / 72))));
+    p.setFont(f);
+    p.setPen(QColor(60, 60, 60));
+    const QSizeF size = device.pageLayout().pageSize().sizePoints() * (dpi / 72);
+    const double margin = kMarginMm / 25.4 * dpi;
+    const QRectF foot(margin, size.height() - margin + 4 * dpi / 72, size.width() - 2 * margin, 14 * dpi / 72);
+    p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
+               HandoutTr::tr("Page %1 of %2").arg(page + 1).arg(pages));
+    p.restore();
+}
+
+// How often (wall ms) a handout waiting for a picture asks its progress whether to go on.
+constexpr auto kAskEvery = std::chrono::milliseconds(20);
+
+} // namespace
+
+PictureSource PlayedPictures(const TFrm_Anim* frames)
+{
+    return {PictureAt::Size(), PictureAt(frames), PictureAt(frames)};
+}
+
 bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSource& pictures,
                   const std::function<bool(int, int)>& progress, QString* error)
 {
@@ -328,22 +403,29 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
     // memory their pictures were made in, and the handout's peak would grow with them.
     pool.setExpiryTimeout(0);
     std::vector<std::future<QImage>> futures(static_cast<size_t>(n));
+    // Set on Cancel and at the end: renders still running give up at once.
+    std::atomic<bool> stop{false};
     int launched = 0;
     auto launch = [&](int upTo) {
         for (; launched < n && launched < upTo; ++launched) {
             const int i = launched;
-            futures[size_t(i)] = RunOn(pool, [&plan, &errors, &pictures, i] {
-                return pictures.Of(plan.Entries[size_t(i)], kPrintScale, &errors[size_t(i)]);
+            futures[size_t(i)] = RunOn(pool, [&plan, &errors, &pictures, &stop, i] {
+                return pictures.Of(plan.Entries[size_t(i)], kPrintScale, &errors[size_t(i)], &stop);
             });
         }
     };
     launch(ahead);
     QString failure;
     int done = 0;
+    bool cancelled = false;
     auto picture = [&](int i) -> QImage {
+        if (cancelled) return {};
         launch(i + ahead);
+        // A picture may take seconds (a day-long board): a Cancel meanwhile stops it.
+        while (futures[size_t(i)].wait_for(kAskEvery) != std::future_status::ready)
+            if (!cancelled && progress && !progress(done, n)) cancelled = stop = true;
         QImage img = futures[size_t(i)].get();
-        if (img.isNull() && failure.isEmpty()) failure = errors[size_t(i)];
+        if (img.isNull() && failure.isEmpty() && !cancelled) failure = errors[size_t(i)];
         return img;
     };
     QPainter p;
@@ -351,7 +433,6 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
         if (error) *error = HandoutTr::tr("the handout cannot be drawn on this device");
         return false;
     }
-    bool cancelled = false;
     for (int page = 0; page < layout.PageCount() && failure.isEmpty() && !cancelled; ++page) {
         if (page > 0) device.newPage();
         layout.PaintPage(p, page, [&](int entry) {
@@ -359,24 +440,13 @@ bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSour
             ++done;
             return img;
         });
-        // The page number under every page.
-        {
-            p.save();
-            QFont f = SansSerifFont(8);
-            f.setPixelSize(std::max(1, int(std::lround(9 * dpi / 72))));
-            p.setFont(f);
-            p.setPen(QColor(60, 60, 60));
-            const QSizeF size = device.pageLayout().pageSize().sizePoints() * (dpi / 72);
-            const double margin = kMarginMm / 25.4 * dpi;
-            const QRectF foot(margin, size.height() - margin + 4 * dpi / 72, size.width() - 2 * margin, 14 * dpi / 72);
-            p.drawText(foot, Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine,
-                       HandoutTr::tr("Page %1 of %2").arg(page + 1).arg(layout.PageCount()));
-            p.restore();
-        }
+        paintPageNumber(p, device, page, layout.PageCount());
         if (progress && !progress(done, n)) cancelled = true;
     }
     p.end();
-    // Threads still rendering finish before their futures go.
+    // Threads still rendering (after a Cancel or a failure) give up; those not started never start.
+    stop = true;
+    pool.clear();
     for (auto& f : futures)
         if (f.valid()) f.wait();
     if (cancelled) {

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSize>
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -18,6 +19,10 @@
 class QLocale;
 class QPagedPaintDevice;
 class QPainter;
+
+namespace kel {
+class TFrm_Anim;
+}
 
 namespace kel::plan {
 
@@ -36,12 +41,22 @@ struct PictureSource {
     // `scale` of Size; a null image with `error` set when it cannot be drawn. Called from
     // several threads at once.
     std::function<QImage(const QString& board, std::int64_t moment, double scale, QString* error)> Picture;
+    // The same, given up soon once `stop` is set (a null image). Empty: Picture, which
+    // always finishes.
+    std::function<QImage(const QString& board, std::int64_t moment, double scale, QString* error,
+                         const std::atomic<bool>& stop)>
+        Stoppable;
 
-    QImage Of(const Entry& entry, double scale, QString* error) const
+    QImage Of(const Entry& entry, double scale, QString* error, const std::atomic<bool>* stop = nullptr) const
     {
+        if (stop && Stoppable) return Stoppable(entry.Board, entry.Moment, scale, error, *stop);
         return Picture(entry.Board, entry.Moment, scale, error);
     }
 };
+
+// The program's pictures: each board played off screen to its moment (replay/PictureAt),
+// stoppable, from the frame store `frames`.
+PictureSource PlayedPictures(const TFrm_Anim* frames);
 
 // Lays a plan out on pages of one size, for a device of `dpi` dots per inch, its
 // pictures of the shape `picture` (a PictureSource's Size).

@@ -7,6 +7,7 @@
 #include "window/BoardWindow.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
+#include "plan/PlanReading.h"
 #include "plan/Presenter.h"
 #include "story/RecentBoards.h"
 #include "story/StoryFile.h"
@@ -68,6 +69,8 @@ PlanWindow::PlanWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriver
     setObjectName("Frm_Plan");
     resize(980, 700);
     pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 4));
+    reader_.setMaxThreadCount(1);
+    reader_.setExpiryTimeout(0);
 
     auto* top = new QVBoxLayout(this);
     buildHead(top);
@@ -362,13 +365,15 @@ void PlanWindow::connectDocument()
 
 PlanWindow::~PlanWindow()
 {
-    // Thumbnails still rendering post to this window: they end first.
+    // Thumbnails still rendering post to this window: they end first, given up.
+    stopThumbs();
     pool_.clear();
     pool_.waitForDone();
 }
 
 void PlanWindow::setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths)
 {
+    stopThumbs();
     thumbs_.clear();
     moved_.clear();
     doc_.Reset(plan, path, lengths);
@@ -379,7 +384,9 @@ bool PlanWindow::OpenFile(const QString& path)
     plan::Plan p;
     std::vector<std::int64_t> lengths;
     QString error;
-    if (!plan::ReadFile(path, p, &error, &lengths)) {
+    bool cancelled = false;
+    if (!plan::ReadFileAside(this, reader_, path, p, &error, &lengths, &cancelled)) {
+        if (cancelled) return false;
         if (error.startsWith(QLatin1String("line ")))
             error = tr("\"%1\" is not a session plan Kelvaro can open:\n%2").arg(QFileInfo(path).fileName(), error);
         QMessageBox::warning(this, tr("Session plan"), error);
@@ -429,6 +436,7 @@ void PlanWindow::showChangedEntry(int i)
         // The picture is out of date now; the new one is drawn once the moment rests.
         thumb.moment = e.Moment;
         thumb.wanted = nextRequest_++;
+        if (thumb.stop) *thumb.stop = true;
         moved_.push_back(doc_.IdAt(i));
         momentTimer_->start();
     }
@@ -531,12 +539,22 @@ void PlanWindow::requestThumb(int i)
     thumb.moment = entry.Moment;
     thumb.wanted = thumb.sent = nextRequest_++;
     const std::uint64_t request = thumb.wanted;
-    pool_.start([this, id, request, entry] {
+    // The picture asked for before is never shown now.
+    if (thumb.stop) *thumb.stop = true;
+    thumb.stop = std::make_shared<std::atomic<bool>>(false);
+    pool_.start([this, id, request, entry, stop = thumb.stop] {
         QString error;
-        const QImage image = pictures_.Of(entry, kThumbScale, &error);
+        const QImage image = pictures_.Of(entry, kThumbScale, &error, stop.get());
+        if (stop->load()) return;
         QMetaObject::invokeMethod(this, [this, id, request, image] { thumbDone(id, request, image); },
                                   Qt::QueuedConnection);
     });
+}
+
+void PlanWindow::stopThumbs()
+{
+    for (auto& [id, thumb] : thumbs_)
+        if (thumb.stop) *thumb.stop = true;
 }
 
 void PlanWindow::thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image)
@@ -683,14 +701,18 @@ bool PlanWindow::ExportHandout(const QString& given)
         if (progress.wasCanceled()) cancel = true;
     });
     poll.start(50);
+    std::atomic<bool> finished{false};
     writer.start([&] {
         ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
             done = d;
             return !cancel.load();
         }, &error);
+        finished = true;
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec();
+    // The loop ends early only when the program quits: the handout is given up then.
+    if (!finished.load()) cancel = true;
     writer.waitForDone();
     progress.reset();
     if (!ok && !cancel.load()) QMessageBox::warning(this, tr("Handout"), error);

@@ -15,7 +15,9 @@
 #include <QPointer>
 #include <QThreadPool>
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -124,6 +126,9 @@ private:
         std::uint64_t wanted = 0;           // the request whose picture is to be shown
         std::uint64_t sent = 0;             // the request last sent to be drawn
         std::uint64_t shown = 0;            // the request whose picture is shown
+        // Set when the request sent last is wanted no more (a newer one, another plan,
+        // the window gone): its render gives up at once.
+        std::shared_ptr<std::atomic<bool>> stop;
     };
     // Building the window.
     void buildHead(QBoxLayout* top);
@@ -145,6 +150,7 @@ private:
     void requestThumb(int entry);
     void requestMoved();
     void thumbDone(plan::EntryId id, std::uint64_t request, const QImage& image);
+    void stopThumbs();
 
     void setPlan(const plan::Plan& plan, const QString& path, const std::vector<std::int64_t>& lengths = {});
     bool confirmDiscard();
@@ -163,6 +169,8 @@ private:
     bool loading_ = false;
     std::uint64_t nextRequest_ = 1;
     QThreadPool pool_;
+    // Plans being read (off the window's thread, one at a time).
+    QThreadPool reader_;
     QTimer* momentTimer_ = nullptr;
     // Entries (by id) whose moment moved since the timer last drew them.
     std::vector<plan::EntryId> moved_;

@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 
 namespace kel {
@@ -23,6 +24,11 @@ public:
     // negative or past it), drawn at `scale` from the full-resolution pictures. A null
     // image with `error` set when the board cannot be played. Safe from several threads.
     QImage operator()(const QString& storyText, std::int64_t moment, double scale, QString* error) const;
+    // The same, given up within a few tens of ms once `stop` is set (a closed window, a
+    // cancelled handout): a day-long board plays for seconds. A null image then, `error`
+    // "cancelled".
+    QImage operator()(const QString& storyText, std::int64_t moment, double scale, QString* error,
+                      const std::atomic<bool>& stop) const;
 
 private:
     const TFrm_Anim* frames_;

@@ -742,7 +742,7 @@ void benchPlan(Program& prog)
         t.start();
         const double cpu0 = processCpuMs();
         if (!plan::WriteHandout(p, dir + "/bench.pdf", QPageSize(QPageSize::A4),
-                                {PictureAt::Size(), PictureAt(prog.main.Anim)}, {}, &error))
+                                plan::PlayedPictures(prog.main.Anim), {}, &error))
             qFatal("%s", qPrintable(error));
         wall.push_back(t.nsecsElapsed() / 1e6);
         cpu.push_back(processCpuMs() - cpu0);
@@ -760,7 +760,7 @@ void benchPlan(Program& prog)
     std::vector<double> open, openCpu;
     ui::LiveDriver driver(prog.scheduler);
     for (int run = 0; run < 3; ++run) {
-        PlanWindow w(prog.main, prog.scheduler, driver, {PictureAt::Size(), PictureAt(prog.main.Anim)});
+        PlanWindow w(prog.main, prog.scheduler, driver, plan::PlayedPictures(prog.main.Anim));
         QElapsedTimer t;
         t.start();
         const double cpu0 = processCpuMs();
