@@ -625,6 +625,8 @@ void TestPen::pausedPenStartsAsTheLivePen()
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     for (int key : liveKeys) QTest::keyClick(&w, Qt::Key(key));
+    // A story long enough that its playback does not reach the end meanwhile.
+    QTest::qWait(400);
     const auto pause = [&] {
         if (!w.Playing()) QTest::keyClick(&w, Qt::Key_F9);
         // A short story may already hold at its end.
