@@ -318,24 +318,34 @@ private Q_SLOTS:
         QVERIFY(ring.width() / 2 > 0.5 * std::max(figure.width(), figure.height()));
         const QPointF c = ring.center();
         const double r = ring.width() / 2;
-        int inPicture = 0;
+        int inPicture = 0, lit = 0;
         for (int k = 0; k < 8; ++k) {
-            // Bright on the line, dark on its rim just outside: it reads on any ground.
+            // Bright on the line, dark on its rim just outside: it reads on any ground,
+            // but where it runs under a name, which stays over it.
+            const QPointF dir(std::cos(k * M_PI / 4), std::sin(k * M_PI / 4));
+            bool named = false;
+            for (const TPlayer* a : b.AllPlayerLike())
+                for (double d = -1.5; d <= 4.5; d += 0.5)
+                    named = named || (a->Label_Prayer && a->Label_Prayer->Visible &&
+                                      a->Label_Prayer->PaintedRect().contains((c + dir * (r + d)).toPoint()));
             bool rim = false;
-            QVERIFY2(ringAcross(window, c, r, k * M_PI / 4, &rim), qPrintable(QString::number(k)));
-            QVERIFY2(rim, qPrintable(QString::number(k)));
+            const bool across = ringAcross(window, c, r, k * M_PI / 4, &rim);
+            QVERIFY2(named || across, qPrintable(QString::number(k)));
+            QVERIFY2(named || rim, qPrintable(QString::number(k)));
+            lit += across && rim;
             inPicture += ringAcross(picture, c, r, k * M_PI / 4); // the ball may lie there
             const QPoint on = (c + QPointF(std::cos(k * M_PI / 4), std::sin(k * M_PI / 4)) * r).toPoint();
             QCOMPARE(frame.pixel(on), picture.pixel(on));
         }
         QVERIFY(inPicture <= 1);
+        QVERIFY(lit >= 5);
         // Only the ring differs between window and picture there.
         const QRect around = ring.adjusted(-8, -8, 8, 8).toAlignedRect();
         QVERIFY(differing(window, picture, around) > 20);
         QImage withRing = picture.convertToFormat(QImage::Format_RGB32);
         {
             QPainter p(&withRing);
-            PaintSelectionRing(p, ring, 1.0);
+            PaintSelectionRingUnderNames(p, b, ring, 1.0);
         }
         QCOMPARE(differing(window, withRing, around), 0);
         // No selection, no ring.
@@ -343,6 +353,50 @@ private Q_SLOTS:
         b.SelPlayerFree();
         QCOMPARE(b.SelectedActor(), nullptr);
         QCOMPARE(differing(f.shown(), b.Render(1), around), 0);
+        f.driver.Resume();
+    }
+
+    // On Kelvaro1 the keeper has its name just under its figure, where the ring runs
+    // once it is selected: the ring lies under the name, whose every pixel shows as in
+    // the board's picture.
+    void ringUnderTheKeepersName()
+    {
+        WindowFixture f(gmTactics1);
+        QWidget* w = f.window.get();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        TFrm_Kelvaro& b = f.board();
+        QTest::qWait(300);
+        QTest::mouseClick(w, Qt::LeftButton, {}, centre(*b.Keeper));
+        QCOMPARE(b.SelectedActor(), static_cast<TPlayer*>(b.Keeper));
+        const ui::Label& name = *b.Keeper->Label_Prayer;
+        QVERIFY(name.Visible && !name.Caption().isEmpty());
+        f.driver.Pause();
+        const QImage window = f.shown();
+        const QImage picture = b.Render(1).convertToFormat(QImage::Format_RGB32);
+        // The name's own pixels, and the ring's, each alone on a bare ground.
+        const auto alone = [](const std::function<void(QPainter&)>& paint) {
+            QImage img(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::transparent);
+            QPainter p(&img);
+            paint(p);
+            return img;
+        };
+        const QImage letters = alone([&](QPainter& p) { name.Paint(p); });
+        const QImage ring = alone([&](QPainter& p) { PaintSelectionRing(p, SelectionRingCircle(b), 1.0); });
+        int crossed = 0, hidden = 0, shown = 0;
+        const QRect r = name.PaintedRect() & letters.rect();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                if (qAlpha(letters.pixel(x, y)) < 255) continue;
+                ++shown;
+                if (qAlpha(ring.pixel(x, y)) == 0) continue;
+                ++crossed;
+                hidden += window.pixel(x, y) != picture.pixel(x, y);
+            }
+        QVERIFY2(crossed > 10, qPrintable(QStringLiteral("%1 of %2").arg(crossed).arg(shown)));
+        QCOMPARE(hidden, 0);
+        // The ring still shows beside the name.
+        QVERIFY(differing(window, picture, SelectionRingCircle(b).adjusted(-4, -4, 4, 4).toAlignedRect()) > 20);
         f.driver.Resume();
     }
 
@@ -400,7 +454,7 @@ private Q_SLOTS:
         QImage expected = b.Render(1).convertToFormat(QImage::Format_RGB32);
         {
             QPainter painter(&expected);
-            PaintSelectionRing(painter, SelectionRingCircle(b), 1.0);
+            PaintSelectionRingUnderNames(painter, b, SelectionRingCircle(b), 1.0);
         }
         QCOMPARE(differing(now, expected, mark), 0);
         QVERIFY(watch.regions.size() >= 5);

@@ -1,11 +1,19 @@
 // The pen: the default stroke drawn as it always was, colours and stroke kinds, arrows
 // with their heads at the release, taking strokes back, C, strokes under pan and zoom,
-// the arrow while it is dragged and the chip that shows the pen.
+// the arrow while it is dragged and the chip that shows the pen; arrows drawn from a
+// figure, and the pen over a paused playback.
 #include "BoardFixture.h"
+#include "ScriptRun.h"
+#include "WindowFixture.h"
 
+#include "actors/Unit_SoccerClass.h"
 #include "window/PenOverlay.h"
 #include "board/PenStrokes.h"
+#include "window/TimelinePictures.h"
 
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPainter>
 #include <QTemporaryDir>
 
@@ -96,9 +104,13 @@ private Q_SLOTS:
     void clearAfterUndo();
     void strokesFollowPanZoomEnterAndExport();
     void arrowWhileDragged();
-    void pressWithPenStillKicks_data();
-    void pressWithPenStillKicks();
+    void pressWithPenKicksWhenFreehand_data();
+    void pressWithPenKicksWhenFreehand();
     void chipShowsPenInWindowOnly();
+    void arrowFromAFigureOnlyDraws_data();
+    void arrowFromAFigureOnlyDraws();
+    void pausedPenStartsAsTheLivePen_data();
+    void pausedPenStartsAsTheLivePen();
 };
 
 void TestPen::defaultPenDrawsAsBefore_data()
@@ -382,7 +394,7 @@ void TestPen::arrowWhileDragged()
     keys(b, vk::F6, 2); // dashed
     const QPoint from(130, 150), mid(250, 240), to(330, 200);
     b.Surface.MouseDown(MouseButton::Left, from.x(), from.y());
-    const QImage clientBefore = b.GrabClient(); // after the press's kick
+    const QImage clientBefore = b.GrabClient();
     b.Surface.MouseMove(mid.x(), mid.y());
     // Shown by the window, following the pointer; not in the pitch copy, nor in a picture.
     QVERIFY(b.ArrowInHand());
@@ -420,30 +432,37 @@ void TestPen::arrowWhileDragged()
     QVERIFY(!b.ArrowInHand());
 }
 
-void TestPen::pressWithPenStillKicks_data()
+void TestPen::pressWithPenKicksWhenFreehand_data()
 {
     QTest::addColumn<int>("f6");
-    QTest::newRow("freehand") << 0;
-    QTest::newRow("arrow") << 1;
-    QTest::newRow("dashed arrow") << 2;
+    QTest::addColumn<bool>("kicks");
+    QTest::newRow("freehand") << 0 << true;
+    QTest::newRow("arrow") << 1 << false;
+    QTest::newRow("dashed arrow") << 2 << false;
 }
 
-void TestPen::pressWithPenStillKicks()
+void TestPen::pressWithPenKicksWhenFreehand()
 {
+    // A left press with the freehand pen kicks as it always did; an arrow's press only
+    // starts the arrow.
     QFETCH(int, f6);
+    QFETCH(bool, kicks);
     BoardFixture f;
     TFrm_Kelvaro& b = f.open(gmThreeOnOne);
     b.FormKeyDown('P');
     keys(b, vk::F6, f6);
     ballAtFeet(b, b.Player[1], 300, 400);
     b.Player[1]->RunState = rsStand;
+    const QPoint target(b.Ball->Shape_Ball->Left, b.Ball->Shape_Ball->Top);
+    const int clickX = b.ClickX;
     QVERIFY(onPitch(b, {300, 150}));
-    b.Surface.MouseDown(MouseButton::Left, 300, 150);
-    QCOMPARE(b.Ball->Moving, 1);
-    QCOMPARE(QPoint(b.Ball->Shape_Ball->Left, b.Ball->Shape_Ball->Top), QPoint(300, 150));
+    b.Input(story::Kind::MouseDown, 300, 150, 0);
+    QCOMPARE(b.Ball->Moving, kicks ? 1 : 0);
+    QCOMPARE(QPoint(b.Ball->Shape_Ball->Left, b.Ball->Shape_Ball->Top), kicks ? QPoint(300, 150) : target);
+    QCOMPARE(b.ClickX, kicks ? 300 : clickX);
     QCOMPARE(QPoint(b.PenX, b.PenY), toPicture(b, {300, 150}));
-    b.Surface.MouseMove(360, 150);
-    b.Surface.MouseUp(MouseButton::Left, 360, 150);
+    b.Input(story::Kind::MouseMove, 360, 150);
+    b.Input(story::Kind::MouseUp, 360, 150, 0);
     QCOMPARE(b.Img_Brd->Strokes.size(), size_t(1));
 }
 
@@ -481,6 +500,173 @@ void TestPen::chipShowsPenInWindowOnly()
     QVERIFY(withOverlay(b).copy(chip) != red.copy(chip));
     b.FormKeyDown('P');
     QCOMPARE(withOverlay(b), b.GrabClient());
+}
+
+namespace {
+
+QJsonObject json(const QString& line)
+{
+    return QJsonDocument::fromJson(line.toUtf8()).object();
+}
+
+// The script's dumps and printed pixels, one a line.
+QStringList printed(const QString& script)
+{
+    const ScriptRun r = RunScript(script);
+    if (r.exit != 0) qWarning() << r.err;
+    return r.out.split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void TestPen::arrowFromAFigureOnlyDraws_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("f6");
+    QTest::addColumn<QString>("who");
+    QTest::newRow("arrow from a player, Kelvaro1") << int(gmTactics1) << 1 << "Player6";
+    QTest::newRow("dashed arrow from the selected keeper, Kelvaro1") << int(gmTactics1) << 2 << "Keeper";
+    QTest::newRow("arrow from an opponent, Kelvaro2") << int(gmTactics2) << 1 << "Enemy7";
+    QTest::newRow("arrow from the ball, Kelvaro2") << int(gmTactics2) << 1 << "Ball";
+    QTest::newRow("dashed arrow from the ball carrier, 3 : 3") << int(gmThreeOnThree) << 2 << "Player1";
+    // Freehand keeps the rule of every press: a sprite pressed is selected, nothing drawn.
+    QTest::newRow("freehand from a player selects it, Kelvaro1") << int(gmTactics1) << 0 << "Player6";
+    QTest::newRow("freehand from an opponent selects it, Kelvaro2") << int(gmTactics2) << 0 << "Enemy7";
+}
+
+void TestPen::arrowFromAFigureOnlyDraws()
+{
+    // A pass drawn from a figure with the arrow kind: the arrow, and nothing else of the
+    // board changes; the saved story plays back to the same.
+    QFETCH(int, mode);
+    QFETCH(int, f6);
+    QFETCH(QString, who);
+    QString opening = QStringLiteral("nosettings\nsystem 1 7\nseed 3\nopen %1\nadvance 300\nkey 80\n").arg(mode);
+    for (int i = 0; i < f6; ++i) opening += "key 117\n";
+    const QJsonObject first = json(printed(opening + "dump\n").last());
+    const QJsonObject figure = first["actors"].toObject()[who].toObject();
+    QVERIFY2(!figure.isEmpty(), qPrintable(who));
+    const QPoint from(figure["Left"].toInt() + figure["Width"].toInt() / 2, figure["Top"].toInt() + figure["Height"].toInt() / 2);
+    const QPoint to = from + QPoint(90, -70);
+    // Along the shaft, a third of the way: in pitch-picture pixels, as the pen maps them.
+    const QJsonObject pitch = first["Img_Brd"].toObject();
+    const auto picture = [&](QPoint w) {
+        const int x = w.x() - pitch["Left"].toInt(), y = w.y() - pitch["Top"].toInt();
+        return QPoint(Trunc((742.0L / pitch["Width"].toInt()) * (x * 2.04L)),
+                      Trunc((677.0L / pitch["Height"].toInt()) * (y * 2.04L)));
+    };
+    // Points a few pixels apart along the shaft's middle: a dash covers one at least.
+    QString pixels;
+    for (int i = 0; i < 12; ++i) {
+        const QPoint at = picture(from) + (picture(to) - picture(from)) * (0.3 + 0.02 * i);
+        pixels += QStringLiteral("pitchpixel %1 %2\n").arg(at.x()).arg(at.y());
+    }
+    QTemporaryDir dir;
+    const QString saved = dir.filePath("arrow.kelvaro");
+    const QStringList out = printed(opening + QStringLiteral("dump\ndown left %1 %2\nmove %3 %4\nmove %5 %6\nup left %5 %6\n"
+                                                             "dump\n%7story %8\n")
+                                                  .arg(from.x()).arg(from.y()).arg(from.x() + 40).arg(from.y() - 30)
+                                                  .arg(to.x()).arg(to.y()).arg(pixels, saved));
+    QCOMPARE(out.size(), 14);
+    QJsonObject before = json(out[0]), after = json(out[1]);
+    QCOMPARE(before, first);
+    if (f6 == 0) {
+        QCOMPARE(before["actors"].toObject()[who].toObject()["Selected"].toInt(), 0);
+        QCOMPARE(after["actors"].toObject()[who].toObject()["Selected"].toInt(), 1);
+        QCOMPARE(after[who.startsWith("Enemy") ? "CurEnemy" : "CurPlayer"].toString(), who);
+        QCOMPARE(after["PenStrokes"].toInt(), 0);
+        return;
+    }
+    QCOMPARE(after["PenStrokes"].toInt(), 1);
+    // Drawn from the figure: purple along the shaft.
+    int purple = 0;
+    for (qsizetype i = 2; i < out.size(); ++i) purple += out[i].endsWith("\"rgb\":\"#800080\"}");
+    QVERIFY2(purple >= (f6 == 1 ? 12 : 3), qPrintable(out.mid(2).join('\n')));
+    // The drawing aside, the dumps are the same: no selection, no kick, no drag, no aim.
+    for (const char* drawing : {"PenStrokes", "PenX", "PenY"}) {
+        before.remove(drawing);
+        after.remove(drawing);
+    }
+    QCOMPARE(after, before);
+    // The story keeps the inputs: played again, it draws the same and changes the same.
+    QFile story(saved);
+    QVERIFY(story.open(QIODevice::ReadOnly));
+    const QString replayed = printed(QString::fromUtf8(story.readAll()) + "dump\n").last();
+    QCOMPARE(replayed, out[1]);
+}
+
+void TestPen::pausedPenStartsAsTheLivePen_data()
+{
+    QTest::addColumn<QList<int>>("liveKeys");
+    QTest::addColumn<QList<int>>("pausedKeys");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("kind");
+    const QList<int> none;
+    const int P = Qt::Key_P, F5 = Qt::Key_F5, F6 = Qt::Key_F6, C = Qt::Key_C;
+    QTest::newRow("fresh board") << none << none << kPurple << int(PenKind::Freehand);
+    QTest::newRow("after F5, F6 on the live pen") << QList<int>{P, F5, F6, P} << none << QColor(Qt::red)
+                                                  << int(PenKind::Arrow);
+    QTest::newRow("after F5, F6 and C on the live pen") << QList<int>{P, F5, F6, C, P} << none << kPurple
+                                                        << int(PenKind::Freehand);
+    QTest::newRow("after the paused pen changed them")
+        << QList<int>{P, F5, P} << QList<int>{P, F5, F6, F6, P} << QColor(Qt::blue) << int(PenKind::DashedArrow);
+}
+
+void TestPen::pausedPenStartsAsTheLivePen()
+{
+    // The pen over a paused playback is the coach's one pen: it starts freehand purple,
+    // or as the pen was last set on this board, live or paused; its chip shows it.
+    QFETCH(QList<int>, liveKeys);
+    QFETCH(QList<int>, pausedKeys);
+    QFETCH(QColor, colour);
+    QFETCH(int, kind);
+    BoardWindowFixture f(4);
+    BoardWindow& w = f.open(gmTactics1);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int key : liveKeys) QTest::keyClick(&w, Qt::Key(key));
+    // A story long enough that its playback does not reach the end meanwhile.
+    QTest::qWait(400);
+    const auto pause = [&] {
+        if (!w.Playing()) QTest::keyClick(&w, Qt::Key_F9);
+        // A short story may already hold at its end.
+        if (!w.HeldStill()) QTest::keyClick(&w, Qt::Key_F8);
+        QVERIFY(w.Playing() && w.HeldStill());
+    };
+    pause();
+    if (!pausedKeys.isEmpty()) {
+        // Set over one pause; the playback goes on and is paused again.
+        for (int key : pausedKeys) QTest::keyClick(&w, Qt::Key(key));
+        QTest::keyClick(&w, Qt::Key_F8);
+        QTest::qWait(50);
+        pause();
+    }
+    QVERIFY(!w.Tele().On);
+    const QImage off = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QTest::keyClick(&w, Qt::Key_P);
+    QVERIFY(w.Tele().On);
+    QCOMPARE(w.Tele().Colour, colour);
+    QCOMPARE(int(w.Tele().Kind), kind);
+    // Its chip: the live pen's, of its colour and kind, above the timeline and its note;
+    // nothing else of the window's lower half changes.
+    const QImage on = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect chip = w.PausedPenChip();
+    QCOMPARE(chip.size(), PenChipRect(colour, PenKind(kind), TFrm_Kelvaro::ClientHeight).size());
+    QVERIFY(w.View().ToWindow(chip).bottom() < TimelinePictures::Area(w.rect()).top());
+    QImage expected = off;
+    {
+        QPainter p(&expected);
+        p.setTransform(w.View().ToWindow());
+        PaintPenChip(p, chip, colour, PenKind(kind));
+    }
+    const QRect lower(0, w.height() / 2, w.width(), w.height() - w.height() / 2);
+    QVERIFY(on.copy(lower) != off.copy(lower));
+    QCOMPARE(on.copy(lower), expected.copy(lower));
+    const QRect shown = w.View().ToWindow(chip);
+    int inColour = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x) inColour += near(on.pixelColor(x, y), colour, 12);
+    QVERIFY2(inColour > 20, qPrintable(QString::number(inColour)));
 }
 
 QTEST_MAIN(TestPen)

@@ -484,9 +484,11 @@ void TestPlayback::penOverAPauseStaysOffTheStory()
     const Seen before = boardAt(v.b());
     const QString storyBefore = v.b().StoryText();
     const QImage windowBefore = v.window->grab().toImage();
-    // P, then an arrow dragged over the frozen moment.
+    // P, F6 (the pen starts freehand, as the live one), then an arrow dragged over the
+    // frozen moment.
     QTest::keyClick(v.window.get(), Qt::Key_P);
     QVERIFY(v.window->Tele().On);
+    QTest::keyClick(v.window.get(), Qt::Key_F6);
     const auto at = [&](int x, int y) { return v.window->View().ToWindow().map(QPoint(x, y)); };
     QTest::mousePress(v.window.get(), Qt::LeftButton, {}, at(200, 300));
     QTest::mouseMove(v.window.get(), at(260, 280));

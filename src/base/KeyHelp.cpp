@@ -51,7 +51,8 @@ const Row kBoardRows[] = {
      QT_TRANSLATE_NOOP("kel::KeyHelp", "With the pen on: next pen colour: purple, red, blue, yellow, white, black")},
     {QT_TRANSLATE_NOOP("kel::KeyHelp", "F6"),
      QT_TRANSLATE_NOOP("kel::KeyHelp", "With the pen on: next stroke kind: freehand; arrow (a pass: press, drag, release; the head lands "
-                       "where you let go); dashed arrow (a run)")},
+                       "where you let go); dashed arrow (a run). An arrow starts wherever you press, on a player or the ball "
+                       "too: it never kicks or selects")},
     {QT_TRANSLATE_NOOP("kel::KeyHelp", "Backspace"),
      QT_TRANSLATE_NOOP("kel::KeyHelp", "Take back the last pen stroke (again and again, pen on or off)")},
     {QT_TRANSLATE_NOOP("kel::KeyHelp", "C"),

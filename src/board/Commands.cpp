@@ -326,9 +326,36 @@ int TFrm_Kelvaro::penY(int y) const
     return Trunc((677.0L / Img_Brd->Height) * (y * 2.04L));
 }
 
+bool TFrm_Kelvaro::arrowPress(ui::MouseButton button) const
+{
+    return PenMode == 1 && penKind_ != PenKind::Freehand && button != ui::MouseButton::Right;
+}
+
+ui::Control* TFrm_Kelvaro::PressTarget(ui::MouseButton button, int x, int y) const
+{
+    ui::Control* c = Surface.ControlAt(x, y);
+    if (c && !c->Windowed() && arrowPress(button)) return Img_Brd.get();
+    return c;
+}
+
+void TFrm_Kelvaro::startArrow(int x, int y)
+{
+    // A press ends any stroke in hand; the arrow starts from this one.
+    MouseIsDown = 1;
+    freehandOpen_ = false;
+    PenX = penX(x);
+    PenY = penY(y);
+    arrow_ = PenStroke{penKind_, penColour_, penWidth_, {QPoint(PenX, PenY), QPoint(PenX, PenY)}};
+}
+
 void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
 {
     if (!open_) return;
+    // A pass or a run is drawn from the player, not kicked or selected.
+    if (arrowPress(button)) {
+        startArrow(x, y);
+        return;
+    }
     const int mode = GameMode();
     const bool right = button == ui::MouseButton::Right;
     const int wx = x + Img_Brd->Left;
@@ -396,8 +423,6 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         if (PenMode == 1) {
             PenX = penX(x);
             PenY = penY(y);
-            if (penKind_ != PenKind::Freehand)
-                arrow_ = PenStroke{penKind_, penColour_, penWidth_, {QPoint(PenX, PenY), QPoint(PenX, PenY)}};
         }
         if (CurPlayer) {
             CurPlayer->CatchPlayerSlow(2);

@@ -19,12 +19,12 @@ void TFrm_Kelvaro::Input(story::Kind kind, int a, int b, int button)
     switch (kind) {
     case Kind::KeyDown: FormKeyDown(a); break;
     case Kind::KeyUp: FormKeyUp(a); break;
-    case Kind::MouseDown: Surface.MouseDown(btn, a, b); break;
+    case Kind::MouseDown: press(btn, a, b); break;
     case Kind::MouseMove: Surface.MouseMove(a, b); break;
     case Kind::MouseUp: Surface.MouseUp(btn, a, b); break;
     case Kind::DblDown:
         // The second press of a double click is a press too.
-        Surface.MouseDown(ui::MouseButton::Left, a, b);
+        press(ui::MouseButton::Left, a, b);
         Surface.DblClick(a, b);
         break;
     case Kind::Wheel:
@@ -34,6 +34,12 @@ void TFrm_Kelvaro::Input(story::Kind kind, int a, int b, int button)
         break;
     case Kind::Picture: Tag = a; break;
     }
+}
+
+void TFrm_Kelvaro::press(ui::MouseButton button, int x, int y)
+{
+    if (ui::Control* c = PressTarget(button, x, y)) Surface.MouseDownOn(*c, button, x, y);
+    else Surface.MouseDown(button, x, y); // over nothing: no control holds the mouse
 }
 
 } // namespace kel

@@ -222,6 +222,10 @@ public:
     void EneLblVisible();
 
     // Mouse on the pitch.
+    // The control a press at x, y goes to: the topmost one there; but with the pen on
+    // and an arrow kind, a press of the pen's (any button but the right) is the pitch's
+    // over a figure too, where an open name chooser keeps its own. Null over nothing.
+    ui::Control* PressTarget(ui::MouseButton button, int x, int y) const;
     void Img_BrdMouseDown(ui::MouseButton button, int x, int y);
     void Img_BrdMouseMove(int x, int y);
     void Img_BrdMouseUp(ui::MouseButton button, int x, int y);
@@ -304,6 +308,11 @@ private:
     void labelSize(int delta);
     int penX(int x) const;
     int penY(int y) const;
+    // Arrows are a drawing tool of our own: with an arrow kind the pen's press only
+    // starts the arrow (freehand keeps the kick and the selection of every press).
+    bool arrowPress(ui::MouseButton button) const;
+    void startArrow(int x, int y);
+    void press(ui::MouseButton button, int x, int y);
     void zoomStep(bool in);
 
     // Makes slots 1 to n of a numbered registry, in number order.

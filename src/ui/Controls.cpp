@@ -396,8 +396,14 @@ Control* Surface::ControlAt(int x, int y) const
 void Surface::MouseDown(MouseButton b, int x, int y)
 {
     Control* c = ControlAt(x, y);
-    captured_ = c;
-    if (c && c->OnMouseDown) c->OnMouseDown(b, x - c->Left, y - c->Top);
+    if (c) MouseDownOn(*c, b, x, y);
+    else captured_ = nullptr;
+}
+
+void Surface::MouseDownOn(Control& c, MouseButton b, int x, int y)
+{
+    captured_ = &c;
+    if (c.OnMouseDown) c.OnMouseDown(b, x - c.Left, y - c.Top);
 }
 
 void Surface::MouseMove(int x, int y)

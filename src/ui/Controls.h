@@ -196,6 +196,9 @@ public:
     // Window-client coordinates. A press goes to the topmost visible control under
     // the pointer, which keeps the mouse until the release.
     void MouseDown(MouseButton b, int x, int y);
+    // The same press given to `c` whatever lies over it (the pen's arrows start on the
+    // pitch under a figure); `c` keeps the mouse until the release.
+    void MouseDownOn(Control& c, MouseButton b, int x, int y);
     void MouseMove(int x, int y);
     void MouseUp(MouseButton b, int x, int y);
     void DblClick(int x, int y);

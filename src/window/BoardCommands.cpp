@@ -25,9 +25,10 @@ const char* const kTimelineHelp = QT_TRANSLATE_NOOP(
 const char* const kPaused = QT_TRANSLATE_NOOP("kel::BoardCommands", "Playing, paused");
 const char* const kPausedHelp = QT_TRANSLATE_NOOP(
     "kel::BoardCommands",
-    "P, then draw with the left button: a pen over the frozen moment, not in the story (F5 colour, F6 kind, "
-    "Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks "
-    "do nothing while playing");
+    "P, then draw with the left button: a pen over the frozen moment, not in the story; it starts as you last set "
+    "the pen on this board (purple freehand on a new one), shown in its chip (F5 colour, F6 kind, Backspace takes "
+    "back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks do nothing while "
+    "playing");
 const char* const kF9Help = QT_TRANSLATE_NOOP(
     "kel::BoardCommands",
     "Live: play the board's story again from its start. Playing: carry on live from this very moment (paused if "

@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace kel {
@@ -184,7 +186,14 @@ bool BoardWindow::Marking() const
 void BoardWindow::live(story::Kind kind, int a, int b, int button)
 {
     stories_->Watching(false);
+    const QColor colour = board_.PenColour();
+    const PenKind pen = board_.PenStrokeKind();
     driver_.Handle([&] { board_.Input(kind, a, b, button); });
+    // The pen over a later pause starts as the coach last set the live one (F5, F6, C).
+    if (board_.PenColour() != colour || board_.PenStrokeKind() != pen) {
+        tele_.Colour = board_.PenColour();
+        tele_.Kind = board_.PenStrokeKind();
+    }
     Refresh();
 }
 
@@ -241,7 +250,8 @@ std::uint64_t BoardWindow::overlayLook() const
 {
     return (ui::Digest() << transport_.Playing() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
                          << std::uint64_t(board_.PenMode) << board_.PenColour().rgba()
-                         << std::uint64_t(board_.PenStrokeKind()))
+                         << std::uint64_t(board_.PenStrokeKind()) << tele_.On << tele_.Colour.rgba()
+                         << std::uint64_t(tele_.Kind))
         .h;
 }
 
@@ -291,10 +301,17 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     PaintBoardView(p, board_, view_, rect(), presenting_ ? QColor(Qt::black) : QColor());
     p.save();
     p.setTransform(view_.ToWindow(), true);
-    PaintPenOverlay(p, board_);
+    if (penOverPause()) {
+        // The pen that draws now is the window's: its chip, not the board's.
+        PaintArrowInHand(p, board_);
+        PaintPenChip(p, PausedPenChip(), tele_.Colour, tele_.Kind);
+    } else {
+        PaintPenOverlay(p, board_);
+    }
     // Stroking a ring costs as much as a good part of the board: only where the paint
     // reaches it (a paint for a player far off, or for the timeline, leaves it be).
-    marks_->Paint(p, [&](const QRectF& circle) { return e->region().intersects(toWindow(marks_->Touched(circle))); });
+    marks_->Paint(p, board_,
+                  [&](const QRectF& circle) { return e->region().intersects(toWindow(marks_->Touched(circle))); });
     p.restore();
     if (!tele_.Empty()) {
         p.save();
@@ -311,6 +328,17 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     const TimelineLook& look = transport_.Look();
     if (e->region().intersects(look.note.isEmpty() ? TimelineRect(rect()) : TimelinePictures::Area(rect())))
         bar_.Paint(p, rect(), devicePixelRatioF(), look);
+}
+
+bool BoardWindow::penOverPause() const
+{
+    return tele_.On && transport_.Playing() && transport_.HeldStill();
+}
+
+QRect BoardWindow::PausedPenChip() const
+{
+    const double top = view_.ToBoard(QPointF(0, TimelinePictures::Area(rect()).top())).y();
+    return PenChipRect(tele_.Colour, tele_.Kind, std::min(TFrm_Kelvaro::ClientHeight, int(std::floor(top))));
 }
 
 unsigned BoardWindow::state() const
@@ -391,7 +419,8 @@ void BoardWindow::keyReleaseEvent(QKeyEvent* e)
 void BoardWindow::updateCursor(int x, int y)
 {
     const ui::Control* c = board_.Surface.Captured();
-    if (!c) c = board_.Surface.ControlAt(x, y);
+    // Where a left press would go: with the pen's arrows, the pitch under a figure too.
+    if (!c) c = board_.PressTarget(ui::MouseButton::Left, x, y);
     const Qt::CursorShape shape = c ? c->Cursor : Qt::ArrowCursor;
     if (cursor().shape() != shape) setCursor(shape);
 }

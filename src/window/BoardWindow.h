@@ -72,6 +72,9 @@ public:
     const Telestrator& Tele() const { return tele_; }
     Telestrator& Pen() { return tele_; }
     void SavePenPicture();
+    // Where that pen's chip sits while it is on (board units): above the timeline and
+    // its note.
+    QRect PausedPenChip() const;
     // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
     bool SaveStory();
     // F7: a video of what the board has done since it opened.
@@ -134,6 +137,8 @@ private:
     // Input to a playing board: the timeline, the telestrator, or a note that it waits.
     void playingPress(QMouseEvent* e);
     void flash(const QString& note);
+    // The pen is drawing over a paused playback.
+    bool penOverPause() const;
     // Live, playing or paused (BoardState).
     unsigned state() const;
     // Where the board sits in the window (the timeline lies over its bottom).

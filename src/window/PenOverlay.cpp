@@ -18,14 +18,16 @@ constexpr int kSwatchWidth = 46;
 const QColor kChip(24, 24, 24, 200);
 const QColor kTurf(58, 128, 58); // the swatch shows the stroke as it looks on grass
 
-QString chipText(const TFrm_Kelvaro& b)
+QString chipText(const QColor& colour, PenKind kind)
 {
     // The kind's word is the dump's too: translated only here, where it is shown.
-    return PenColourName(b.PenColour()) + QStringLiteral(" \u00b7 ") +
-           QCoreApplication::translate("kel::PenStrokes", PenKindName(b.PenStrokeKind()));
+    return PenColourName(colour) + QStringLiteral(" \u00b7 ") +
+           QCoreApplication::translate("kel::PenStrokes", PenKindName(kind));
 }
 
-void paintArrowInHand(QPainter& p, const TFrm_Kelvaro& b)
+} // namespace
+
+void PaintArrowInHand(QPainter& p, const TFrm_Kelvaro& b)
 {
     const PenStroke* arrow = b.ArrowInHand();
     const PitchImage& pitch = *b.Img_Brd;
@@ -42,9 +44,8 @@ void paintArrowInHand(QPainter& p, const TFrm_Kelvaro& b)
     p.restore();
 }
 
-void paintChip(QPainter& p, const TFrm_Kelvaro& b)
+void PaintPenChip(QPainter& p, const QRect& r, const QColor& colour, PenKind kind)
 {
-    const QRect r = PenChipRect(b);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(Qt::NoPen);
@@ -56,37 +57,40 @@ void paintChip(QPainter& p, const TFrm_Kelvaro& b)
     p.drawRoundedRect(swatch, 3, 3);
     const qreal y = swatch.center().y();
     const QPointF from(swatch.left() + 6, y), to(swatch.right() - 6, y);
-    if (b.PenStrokeKind() == PenKind::Freehand) {
+    if (kind == PenKind::Freehand) {
         QPainterPath wave(from);
         const qreal step = (to.x() - from.x()) / 2;
         wave.cubicTo(from + QPointF(step / 2, -7), from + QPointF(step / 2, 7), from + QPointF(step, 0));
         wave.cubicTo(from + QPointF(step * 1.5, -7), from + QPointF(step * 1.5, 7), to);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(b.PenColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.drawPath(wave);
     } else {
-        DrawPenArrow(p, b.PenStrokeKind(), b.PenColour(), 3, from, to);
+        DrawPenArrow(p, kind, colour, 3, from, to);
     }
     p.setFont(SansSerifFont(8));
     p.setPen(Qt::white);
     p.drawText(QRect(int(swatch.right()) + 7, r.top(), r.right() - int(swatch.right()) - 7, r.height()),
-               Qt::AlignVCenter | Qt::AlignLeft, chipText(b));
+               Qt::AlignVCenter | Qt::AlignLeft, chipText(colour, kind));
     p.restore();
 }
 
-} // namespace
+QRect PenChipRect(const QColor& colour, PenKind kind, int above)
+{
+    const int textWidth = QFontMetrics(SansSerifFont(8)).horizontalAdvance(chipText(colour, kind));
+    const int width = 5 + kSwatchWidth + 7 + textWidth + 10;
+    return QRect(kMargin, above - kMargin - kHeight, width, kHeight);
+}
 
 QRect PenChipRect(const TFrm_Kelvaro& b)
 {
-    const int textWidth = QFontMetrics(SansSerifFont(8)).horizontalAdvance(chipText(b));
-    const int width = 5 + kSwatchWidth + 7 + textWidth + 10;
-    return QRect(kMargin, TFrm_Kelvaro::ClientHeight - kMargin - kHeight, width, kHeight);
+    return PenChipRect(b.PenColour(), b.PenStrokeKind(), TFrm_Kelvaro::ClientHeight);
 }
 
 void PaintPenOverlay(QPainter& p, const TFrm_Kelvaro& b)
 {
-    paintArrowInHand(p, b);
-    if (b.PenMode == 1) paintChip(p, b);
+    PaintArrowInHand(p, b);
+    if (b.PenMode == 1) PaintPenChip(p, PenChipRect(b), b.PenColour(), b.PenStrokeKind());
 }
 
 } // namespace kel

@@ -50,10 +50,11 @@ QRegion SelectionMarks::Damage(const TFrm_Kelvaro& board)
     return damage;
 }
 
-void SelectionMarks::Paint(QPainter& p, const std::function<bool(const QRectF&)>& reached) const
+void SelectionMarks::Paint(QPainter& p, const TFrm_Kelvaro& board,
+                           const std::function<bool(const QRectF&)>& reached) const
 {
     const double scale = scale_();
-    if (!ring_.isEmpty() && reached(ring_)) PaintSelectionRing(p, ring_, scale);
+    if (!ring_.isEmpty() && reached(ring_)) PaintSelectionRingUnderNames(p, board, ring_, scale);
     if (!mark_.isEmpty() && reached(mark_))
         PaintSentMark(p, mark_, markKick_, 1.0 - double(markClock_.elapsed()) / SentMarkFadeMs, scale);
 }

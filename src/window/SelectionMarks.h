@@ -24,8 +24,9 @@ public:
     // What needs repainting (board units): the ring and the mark as they are now
     // against what was last drawn.
     QRegion Damage(const TFrm_Kelvaro& board);
-    // Paints those that `reached` (board circle to: does the paint reach it) says.
-    void Paint(QPainter& p, const std::function<bool(const QRectF&)>& reached) const;
+    // Paints those that `reached` (board circle to: does the paint reach it) says; the
+    // board's names stay over the ring.
+    void Paint(QPainter& p, const TFrm_Kelvaro& board, const std::function<bool(const QRectF&)>& reached) const;
     // The area a circle's painting touches (board units).
     QRegion Touched(const QRectF& circle) const;
     bool Fading() const;

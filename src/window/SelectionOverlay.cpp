@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <vector>
 
 namespace kel {
 
@@ -71,6 +72,32 @@ void PaintSelectionRing(QPainter& p, const QRectF& circle, double scale)
     QPainterPath ring;
     ring.addEllipse(circle);
     stroke(p, ring, kRing, scale);
+    p.restore();
+}
+
+void PaintSelectionRingUnderNames(QPainter& p, const TFrm_Kelvaro& b, const QRectF& circle, double scale)
+{
+    if (circle.isEmpty()) return;
+    PaintSelectionRing(p, circle, scale);
+    // Only the ring's band is painted again: everywhere else the window stays the
+    // board's picture to the pixel.
+    QPainterPath ring;
+    ring.addEllipse(circle);
+    QPainterPathStroker band;
+    // The rim's width and a pixel and a half of smoothing either side.
+    band.setWidth((kLinePx + 2 * kRimPx + 3) / std::max(scale, 0.1));
+    const QPainterPath clip = band.createStroke(ring);
+    const QRectF reach = clip.boundingRect();
+    std::vector<const ui::Control*> names;
+    for (const TPlayer* a : b.AllPlayerLike())
+        if (a->Label_Prayer && a->Label_Prayer->Visible) names.push_back(a->Label_Prayer.get());
+    // An open chooser lies over every label, as on the board.
+    for (const TPlayer* a : b.AllPlayerLike())
+        if (a->List_Player && a->List_Player->Visible) names.push_back(a->List_Player.get());
+    p.save();
+    p.setClipPath(clip, Qt::IntersectClip);
+    for (const ui::Control* c : names)
+        if (reach.intersects(c->PaintedRect())) c->Paint(p);
     p.restore();
 }
 

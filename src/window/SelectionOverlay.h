@@ -23,6 +23,10 @@ double SelectionMargin(double scale);
 // Both paint in board units; `scale` is the view's, so that the lines stay a few
 // window pixels wide at any window size. `left` runs from 1 (just sent) to 0 (gone).
 void PaintSelectionRing(QPainter& p, const QRectF& circle, double scale);
+// The ring as the window shows it: under the board's name labels (and an open name
+// chooser), which are drawn again over it along its line; the keeper's name lies under
+// its ring.
+void PaintSelectionRingUnderNames(QPainter& p, const TFrm_Kelvaro& b, const QRectF& circle, double scale);
 void PaintSentMark(QPainter& p, const QRectF& circle, bool kick, double left, double scale);
 
 } // namespace kel

@@ -17,8 +17,10 @@ namespace kel {
 class Telestrator {
 public:
     bool On = false;
+    // As the live pen opens: purple freehand. The window hands it each colour and kind
+    // the coach gives the live pen, so that the two are one pen to the coach.
     QColor Colour = PenColours().front();
-    PenKind Kind = PenKind::Arrow;
+    PenKind Kind = PenKind::Freehand;
 
     // A stroke from a press to a release (board units); an arrow is straight.
     void Press(QPoint at);
