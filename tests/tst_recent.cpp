@@ -15,10 +15,13 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -176,6 +179,53 @@ private Q_SLOTS:
         const QString kept = readAll(files[0]);
         QVERIFY2(kept.contains("\ndown right "), qPrintable(kept));
         QCOMPARE(playedDump(kept), playedDump(before));
+    }
+
+    // F3's dialog in the recent folder lists the newest board first, every name whole
+    // (the dialog wide enough for all its columns), and no hidden folder.
+    void f3ListsTheNewestFirstWithNamesWhole()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent");
+        QVERIFY(QDir().mkpath(recent + "/.hidden"));
+        const QDateTime now = QDateTime::currentDateTime().addSecs(-3600);
+        QStringList newestFirst;
+        const int modes[] = {gmDribbleShoot, gmTactics2, gmThreeOnOne, gmFiveOnTwo};
+        for (int i = 0; i < 4; ++i) {
+            const QDateTime closed = now.addSecs(60 * i);
+            const QString path = recent + "/" + story::RecentBoards::FileName(closed, modes[i], i % 2 ? 2 : 0);
+            QVERIFY(story::WriteFile(path, "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\n# end\n", nullptr));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(closed, QFileDevice::FileModificationTime));
+            newestFirst.prepend(QFileInfo(path).fileName());
+        }
+        Menu m(recent);
+        QStringList listed;
+        int nameColumn = 0, widestName = 0, columns = 0, room = 0;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            auto* tree = dialog->findChild<QTreeView*>("treeView");
+            QVERIFY(tree);
+            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+            QVERIFY(model);
+            const QModelIndex folder = model->index(recent);
+            // Listed in the background: wait until every board is there.
+            QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(folder) >= 4, 5000);
+            QTest::qWait(200);
+            const QFontMetrics metrics(tree->font());
+            for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r) {
+                const QString name = model->index(r, 0, tree->rootIndex()).data().toString();
+                listed << name;
+                widestName = std::max(widestName, metrics.horizontalAdvance(name) + tree->iconSize().width());
+            }
+            nameColumn = tree->header()->sectionSize(0);
+            columns = tree->header()->length();
+            room = tree->viewport()->width();
+            dialog->reject();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F3);
+        QCOMPARE(listed, newestFirst);
+        QVERIFY2(nameColumn > widestName, qPrintable(QStringLiteral("%1 %2").arg(nameColumn).arg(widestName)));
+        QVERIFY2(columns <= room, qPrintable(QStringLiteral("%1 %2").arg(columns).arg(room)));
     }
 
     // F3 opens its dialog in the recent boards (in its sidebar too): the board closed
