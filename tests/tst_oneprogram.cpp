@@ -214,6 +214,42 @@ private Q_SLOTS:
         stop(*next);
     }
 
+    // Several files opened at once (the desktop starts the program for each): one program
+    // runs and the others hand it their files.
+    void startsAtOnceMakeOneProgram()
+    {
+        Session s;
+        std::vector<std::unique_ptr<QProcess>> starts;
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(writeBytes(s.file(QStringLiteral("drill%1.kelvaro").arg(i)), kBoard));
+            starts.push_back(s.start({s.file(QStringLiteral("drill%1.kelvaro").arg(i))}));
+        }
+        QProcess* running = nullptr;
+        int handedOver = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (handedOver < 2 && clock.elapsed() < 15000) {
+            handedOver = 0;
+            for (auto& p : starts)
+                if (p->state() == QProcess::NotRunning || p->waitForFinished(50))
+                    handedOver += p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
+        }
+        QCOMPARE(handedOver, 2);
+        for (auto& p : starts)
+            if (p->state() == QProcess::Running) {
+                QVERIFY(!running);
+                running = p.get();
+            }
+        QVERIFY(running);
+        QByteArray log;
+        for (int i = 0; i < 3; ++i) {
+            const QString path = s.file(QStringLiteral("drill%1.kelvaro").arg(i));
+            if (running->arguments().constFirst() == path) continue;
+            QVERIFY2(waitFor(*running, log, "handed: \"" + path.toUtf8() + "\""), log.constData());
+        }
+        stop(*running);
+    }
+
     // The socket is the user's alone, and the running program takes one short line naming
     // a file: anything longer, or any other word, is dropped unanswered.
     void socketIsPrivateAndTakesOnlyAFileName_data()
