@@ -203,24 +203,30 @@ private Q_SLOTS:
         QStringList listed;
         int nameColumn = 0, widestName = 0, columns = 0, room = 0;
         WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            // Closed whatever a check finds, so the test never hangs.
+            struct Closer {
+                QFileDialog* d;
+                ~Closer() { d->reject(); }
+            } closer{dialog};
             auto* tree = dialog->findChild<QTreeView*>("treeView");
             QVERIFY(tree);
             auto* model = qobject_cast<QFileSystemModel*>(tree->model());
             QVERIFY(model);
-            const QModelIndex folder = model->index(recent);
-            // Listed in the background: wait until every board is there.
-            QTRY_VERIFY_WITH_TIMEOUT(model->rowCount(folder) >= 4, 5000);
-            QTest::qWait(200);
+            // Listed (and sorted) in the background: wait until every board is there.
+            auto names = [&] {
+                QStringList all;
+                for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+                    all << model->index(r, 0, tree->rootIndex()).data().toString();
+                return all;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(names() == newestFirst, 5000);
+            listed = names();
             const QFontMetrics metrics(tree->font());
-            for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r) {
-                const QString name = model->index(r, 0, tree->rootIndex()).data().toString();
-                listed << name;
+            for (const QString& name : listed)
                 widestName = std::max(widestName, metrics.horizontalAdvance(name) + tree->iconSize().width());
-            }
             nameColumn = tree->header()->sectionSize(0);
             columns = tree->header()->length();
             room = tree->viewport()->width();
-            dialog->reject();
         });
         QTest::keyClick(m.menu.get(), Qt::Key_F3);
         QCOMPARE(listed, newestFirst);
