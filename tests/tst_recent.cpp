@@ -234,6 +234,35 @@ private Q_SLOTS:
         QVERIFY2(columns <= room, qPrintable(QStringLiteral("%1 %2").arg(columns).arg(room)));
     }
 
+    // A file a second start hands over opens as F3 opens it, but never over a modal
+    // window: it waits until that has closed.
+    void handedFileWaitsForTheModalWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drill");
+        QVERIFY(story::WriteFile(path,
+                                 "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 3\nadvance 200\n"
+                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n",
+                                 nullptr));
+        Menu m(dir.filePath("recent"));
+        QVERIFY(QTest::qWaitForWindowExposed(m.menu.get()));
+        QTest::qWait(50);
+        QMessageBox box(QMessageBox::Information, "t", "a modal window", QMessageBox::Ok, m.menu.get());
+        bool boardOverTheBox = false, played = false;
+        QTimer::singleShot(0, [&] {
+            m.menu->OpenHandedFile(path);
+            QTimer::singleShot(800, [&] { box.accept(); });
+        });
+        Menu::onBoard([&](BoardWindow& w) {
+            boardOverTheBox = box.isVisible();
+            played = w.Playing();
+            w.close();
+        });
+        box.exec();
+        QVERIFY(!boardOverTheBox);
+        QTRY_VERIFY_WITH_TIMEOUT(played, 5000);
+    }
+
     // F3 opens its dialog in the recent boards (in its sidebar too): the board closed
     // a moment ago opens and plays.
     void f3ReopensAKeptBoard()
