@@ -69,6 +69,10 @@ struct Menu {
     }
 };
 
+// A short saved board with one click in it.
+const QByteArray kClickedBoard = "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 200\n"
+                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n";
+
 QString readAll(const QString& path)
 {
     QString text, error;
@@ -240,10 +244,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath("drill");
-        QVERIFY(story::WriteFile(path,
-                                 "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 3\nadvance 200\n"
-                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n",
-                                 nullptr));
+        QVERIFY(story::WriteFile(path, kClickedBoard, nullptr));
         Menu m(dir.filePath("recent"));
         QVERIFY(QTest::qWaitForWindowExposed(m.menu.get()));
         QTest::qWait(50);
@@ -485,10 +486,7 @@ private Q_SLOTS:
         QFETCH(int, kept);
         QTemporaryDir dir;
         const QString path = dir.filePath("watch.kelvaro");
-        QVERIFY(story::WriteFile(path,
-                                 "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 200\n"
-                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n",
-                                 nullptr));
+        QVERIFY(story::WriteFile(path, kClickedBoard, nullptr));
         Menu m(dir.filePath("recent"));
         m.openStory(path, [&](BoardWindow& w) {
             // The board closes whatever a check below finds, so the test never hangs.
