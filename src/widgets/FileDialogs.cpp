@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPointer>
+#include <QScreen>
 #include <QTreeView>
 
 #include <algorithm>
@@ -68,6 +69,7 @@ void arrange(QFileDialog* dialog, const QString& newest)
     dialog->setViewMode(QFileDialog::Detail);
     tree->setTextElideMode(Qt::ElideRight);
     const QFontMetrics metrics(tree->font());
+    // The recent boards' names: the moment closed, the longest board name, a number.
     int name = metrics.horizontalAdvance(QStringLiteral("0000-00-00_00-00-00-000_DribbleShoot_000.kelvaro"));
     if (!newest.isEmpty())
         for (const QString& entry : QDir(newest).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot))
@@ -81,7 +83,8 @@ void arrange(QFileDialog* dialog, const QString& newest)
     int columns = 0;
     for (int c = 0; c < header->count(); ++c) columns += header->isSectionHidden(c) ? 0 : header->sectionSize(c);
     // The dialog wide enough for its sidebar and every column, as far as the screen allows.
-    const int wanted = columns + 260;
+    int wanted = columns + 260;
+    if (const QScreen* screen = dialog->screen()) wanted = std::min(wanted, screen->availableGeometry().width());
     if (dialog->width() < wanted) dialog->resize(wanted, std::max(dialog->height(), 440));
     const QString newestFolder = newest.isEmpty() ? QString() : QDir(newest).absolutePath();
     auto sort = [tree, newestFolder](const QString& folder) {
