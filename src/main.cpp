@@ -4,6 +4,7 @@
 #include "app/QuitOnSignal.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
+#include "app/SingleInstance.h"
 #include "app/Unit_Main.h"
 
 #include <QApplication>
@@ -11,16 +12,26 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     // Answered before any window system is needed, so they work on a console too.
     if (kel::AnswerHelpOrVersion(argc, argv, "kelvaro",
                                  QT_TRANSLATE_NOOP("kel::CommandLine",
-                                                   "Usage: kelvaro [FILE.kelvaro]\n"
+                                                   "Usage: kelvaro [FILE.kelvaro | FILE.kelvaroplan]\n"
                                                    "A tactics board and training-drill program for soccer coaches.\n"
-                                                   "FILE.kelvaro  a saved board to open and play\n"
-                                                   "--help        show this text\n"
-                                                   "--version     show the version\n"
+                                                   "FILE.kelvaro      a saved board: opens it and plays it\n"
+                                                   "FILE.kelvaroplan  a session plan: opens it in the plan window\n"
+                                                   "                  (a file renamed without its extension is\n"
+                                                   "                  known by its first line)\n"
+                                                   "Any other argument is ignored: the main menu opens alone.\n"
+                                                   "One Kelvaro runs for each user and display: started again,\n"
+                                                   "it hands its file to the running one, which opens it (once\n"
+                                                   "an open board or dialog has closed), and ends; without a\n"
+                                                   "file it brings the running main menu to the front.\n"
+                                                   "--help            show this text\n"
+                                                   "--version         show the version\n"
                                                    "See kelvaro(1).\n")))
         return 0;
     QApplication app(argc, argv);
@@ -28,6 +39,21 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
     if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
+
+    // The one argument the program reads: a saved board or a session plan to open (as a
+    // double click on the file gives it). Anything else on the command line is ignored.
+    const QString storyPath = kel::FileArgument(QCoreApplication::arguments());
+    // One program per user and display: a program already running takes the file.
+    kel::SingleInstance one;
+    switch (one.Start(storyPath)) {
+    case kel::SingleInstance::Outcome::HandedOver: return 0;
+    case kel::SingleInstance::Outcome::NoAnswer:
+        std::fputs(qPrintable(QCoreApplication::translate("kel::CommandLine",
+                                                          "kelvaro: the running Kelvaro does not answer\n")),
+                   stderr);
+        return 1;
+    case kel::SingleInstance::Outcome::First: break;
+    }
 
     // The run's pictures: filled by the menu once it is on screen, alive until every
     // window that draws from them has gone.
@@ -39,18 +65,11 @@ int main(int argc, char** argv)
     kel::ui::LiveDriver driver(scheduler);
 
     kel::TFrm_Main menu(state, scheduler, driver, frames);
+    QObject::connect(&one, &kel::SingleInstance::Handed, &menu, &kel::TFrm_Main::OpenHandedFile);
     // The settings are read as the menu is shown; without them the program ends.
     const QString iniPath = kel::places::SettingsFile();
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
-
-    // The one argument the program reads: a saved board or a session plan to open (as a
-    // double click on the file gives it). Anything else on the command line is ignored.
-    QString storyPath;
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() >= 2 && (args.at(1).endsWith(QStringLiteral(".kelvaro"), Qt::CaseInsensitive) ||
-                             args.at(1).endsWith(QStringLiteral(".kelvaroplan"), Qt::CaseInsensitive)))
-        storyPath = args.at(1);
 
     // The pictures load right after the menu is on screen, so start-up stays quick.
     QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&reporter, &menu, storyPath] {

@@ -121,7 +121,7 @@ run() {
 
 [ "$(run "$root" kelvaro --version)" = "kelvaro $version" ] || fail "kelvaro --version"
 [ "$(run "$root" kelvaro-script --version)" = "kelvaro-script $version" ] || fail "kelvaro-script --version"
-run "$root" kelvaro --help | grep -q '^Usage: kelvaro \[FILE.kelvaro\]' || fail "kelvaro --help"
+run "$root" kelvaro --help | grep -q '^Usage: kelvaro \[FILE.kelvaro | FILE.kelvaroplan\]' || fail "kelvaro --help"
 run "$root" kelvaro-script --help | grep -q '^Usage: kelvaro-script \[SCRIPT\]' || fail "kelvaro-script --help"
 
 # The program's first start makes the user's settings from the template; it then runs

@@ -17,11 +17,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeView>
 
 #include <sys/mount.h>
 #include <unistd.h>
@@ -68,6 +71,10 @@ struct Menu {
         });
     }
 };
+
+// A short saved board with one click in it.
+const QByteArray kClickedBoard = "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 200\n"
+                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n";
 
 QString readAll(const QString& path)
 {
@@ -317,6 +324,85 @@ private Q_SLOTS:
         QCOMPARE(m.menu->Recent().Files().size(), kept);
     }
 
+    // F3's dialog in the recent folder lists the newest board first, every name whole
+    // (the dialog wide enough for all its columns), and no hidden folder.
+    void f3ListsTheNewestFirstWithNamesWhole()
+    {
+        QTemporaryDir dir;
+        const QString recent = dir.filePath("recent");
+        QVERIFY(QDir().mkpath(recent + "/.hidden"));
+        const QDateTime now = QDateTime::currentDateTime().addSecs(-3600);
+        QStringList newestFirst;
+        const int modes[] = {gmDribbleShoot, gmTactics2, gmThreeOnOne, gmFiveOnTwo};
+        for (int i = 0; i < 4; ++i) {
+            const QDateTime closed = now.addSecs(60 * i);
+            const QString path = recent + "/" + story::RecentBoards::FileName(closed, modes[i], i % 2 ? 2 : 0);
+            QVERIFY(story::WriteFile(path, "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\n# end\n", nullptr));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadWrite) && f.setFileTime(closed, QFileDevice::FileModificationTime));
+            newestFirst.prepend(QFileInfo(path).fileName());
+        }
+        Menu m(recent);
+        QStringList listed;
+        int nameColumn = 0, widestName = 0, columns = 0, room = 0;
+        WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+            // Closed whatever a check finds, so the test never hangs.
+            struct Closer {
+                QFileDialog* d;
+                ~Closer() { d->reject(); }
+            } closer{dialog};
+            auto* tree = dialog->findChild<QTreeView*>("treeView");
+            QVERIFY(tree);
+            auto* model = qobject_cast<QFileSystemModel*>(tree->model());
+            QVERIFY(model);
+            // Listed (and sorted) in the background: wait until every board is there.
+            auto names = [&] {
+                QStringList all;
+                for (int r = 0; r < model->rowCount(tree->rootIndex()); ++r)
+                    all << model->index(r, 0, tree->rootIndex()).data().toString();
+                return all;
+            };
+            QTRY_VERIFY_WITH_TIMEOUT(names() == newestFirst, 5000);
+            listed = names();
+            const QFontMetrics metrics(tree->font());
+            for (const QString& name : listed)
+                widestName = std::max(widestName, metrics.horizontalAdvance(name) + tree->iconSize().width());
+            nameColumn = tree->header()->sectionSize(0);
+            columns = tree->header()->length();
+            room = tree->viewport()->width();
+        });
+        QTest::keyClick(m.menu.get(), Qt::Key_F3);
+        QCOMPARE(listed, newestFirst);
+        QVERIFY2(nameColumn > widestName, qPrintable(QStringLiteral("%1 %2").arg(nameColumn).arg(widestName)));
+        QVERIFY2(columns <= room, qPrintable(QStringLiteral("%1 %2").arg(columns).arg(room)));
+    }
+
+    // A file a second start hands over opens as F3 opens it, but never over a modal
+    // window: it waits until that has closed.
+    void handedFileWaitsForTheModalWindow()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("drill");
+        QVERIFY(story::WriteFile(path, kClickedBoard, nullptr));
+        Menu m(dir.filePath("recent"));
+        QVERIFY(QTest::qWaitForWindowExposed(m.menu.get()));
+        QTest::qWait(50);
+        QMessageBox box(QMessageBox::Information, "t", "a modal window", QMessageBox::Ok, m.menu.get());
+        bool boardOverTheBox = false, played = false;
+        QTimer::singleShot(0, [&] {
+            m.menu->OpenHandedFile(path);
+            QTimer::singleShot(800, [&] { box.accept(); });
+        });
+        Menu::onBoard([&](BoardWindow& w) {
+            boardOverTheBox = box.isVisible();
+            played = w.Playing();
+            w.close();
+        });
+        box.exec();
+        QVERIFY(!boardOverTheBox);
+        QTRY_VERIFY_WITH_TIMEOUT(played, 5000);
+    }
+
     // F3 opens its dialog in the recent boards (in its sidebar too): the board closed
     // a moment ago opens and plays.
     void f3ReopensAKeptBoard()
@@ -539,10 +625,7 @@ private Q_SLOTS:
         QFETCH(int, kept);
         QTemporaryDir dir;
         const QString path = dir.filePath("watch.kelvaro");
-        QVERIFY(story::WriteFile(path,
-                                 "# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 200\n"
-                                 "down right 400 300\nup right 400 300\nadvance 400\n# end\n",
-                                 nullptr));
+        QVERIFY(story::WriteFile(path, kClickedBoard, nullptr));
         Menu m(dir.filePath("recent"));
         m.openStory(path, [&](BoardWindow& w) {
             // The board closes whatever a check below finds, so the test never hangs.

@@ -5,6 +5,7 @@
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
 #include "base/KeyHelp.h"
+#include "app/CommandLine.h"
 #include "app/MenuPictures.h"
 #include "window/BoardWindow.h"
 #include "window/OpenBoard.h"
@@ -311,8 +312,45 @@ void TFrm_Main::OpenPlan(const QString& path)
 
 void TFrm_Main::OpenFile(const QString& path)
 {
-    if (plan::IsPlanPath(path)) OpenPlan(path);
+    const bool plan = KindOfFile(path) == FileKind::Plan;
+    qCInfo(FilesLog) << "opening" << (plan ? "plan" : "board") << path;
+    if (plan) OpenPlan(path);
     else OpenStory(path);
+}
+
+void TFrm_Main::OpenHandedFile(const QString& path)
+{
+    // Seen at once, under whatever window is open over it.
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+    // A few waiting files are plenty; more are a peer gone wrong.
+    constexpr int kMaxWaiting = 16;
+    if (path.isEmpty() || handed_.size() >= kMaxWaiting) return;
+    handed_ << path;
+    if (!handedTimer_) {
+        handedTimer_ = new QTimer(this);
+        handedTimer_->setInterval(200);
+        connect(handedTimer_, &QTimer::timeout, this, &TFrm_Main::openHanded);
+    }
+    handedTimer_->start();
+}
+
+void TFrm_Main::openHanded()
+{
+    // Not over a board, a dialog or a message, nor before the menu is on screen.
+    if (!painted_ || QApplication::activeModalWidget() || QApplication::activePopupWidget()) return;
+    if (handed_.isEmpty()) {
+        handedTimer_->stop();
+        return;
+    }
+    const QString path = handed_.takeFirst();
+    if (handed_.isEmpty()) handedTimer_->stop();
+    OpenFile(path);
 }
 
 namespace {

@@ -11,6 +11,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 namespace kel {
 
@@ -66,7 +67,12 @@ public:
     // Opens the session-plan window (F5), with a plan file when `path` is given.
     void OpenPlan(const QString& path = QString());
     // A dropped or named file: a session plan (.kelvaroplan) or a saved board.
+    // A plan is known by its extension or, renamed, by its first line.
     void OpenFile(const QString& path);
+    // A file handed over by a later start of the program (empty: none): the menu comes to
+    // the front and the file opens as F3 opens it, at once or, while a board or another
+    // modal window is open, once that has closed.
+    void OpenHandedFile(const QString& path);
     void Btn_MemberClick();
     void Btn_SystemClick();
     void Btn_ManualClick();
@@ -95,6 +101,7 @@ private:
     // The pictures, loaded if they are not yet; false (reported) when they cannot be.
     bool framesReady();
     void makeCoatColor();
+    void openHanded();
     TFrm_Anim& frames_;
     // What this run remembers for its dialogs; the state points every window to it.
     RunMemory run_;
@@ -104,6 +111,9 @@ private:
     HelpOverlay* help_ = nullptr;
     // A child: written out when the menu goes, before the program ends.
     story::RecentBoards* recent_ = nullptr;
+    // Handed files waiting for the modal window over the menu to close.
+    QStringList handed_;
+    QTimer* handedTimer_ = nullptr;
 };
 
 } // namespace kel
