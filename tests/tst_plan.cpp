@@ -1237,6 +1237,13 @@ void TestPlan::boundsAreTakenUpToTheirEnd()
     QCOMPARE(p.Entries[0].Minutes, 7);
     QCOMPARE(lengths, (std::vector<std::int64_t>{43200000, 43200000}));
     QCOMPARE(p.Entries[1].Moment, std::int64_t(43200000));
+    // Typed in the window, the points are held to what the reader takes: the plan saved
+    // opens again.
+    plan::PlanDocument doc([](const QString&) { return std::int64_t(0); });
+    doc.Reset(p, QString(), lengths);
+    doc.SetPoints(0, QString(20001, QChar('x')));
+    QCOMPARE(doc.Current().Entries[0].Points, QString(20000, QChar('x')));
+    QVERIFY2(plan::Parse(doc.Current().Text(), p, &why), qPrintable(why));
 }
 
 // A PDF target that is the plan itself (by its path, another spelling of it or a link)

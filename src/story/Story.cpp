@@ -263,12 +263,6 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
     return line;
 }
 
-bool Parse(const QString& text, Story& story, QString* error)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return Parse(QByteArrayView(utf8), story, error);
-}
-
 namespace {
 
 // The lines of a text, one at a time: a saved board is read without a second copy of
@@ -276,8 +270,14 @@ namespace {
 // lines ("| ", or "|" alone on an empty line), which is no part of the line.
 class Lines {
 public:
-    explicit Lines(QByteArrayView text, bool marked = false) : text_(text), marked_(marked) {}
-    bool next(QString& line)
+    virtual ~Lines() = default;
+    virtual bool next(QString& line) = 0;
+};
+
+class ByteLines : public Lines {
+public:
+    explicit ByteLines(QByteArrayView text, bool marked = false) : text_(text), marked_(marked) {}
+    bool next(QString& line) override
     {
         if (at_ > text_.size()) return false;
         qsizetype end = text_.indexOf('\n', at_);
@@ -297,16 +297,40 @@ private:
     bool marked_;
 };
 
+// The same over a text already read.
+class TextLines : public Lines {
+public:
+    explicit TextLines(QStringView text) : text_(text) {}
+    bool next(QString& line) override
+    {
+        if (at_ > text_.size()) return false;
+        qsizetype end = text_.indexOf(QLatin1Char('\n'), at_);
+        if (end < 0) end = text_.size();
+        line = text_.sliced(at_, end - at_).toString();
+        at_ = end + 1;
+        return true;
+    }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
+};
+
 // How many lines may be inputs: those starting as an input's word does (the first
 // letters of kInputKinds), so the story's inputs are held in one block of the right size. At most one per 12 bytes: a file of
 // one-letter lines would otherwise reserve many times its size before its first error.
-qsizetype inputLinesIn(QByteArrayView text)
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+char16_t unitOf(QChar c) { return c.unicode(); }
+
+template <typename Text>
+qsizetype inputLinesIn(Text text)
 {
     qsizetype n = 0;
     bool lineStart = true;
-    for (const char c : text) {
+    for (const auto ch : text) {
+        const char16_t c = unitOf(ch);
         if (lineStart && c != ' ' && c != '\t') {
-            if (MayStartInput(c)) ++n;
+            if (c < 0x80 && MayStartInput(char(c))) ++n;
             lineStart = false;
         }
         if (c == '\n') lineStart = true;
@@ -400,18 +424,16 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
 
 } // namespace
 
-bool Parse(QByteArrayView text, Story& story, QString* error)
+namespace {
+
+// Reads a saved board into `story`; false with "line N: ..." in `error`.
+bool parseInto(Lines& lines, Story& story, QString* error)
 {
-    story = Story();
-    // An editor's byte-order mark is no part of the text.
-    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
-    story.Reserve(inputLinesIn(text));
     struct Keep : Sink {
         Story& story;
         explicit Keep(Story& s) : story(s) {}
         void Input(const Event& e) override { story.Add(e); }
     } keep(story);
-    Lines lines(text);
     int lineNo = 0;
     try {
         story.End = readBoard(lines, story.Open, keep, lineNo);
@@ -421,6 +443,29 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
         if (error) *error = StoryTr::tr("line %1: %2").arg(lineNo).arg(f.what);
         return false;
     }
+}
+
+} // namespace
+
+bool Parse(QByteArrayView text, Story& story, QString* error)
+{
+    story = Story();
+    // An editor's byte-order mark is no part of the text.
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+    story.Reserve(inputLinesIn(text));
+    ByteLines lines(text);
+    return parseInto(lines, story, error);
+}
+
+bool Parse(const QString& text, Story& story, QString* error)
+{
+    story = Story();
+    // Read where it lies: a UTF-8 copy would add half the text again.
+    QStringView view(text);
+    if (view.startsWith(QChar(0xfeff))) view = view.sliced(1);
+    story.Reserve(inputLinesIn(view));
+    TextLines lines(view);
+    return parseInto(lines, story, error);
 }
 
 bool ParseMarked(QByteArrayView lines, QString& text, std::int64_t& end, int& errorLine, QString& why)
@@ -437,7 +482,7 @@ bool ParseMarked(QByteArrayView lines, QString& text, std::int64_t& end, int& er
         void Opened(const Opening& o) override { writer.Head(o); }
         void Input(const Event& e) override { writer.Input(e); }
     } write(text);
-    Lines source(lines, true);
+    ByteLines source(lines, true);
     Opening open;
     int lineNo = 0;
     try {
