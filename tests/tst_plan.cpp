@@ -180,6 +180,8 @@ private Q_SLOTS:
     void damagedPlansAreRefused_data();
     void damagedPlansAreRefused();
     void hostileCorpusIsRefusedOrRoundTrips();
+    void hostileCorpusSaysWhichLine_data();
+    void hostileCorpusSaysWhichLine();
     void pageSizeFollowsTheLocale_data();
     void pageSizeFollowsTheLocale();
     void handoutPicturesAreTheBoardsAtTheirMoments();
@@ -403,6 +405,35 @@ void TestPlan::hostileCorpusIsRefusedOrRoundTrips()
         QVERIFY2(again == p, qPrintable(name));
     }
     QVERIFY(read >= 1);
+}
+
+// Files of the corpus refused for a bound or a damaged number, each with its line.
+void TestPlan::hostileCorpusSaysWhichLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a NUL in the minutes") << "nul-in-minutes.kelvaroplan" << "line 7: \"1\\u{0}5\" is not a number";
+    QTest::newRow("a NUL in a board's number") << "nul-in-board-number.kelvaroplan"
+                                               << "line 21: the board of entry 1: \"5\\u{0}500\" is not a number";
+    QTest::newRow("points longer than a page") << "long-points.kelvaroplan"
+                                               << "line 8: points is longer than 20000 characters";
+    QTest::newRow("boards of two days") << "boards-of-two-days.kelvaroplan"
+                                        << "line 25: the boards of the plan play longer than a day in all "
+                                           "(172800000 ms up to entry 2)";
+}
+
+void TestPlan::hostileCorpusSaysWhichLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    plan::Plan p;
+    QString why;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!plan::ReadFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/") + name, p, &why));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(why, error);
+    QVERIFY(p == plan::Plan());
 }
 
 void TestPlan::pageSizeFollowsTheLocale_data()
