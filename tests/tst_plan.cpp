@@ -3,6 +3,7 @@
 // moments, its text holds every title and coaching point in order, no entry splits), and
 // the plan's document (every edit undone and redone exactly, typing one step a field,
 // entries known by id with their pictures and lengths, each story read once).
+#include "MessageBoxCatcher.h"
 #include "ScriptRun.h"
 #include "TestFiles.h"
 #include "TestFrames.h"
@@ -743,6 +744,14 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     // The handout from the window, without its dialog.
     QVERIFY(again.ExportHandout(dir_.filePath("window.pdf")));
     QVERIFY(pdfText(dir_.filePath("window.pdf")).simplified().contains(QString(kHostile[3]).simplified()));
+    // Never onto the plan itself: said, and the plan stays.
+    {
+        const QByteArray before = readBytes(path);
+        MessageBoxCatcher boxes;
+        QVERIFY(!again.ExportHandout(path));
+        QCOMPARE(boxes.texts, QStringList{"Cannot write \"" + path + "\": it is the plan itself"});
+        QCOMPARE(readBytes(path), before);
+    }
     // A damaged file: said with its line, and the window keeps its plan.
     QString seen;
     answerNextDialog(QMessageBox::Ok, &seen);

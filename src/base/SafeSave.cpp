@@ -291,6 +291,13 @@ void SafeSave::cancel()
     file_.reset();
 }
 
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat x, y;
+    return ::stat(QFile::encodeName(a).constData(), &x) == 0 && ::stat(QFile::encodeName(b).constData(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
+}
+
 bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     SafeSave save(path);

@@ -18,7 +18,6 @@
 #include "story/StoryText.h"
 #include "video/BoardClip.h"
 
-#include <QFile>
 #include <QLocale>
 #include <QPoint>
 #include <QRegularExpression>
@@ -26,7 +25,6 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
 
 namespace kel {
 
@@ -102,14 +100,6 @@ QString pathOf(const QString& text)
 
 // The path that follows the command's word (and the blanks after it) on the line.
 QString rest(const QString& line, const QString& cmd) { return pathOf(line.mid(cmd.size())); }
-
-// Whether `a` and `b` name the same file (through links too).
-bool sameFile(const QString& a, const QString& b)
-{
-    struct stat x, y;
-    return ::stat(QFile::encodeName(a).constData(), &x) == 0 && ::stat(QFile::encodeName(b).constData(), &y) == 0 &&
-           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
-}
 
 // A script's row number: digits only.
 int rowNumber(const QString& w, bool* ok)
@@ -603,7 +593,7 @@ void ScriptRunner::Impl::handoutCommand(const Line& l)
 {
     const QStringList& q = l.words;
     if (q.size() != 3) throw ScriptFailure{"handout takes a plan and a PDF path (quote a path with blanks)"};
-    if (sameFile(q.at(1), q.at(2)))
+    if (SameFile(q.at(1), q.at(2)))
         throw ScriptFailure{QStringLiteral("the PDF \"%1\" is the plan itself: its handout would replace it").arg(q.at(2))};
     plan::Plan p;
     QString why;

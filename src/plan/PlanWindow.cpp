@@ -4,6 +4,7 @@
 #include "base/KeyHelp.h"
 #include "base/MainState.h"
 #include "window/BoardWindow.h"
+#include "base/SafeSave.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "plan/Presenter.h"
@@ -607,6 +608,11 @@ bool PlanWindow::ExportHandout(const QString& given)
         path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"),
                                    tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
+    }
+    // The plan's own file chosen as its handout would be lost under it.
+    if (!doc_.Path().isEmpty() && SameFile(path, doc_.Path())) {
+        QMessageBox::warning(this, tr("Handout"), CannotWriteMessage(path, tr("it is the plan itself")));
+        return false;
     }
     const plan::Plan copy = doc_.Current();
     const QPageSize size = plan::HandoutPageSize(QLocale());
