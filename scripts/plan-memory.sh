@@ -4,7 +4,9 @@
 # Writes a plan of about MB megabytes whose one entry's board holds the bulk (blank board
 # lines, mouse moves or key presses), has the driver write its handout and prints the peak
 # resident memory against the file's size. Fails when the peak is over 3 times the size
-# (the driver's own start-up, measured with a small plan, is taken off first).
+# (the driver's own start-up, measured with a small plan, is taken off first). The reader
+# alone holds to that for every shape (tst_plan); with `moves` and `keys` the handout's
+# picture plays each input of the board and takes more than the reading.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 mb="${1:-200}"
