@@ -225,6 +225,8 @@ private Q_SLOTS:
     {
         if (how == "full") return "the disk is full";
         if (how == "huge") return "larger than 16 MB";
+        // In the program's words (Qt's would be "Existing file ... is not writable").
+        if (how == "readonly") return "\"Kelvaro.ini\" is read-only";
         return QString();
     }
 

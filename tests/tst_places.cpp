@@ -161,6 +161,51 @@ private Q_SLOTS:
         QCOMPARE(readFile(root_ + "/usr/share/kelvaro/Kelvaro.ini"), shippedSettings());
     }
 
+    // The installed driver looks for the settings only when a script's first open reads them:
+    // a saved board, a handout or a script with `nosettings` makes no copy of the template.
+    void driverMakesNoSettingsItDoesNotRead_data()
+    {
+        QTest::addColumn<QString>("script"); // empty: a saved board given in place of a script
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("a saved board") << "" << false;
+        QTest::newRow("a board played") << "play BOARD\ndump\n" << false;
+        QTest::newRow("a handout") << "handout PLAN OUT.pdf\n" << false;
+        QTest::newRow("nosettings") << "nosettings\nopen 5\nadvance 100\ndump\n" << false;
+        QTest::newRow("an open that reads them") << "open 5\nadvance 100\ndump\n" << true;
+    }
+
+    void driverMakesNoSettingsItDoesNotRead()
+    {
+        QFETCH(QString, script);
+        QFETCH(bool, copied);
+        QVERIFY(writeFile(root_ + "/usr/share/kelvaro/Kelvaro.ini", shippedSettings()));
+        QVERIFY(QFile::link(QStringLiteral(KELVARO_BUILD_DIR "/assets"), root_ + "/usr/share/kelvaro/assets"));
+        QVERIFY(QDir().mkpath(root_ + "/usr/bin"));
+        const QByteArray board = "# kelvaro story 1\nnosettings\nopen 5\nadvance 300\nkey 69\nadvance 200\n# end\n";
+        QVERIFY(writeFile(root_ + "/board.kelvaro", board));
+        QVERIFY(writeFile(root_ + "/plan.kelvaroplan", "# kelvaro plan 1\ntitle \"T\"\nentry \"A\"\n| " +
+                                                           QByteArray(board).replace("\n", "\n| ").chopped(2) + "# end\n"));
+        // (The folders' names hold blanks: the paths are quoted.)
+        script.replace("BOARD", '"' + root_ + "/board.kelvaro\"")
+            .replace("PLAN", '"' + root_ + "/plan.kelvaroplan\"")
+            .replace("OUT.pdf", '"' + root_ + "/out.pdf\"");
+        places::SetProgramDirForTesting(root_ + "/usr/bin", {});
+        QVERIFY(places::Installed());
+        int exit = -1;
+        QString out, err;
+        {
+            ScriptRunner runner;
+            QTextStream o(&out), e(&err);
+            exit = script.isEmpty() ? runner.PlaySaved(board, o, e) : runner.Run(script, o, e);
+        }
+        places::SetProgramDirForTesting(QStringLiteral(KELVARO_BUILD_DIR), {});
+        QVERIFY2(exit == 0, qPrintable(err));
+        QVERIFY2(!out.contains("AplStop") && !out.contains("MessageBox"), qPrintable(out));
+        QCOMPARE(QFileInfo::exists(root_ + "/home/.config/kelvaro/Kelvaro.ini"), copied);
+        if (!copied) QVERIFY(!QFileInfo::exists(root_ + "/home/.config/kelvaro"));
+        if (script.startsWith("handout")) QVERIFY(QFileInfo(root_ + "/out.pdf").size() > 0);
+    }
+
     // The script driver's `member` writes, as the Member window does, the settings file the
     // first open read (the user's copy when installed); it is refused where no file was read.
     void memberCommand_data()

@@ -3,7 +3,9 @@
 // moments, its text holds every title and coaching point in order, no entry splits), and
 // the plan's document (every edit undone and redone exactly, typing one step a field,
 // entries known by id with their pictures and lengths, each story read once).
+#include "MessageBoxCatcher.h"
 #include "ScriptRun.h"
+#include "TestFiles.h"
 #include "TestFrames.h"
 #include "actors/Unit_Anim.h"
 #include "app/Unit_Main.h"
@@ -21,6 +23,7 @@
 #include "story/StoryText.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QAbstractButton>
 #include <QDropEvent>
@@ -178,6 +181,8 @@ private Q_SLOTS:
     void damagedPlansAreRefused_data();
     void damagedPlansAreRefused();
     void hostileCorpusIsRefusedOrRoundTrips();
+    void hostileCorpusSaysWhichLine_data();
+    void hostileCorpusSaysWhichLine();
     void pageSizeFollowsTheLocale_data();
     void pageSizeFollowsTheLocale();
     void handoutPicturesAreTheBoardsAtTheirMoments();
@@ -199,6 +204,11 @@ private Q_SLOTS:
     void typingIsOneStepPerField();
     void entriesKeepTheirPicturesByIdentity();
     void eachStoryIsReadOnce();
+    void readingTakesAtMostThreeTimesItsSize_data();
+    void readingTakesAtMostThreeTimesItsSize();
+    void boundsAreTakenUpToTheirEnd();
+    void handoutTargetsThatAreNoPdf_data();
+    void handoutTargetsThatAreNoPdf();
 
 private:
     QTemporaryDir dir_;
@@ -353,6 +363,23 @@ void TestPlan::damagedPlansAreRefused_data()
     QTest::newRow("text after the end") << head + "# end\nentry \"x\"\n" << "line 4: nothing may follow";
     QTest::newRow("notes too long") << head + "notes \"" + QString(1000001, 'x') + "\"\n# end\n"
                                     << "line 3: notes is longer than 1000000 characters";
+    QTest::newRow("points too long") << head + entry + "points \"" + QString(20001, 'x') + "\"\n" + board + "# end\n"
+                                     << "line 5: points is longer than 20000 characters";
+    const QString halfDay = "| # kelvaro story 1\n| nosettings\n| open 5\n| advance 43200000\n| # end\n";
+    QTest::newRow("boards longer than a day in all")
+        << head + entry + halfDay + "entry \"B\"\n" + halfDay + "entry \"C\"\n" + board + "# end\n"
+        << "line 16: the boards of the plan play longer than a day in all (86403000 ms up to entry 3)";
+    const QString nul(QChar(0));
+    QTest::newRow("a NUL inside the minutes") << head + "entry \"A\"\nminutes 1" + nul + "0\n" + board + "# end\n"
+                                             << "line 4: \"1\\u{0}0\" is not a number";
+    QTest::newRow("a NUL after the moment") << head + entry + "moment 30" + nul + "\n" + board + "# end\n"
+                                           << "line 5: \"30\\u{0}\" is not a number";
+    QTest::newRow("a NUL inside a board's number")
+        << head + entry + "| # kelvaro story 1\n| nosettings\n| open 5\n| key 32" + nul + "\n| # end\n# end\n"
+        << "line 8: the board of entry 1: \"32\\u{0}\" is not a number";
+    QTest::newRow("a blank inside a board's number")
+        << head + entry + "| # kelvaro story 1\n| nosettings\n| open 5\n| advance \f5\n| # end\n# end\n"
+        << "line 8: the board of entry 1: \"\\u{c}5\" is not a number";
     QString many = head;
     for (int i = 0; i <= plan::kMaxEntries; ++i) many += "entry \"e\"\n" + board;
     QTest::newRow("too many entries") << many + "# end\n"
@@ -400,6 +427,35 @@ void TestPlan::hostileCorpusIsRefusedOrRoundTrips()
         QVERIFY2(again == p, qPrintable(name));
     }
     QVERIFY(read >= 1);
+}
+
+// Files of the corpus refused for a bound or a damaged number, each with its line.
+void TestPlan::hostileCorpusSaysWhichLine_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a NUL in the minutes") << "nul-in-minutes.kelvaroplan" << "line 7: \"1\\u{0}5\" is not a number";
+    QTest::newRow("a NUL in a board's number") << "nul-in-board-number.kelvaroplan"
+                                               << "line 21: the board of entry 1: \"5\\u{0}500\" is not a number";
+    QTest::newRow("points longer than a page") << "long-points.kelvaroplan"
+                                               << "line 8: points is longer than 20000 characters";
+    QTest::newRow("boards of two days") << "boards-of-two-days.kelvaroplan"
+                                        << "line 25: the boards of the plan play longer than a day in all "
+                                           "(172800000 ms up to entry 2)";
+}
+
+void TestPlan::hostileCorpusSaysWhichLine()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    plan::Plan p;
+    QString why;
+    QElapsedTimer clock;
+    clock.start();
+    QVERIFY(!plan::ReadFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/") + name, p, &why));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(why, error);
+    QVERIFY(p == plan::Plan());
 }
 
 void TestPlan::pageSizeFollowsTheLocale_data()
@@ -709,6 +765,14 @@ void TestPlan::windowEditsSavesAndReopensAPlan()
     // The handout from the window, without its dialog.
     QVERIFY(again.ExportHandout(dir_.filePath("window.pdf")));
     QVERIFY(pdfText(dir_.filePath("window.pdf")).simplified().contains(QString(kHostile[3]).simplified()));
+    // Never onto the plan itself: said, and the plan stays.
+    {
+        const QByteArray before = readBytes(path);
+        MessageBoxCatcher boxes;
+        QVERIFY(!again.ExportHandout(path));
+        QCOMPARE(boxes.texts, QStringList{"Cannot write \"" + path + "\": it is the plan itself"});
+        QCOMPARE(readBytes(path), before);
+    }
     // A damaged file: said with its line, and the window keeps its plan.
     QString seen;
     answerNextDialog(QMessageBox::Ok, &seen);
@@ -1346,6 +1410,115 @@ void TestPlan::eachStoryIsReadOnce()
     QVERIFY(!plan::ReadFile(QStringLiteral(KELVARO_TEST_DATA "/hostile-plan/cut-short.kelvaroplan"), back, &error,
                             &lengths));
     QVERIFY(lengths.empty());
+}
+
+// A plan read from its file, the plan it gives included: at most three times its size in
+// memory at the peak, whatever its board's lines are.
+void TestPlan::readingTakesAtMostThreeTimesItsSize_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::newRow("empty lines") << QByteArray("|\n");
+    QTest::newRow("moves") << QByteArray("| advance 16\n| move 300 200\n");
+    QTest::newRow("keys") << QByteArray("| key 0\n");
+}
+
+void TestPlan::readingTakesAtMostThreeTimesItsSize()
+{
+    QFETCH(QByteArray, line);
+    const QString path = dir_.filePath("large.kelvaroplan");
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("# kelvaro plan 1 (Kelvaro 1.2)\ntitle \"Large\"\nentry \"Bulk\"\npoints \"Scan\"\n"
+                "| # kelvaro story 1 (Kelvaro 1.2)\n| nosettings\n| open 6\n| down left 300 200\n");
+        const QByteArray chunk = line.repeated(4096);
+        while (f.size() < (20 << 20)) f.write(chunk);
+        f.write("| up left 300 200\n| # end\nentry \"Small\"\n" + made_[0].board.toUtf8().replace("\n", "\n| ").prepend("| ").chopped(2) +
+                "# end\n");
+    }
+    const qint64 size = QFileInfo(path).size();
+    const PeakMemory memory;
+    if (!memory.ok()) QSKIP("this system cannot reset the peak memory figure (/proc/self/clear_refs)");
+    QElapsedTimer clock;
+    clock.start();
+    plan::Plan p;
+    QString error;
+    QVERIFY2(plan::ReadFile(path, p, &error), qPrintable(error));
+    const double peak = memory.Bytes();
+    QCOMPARE(int(p.Entries.size()), 2);
+    QCOMPARE(p.Entries[1].Board, made_[0].board);
+    const double ratio = peak / double(size);
+    qInfo("a %.0f MB plan read with a peak of %.0f MB more in %lld ms: %.2f times its size", size / 1048576.0,
+          peak / 1048576.0, qint64(clock.elapsed()), ratio);
+    QVERIFY2(ratio <= 3.0, qPrintable(QString::number(ratio)));
+}
+
+// Coaching points of what a page prints and boards of a day in all are read, and so is
+// every number of their lines; one more is refused (damagedPlansAreRefused).
+void TestPlan::boundsAreTakenUpToTheirEnd()
+{
+    const QString halfDay = "| # kelvaro story 1\n| nosettings\n| open 5\n| advance 43200000\n| # end\n";
+    const QString text = "# kelvaro plan 1\nentry \"A\"\nminutes +7\npoints \"" + QString(20000, QChar(u'語')) + "\"\n" +
+                         halfDay + "entry \"B\"\nmoment 43200000\n" + halfDay + "# end\n";
+    plan::Plan p;
+    QString why;
+    std::vector<std::int64_t> lengths;
+    QVERIFY2(plan::Parse(text, p, &why, &lengths), qPrintable(why));
+    QCOMPARE(p.Entries[0].Points.size(), 20000);
+    QCOMPARE(p.Entries[0].Minutes, 7);
+    QCOMPARE(lengths, (std::vector<std::int64_t>{43200000, 43200000}));
+    QCOMPARE(p.Entries[1].Moment, std::int64_t(43200000));
+    // Typed in the window, the points are held to what the reader takes: the plan saved
+    // opens again.
+    plan::PlanDocument doc([](const QString&) { return std::int64_t(0); });
+    doc.Reset(p, QString(), lengths);
+    doc.SetPoints(0, QString(20001, QChar('x')));
+    QCOMPARE(doc.Current().Entries[0].Points, QString(20000, QChar('x')));
+    QVERIFY2(plan::Parse(doc.Current().Text(), p, &why), qPrintable(why));
+    // Nor can the window put together boards that play over a day: that plan could be
+    // saved but never opened again.
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
+    const QString board = "# kelvaro story 1\nnosettings\nopen 5\nadvance 43200000\n# end\n";
+    QVERIFY(w.AddBoard(board, "A"));
+    QVERIFY(w.AddBoard(board, "B")); // a day, to the millisecond
+    {
+        MessageBoxCatcher boxes;
+        QVERIFY(!w.AddBoard("# kelvaro story 1\nnosettings\nopen 5\nadvance 1\n# end\n", "C"));
+        QCOMPARE(boxes.texts, QStringList{"The boards of a plan play at most a day in all; with this one they would "
+                                          "play 24.0 hours."});
+    }
+    QCOMPARE(int(w.Current().Entries.size()), 2);
+    QVERIFY2(plan::Parse(w.Current().Text(), p, &why), qPrintable(why));
+}
+
+// A PDF target that is the plan itself (by its path, another spelling of it or a link)
+// or a file of the system is refused, saying why; the plan stays as it was.
+void TestPlan::handoutTargetsThatAreNoPdf_data()
+{
+    QTest::addColumn<QString>("target"); // PLAN stands for the plan's path, DIR for its folder
+    QTest::addColumn<QString>("err");
+    const QString itself = "line 1: the PDF \"TARGET\" is the plan itself: its handout would replace it";
+    QTest::newRow("the plan") << "PLAN" << itself;
+    QTest::newRow("the plan, another spelling") << "DIR/./p l a n.kelvaroplan" << itself;
+    QTest::newRow("a link to the plan") << "DIR/link.pdf" << itself;
+    QTest::newRow("/proc/self/mem") << "/proc/self/mem" << "line 1: Cannot write \"/proc/self/mem\": \"mem\" is not a regular file";
+}
+
+void TestPlan::handoutTargetsThatAreNoPdf()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, err);
+    QTemporaryDir dir;
+    const QString planPath = dir.filePath("p l a n.kelvaroplan");
+    QVERIFY(plan::WriteFile(planPath, three(), nullptr));
+    const QString before = readText(planPath);
+    QVERIFY(QFile::link(planPath, dir.filePath("link.pdf")));
+    target.replace("PLAN", planPath).replace("DIR", dir.path());
+    const QString refused = run("handout " + story::Quote(planPath) + " " + story::Quote(target) + "\n");
+    QCOMPARE(refused.trimmed(), err.replace("TARGET", target));
+    QCOMPARE(readText(planPath), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"link.pdf", "p l a n.kelvaroplan"}));
 }
 
 QTEST_MAIN(TestPlan)

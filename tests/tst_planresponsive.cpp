@@ -35,20 +35,20 @@ struct Program {
     Program() { main.Anim = TestFrames(); }
 };
 
-// A saved board whose story runs a whole day: seconds of playing to its end.
-QString dayLongBoard()
+// A saved board whose story runs a whole day (or `ms`): seconds of playing to its end.
+QString dayLongBoard(std::int64_t ms = 86400000, int mode = 5)
 {
     QString board, why;
-    const QString story = QStringLiteral("# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen 5\nadvance 86400000\n# end\n");
+    const QString story =
+        QStringLiteral("# kelvaro story 1 (Kelvaro 1.2)\nnosettings\nopen %1\nadvance %2\n# end\n").arg(mode).arg(ms);
     if (!plan::BoardOf(story, board, &why)) qFatal("%s", qPrintable(why));
     return board;
 }
 
-plan::Plan dayLongPlan(int entries)
+plan::Plan longPlan(int entries, const QString& board)
 {
     plan::Plan p;
     p.Title = QStringLiteral("A long day");
-    const QString board = dayLongBoard();
     for (int i = 0; i < entries; ++i) {
         plan::Entry e;
         e.Title = QStringLiteral("Day %1").arg(i + 1);
@@ -57,6 +57,18 @@ plan::Plan dayLongPlan(int entries)
         p.Entries.push_back(e);
     }
     return p;
+}
+
+plan::Plan dayLongPlan(int entries)
+{
+    return longPlan(entries, dayLongBoard());
+}
+
+// A plan of `entries` boards that play a day in all, the most a plan file may hold: each
+// a tactics board of both teams, seconds of playing however many share the day.
+plan::Plan dayInAllPlan(int entries)
+{
+    return longPlan(entries, dayLongBoard(86400000 / entries, 6));
 }
 
 // Pictures that take no time: only the layout is measured.
@@ -130,7 +142,7 @@ void TestPlanResponsive::cancelInTheWindowStopsTheHandoutSoon()
     if (!TestFrames()) QSKIP("no pictures");
     const QString planPath = dir_.filePath("day4.kelvaroplan");
     QString error;
-    QVERIFY2(plan::WriteFile(planPath, dayLongPlan(4), &error), qPrintable(error));
+    QVERIFY2(plan::WriteFile(planPath, dayInAllPlan(4), &error), qPrintable(error));
     Program prog;
     PlanWindow w(prog.main, prog.clock, prog.driver, plan::PlayedPictures(prog.main.Anim));
     QVERIFY(w.OpenFile(planPath));
@@ -149,7 +161,7 @@ void TestPlanResponsive::cancelInTheWindowStopsTheHandoutSoon()
     QVERIFY(!w.ExportHandout(pdf));
     QVERIFY(pressed);
     const qint64 ms = sinceCancel.elapsed();
-    qInfo("the window's handout of 4 day-long boards returned %lld ms after Cancel", ms);
+    qInfo("the window's handout of 4 boards of a day in all returned %lld ms after Cancel", ms);
     QVERIFY(!QFile::exists(pdf));
     QVERIFY2(ms < 500, qPrintable(QString::number(ms))); // 100 ms on a quiet machine; room for a loaded one
 }
@@ -159,7 +171,7 @@ void TestPlanResponsive::closingTheWindowStopsItsThumbnails()
     if (!TestFrames()) QSKIP("no pictures");
     const QString path = dir_.filePath("day.kelvaroplan");
     QString error;
-    QVERIFY2(plan::WriteFile(path, dayLongPlan(6), &error), qPrintable(error));
+    QVERIFY2(plan::WriteFile(path, dayInAllPlan(6), &error), qPrintable(error));
     Program prog;
     auto w = std::make_unique<PlanWindow>(prog.main, prog.clock, prog.driver, plan::PlayedPictures(prog.main.Anim));
     QVERIFY(w->OpenFile(path));
@@ -172,7 +184,7 @@ void TestPlanResponsive::closingTheWindowStopsItsThumbnails()
     t.start();
     w.reset();
     const qint64 ms = t.elapsed();
-    qInfo("plan window with 6 day-long thumbnails drawing closed in %lld ms", ms);
+    qInfo("plan window with 6 thumbnails of a day in all drawing closed in %lld ms", ms);
     QVERIFY2(ms < 500, qPrintable(QString::number(ms))); // 100 ms on a quiet machine; room for a loaded one
 }
 

@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 #include "ScriptRun.h"
 #include "ShoutingTranslator.h"
+#include "TestFiles.h"
 #include "app/Unit_Main.h"
 #include "driver/BoardDump.h"
 #include "window/BoardWindow.h"
@@ -78,16 +79,6 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
-}
-
-// A /proc/self/status figure in kB, or -1.
-long statusKb(const char* key)
-{
-    QFile f("/proc/self/status");
-    if (!f.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : f.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(qstrlen(key) + 1).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 QStringList dumps(const QString& out)
@@ -293,6 +284,8 @@ private Q_SLOTS:
     void driverTakesASavedBoardAsOnlyThat();
     void playCommand_data();
     void playCommand();
+    void pathsAreBareOrQuoted_data();
+    void pathsAreBareOrQuoted();
     void advanceIsBounded_data();
     void advanceIsBounded();
     void driverInputIsBounded_data();
@@ -572,6 +565,14 @@ void TestStory::hostileFilesAreRefused_data()
     QTest::newRow("bad button") << head + "open 5\ndown thumb 5 5\n# end\n" << "line 4: unknown mouse button";
     QTest::newRow("text after the end") << head + "open 5\n# end\nkey 32\n" << "line 5: nothing may follow";
     QTest::newRow("twice coat") << head + "coat green\ncoat white\nopen 5\n# end\n" << "line 4: coat is given twice";
+    const QString nul(QChar(0));
+    QTest::newRow("a NUL inside a number") << head + "open 5\nadvance 5" + nul + "999\n# end\n"
+                                          << "line 4: \"5\\u{0}999\" is not a number";
+    QTest::newRow("a NUL after a key") << head + "open 5\nkey 32" + nul + "\n# end\n" << "line 4: \"32\\u{0}\" is not a number";
+    QTest::newRow("a NUL in a member count") << head + "members my 2" + nul + "0 0\nopen 5\n# end\n"
+                                            << "line 3: \"2\\u{0}0\" is not a number";
+    QTest::newRow("a NUL in a character number") << head + "team my \"\\u{4" + nul + "1}\"\nopen 5\n# end\n"
+                                                << "line 3: \\u{...} is not a character number";
 }
 
 void TestStory::hostileFilesAreRefused()
@@ -884,6 +885,42 @@ void TestStory::playCommand()
     QCOMPARE(dumps(r.out), QStringList{QString::fromUtf8(DumpJson(b, b.StoryTime()))});
 }
 
+// Every path command takes a path as it stands (blanks and all) or quoted, and a relative
+// path from the folder the driver runs in.
+void TestStory::pathsAreBareOrQuoted_data()
+{
+    QTest::addColumn<QString>("path"); // as the script writes it; DIR stands for a folder of its own
+    QTest::addColumn<QString>("file"); // the file meant, in DIR
+    QTest::newRow("bare") << "DIR/board.kelvaro" << "board.kelvaro";
+    QTest::newRow("quoted") << "\"DIR/board.kelvaro\"" << "board.kelvaro";
+    QTest::newRow("with blanks, bare") << "DIR/a board  here.kelvaro" << "a board  here.kelvaro";
+    QTest::newRow("with blanks, quoted") << "\"DIR/a board  here.kelvaro\"" << "a board  here.kelvaro";
+    QTest::newRow("quoted, with a quote in it") << "\"DIR/say \\\"hi\\\".kelvaro\"" << "say \"hi\".kelvaro";
+    QTest::newRow("relative") << "board.kelvaro" << "board.kelvaro";
+    QTest::newRow("relative, quoted with blanks") << "\"./a board  here.kelvaro\"" << "a board  here.kelvaro";
+}
+
+void TestStory::pathsAreBareOrQuoted()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, file);
+    QTemporaryDir dir;
+    path.replace("DIR", dir.path());
+    const QString here = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    // story writes there, play reads it back, clip and savepicture write beside it.
+    const QString picture = QString(path).replace(".kelvaro", ".bmp"), video = QString(path).replace(".kelvaro", ".gif");
+    const RunResult written = run("nosettings\nopen 5\nadvance 300\nkey 69\nadvance 200\nstory " + path + "\nsavepicture bmp " +
+                                  picture + "\nclip gif " + video + " 10\nadvance 200\nclip end\n");
+    const RunResult played = run("play " + path + "\ndump\n");
+    QDir::setCurrent(here);
+    QVERIFY2(written.exit == 0 && !written.out.contains("MessageBox"), qPrintable(written.err + written.out));
+    QVERIFY2(played.exit == 0, qPrintable(played.err));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+             QStringList({QString(file).replace(".kelvaro", ".bmp"), QString(file).replace(".kelvaro", ".gif"), file}));
+    QCOMPARE(dumps(played.out).size(), 1);
+}
+
 // `advance` is held to a day of board time in all, with a clear error; never an overflow,
 // never a silent skip, never a run for ever.
 void TestStory::advanceIsBounded_data()
@@ -903,6 +940,10 @@ void TestStory::advanceIsBounded_data()
     QTest::newRow("a day after an advance") << "nosettings\nopen 5\nadvance 1000\nadvance 86400000\ndump\n"
                                             << "line 4: advance 86400000 " + past;
     QTest::newRow("before the board opens") << "nosettings\nadvance 86399000\nopen 5\nadvance 1001\n" << "line 4: advance 1001 " + past;
+    QTest::newRow("a NUL inside the number") << "nosettings\nopen 5\nadvance 5" + QString(QChar(0)) + "999\ndump\n"
+                                            << "line 3: \"5\\u{0}999\" is not a number";
+    QTest::newRow("a NUL after the number") << "nosettings\nopen 5\nadvance 5" + QString(QChar(0)) + "\ndump\n"
+                                           << "line 3: \"5\\u{0}\" is not a number";
 }
 
 void TestStory::advanceIsBounded()
@@ -1061,11 +1102,8 @@ void TestStory::readingTakesAtMostThreeTimesItsSize()
         f.write("# end\n");
     }
     const qint64 size = QFileInfo(path).size();
-    QFile clear("/proc/self/clear_refs");
-    if (!clear.open(QIODevice::WriteOnly)) QSKIP("this system cannot reset the peak memory figure (/proc/self/clear_refs)");
-    const long before = statusKb("VmRSS");
-    QVERIFY(clear.write("5") == 1);
-    clear.close();
+    const PeakMemory memory;
+    if (!memory.ok()) QSKIP("this system cannot reset the peak memory figure (/proc/self/clear_refs)");
     story::Story st;
     QString error;
     {
@@ -1073,11 +1111,11 @@ void TestStory::readingTakesAtMostThreeTimesItsSize()
         QVERIFY2(story::ReadFile(path, bytes, &error), qPrintable(error));
         QVERIFY2(story::Parse(QByteArrayView(bytes), st, &error), qPrintable(error));
     }
-    const long peak = statusKb("VmHWM");
+    const double peak = memory.Bytes();
     QVERIFY(st.Events().size() > 500000);
-    const double ratio = double(peak - before) * 1024.0 / double(size);
+    const double ratio = peak / double(size);
     qInfo("a %.0f MB board read with a peak of %.0f MB more: %.2f times its size", size / 1048576.0,
-          (peak - before) / 1024.0, ratio);
+          peak / 1048576.0, ratio);
     QVERIFY2(ratio <= 3.0, qPrintable(QString::number(ratio)));
 }
 

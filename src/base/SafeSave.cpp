@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <linux/magic.h>
+#include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -50,7 +52,12 @@ QString RefusalReason(const QString& path)
     // stat() follows symbolic links, as the write will; a dangling link is a new file.
     struct stat st;
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return errno == ENOENT ? QString() : ReasonOf(errno);
-    if (S_ISREG(st.st_mode)) return QString();
+    // The system's own files (/proc, /sys) say they are regular files; they are no file on
+    // a disk, and writing one is never saving.
+    struct statfs fs;
+    const bool systemFile = ::statfs(QFile::encodeName(path).constData(), &fs) == 0 &&
+                            (fs.f_type == PROC_SUPER_MAGIC || fs.f_type == SYSFS_MAGIC || fs.f_type == DEBUGFS_MAGIC);
+    if (S_ISREG(st.st_mode) && !systemFile) return QString();
     if (S_ISDIR(st.st_mode)) return SafeSaveTr::tr("it is a folder, not a regular file");
     return SafeSaveTr::tr("\"%1\" is not a regular file").arg(QFileInfo(path).fileName());
 }
@@ -104,6 +111,22 @@ private:
     int failure_ = 0;
 };
 
+namespace {
+
+// Why neither the file nor a new file beside it can be opened for writing, in the
+// program's words (Qt's would say "Existing file ... is not writable").
+QString openFailure(const QString& path)
+{
+    const QFileInfo target(path);
+    const QByteArray file = QFile::encodeName(path), folder = QFile::encodeName(target.absolutePath());
+    if (target.exists() && ::access(file.constData(), W_OK) != 0)
+        return errno == EACCES || errno == EPERM ? SafeSaveTr::tr("\"%1\" is read-only").arg(target.fileName()) : ReasonOf(errno);
+    if (::access(folder.constData(), W_OK) != 0) return ReasonOf(errno);
+    return SafeSaveTr::tr("no file can be made in its folder");
+}
+
+} // namespace
+
 SafeSave::SafeSave(QString path) : path_(std::move(path)) {}
 
 SafeSave::~SafeSave()
@@ -136,10 +159,10 @@ bool SafeSave::open(QString* error)
     }
     // The temporary file may not be made beside the target: write the target itself
     // where that is allowed.
-    const QString why = file_->errorString();
     file_.reset();
     const QFileInfo target(path_);
     const QByteArray folder = QFile::encodeName(target.absolutePath());
+    const QString why = openFailure(path_);
     if (!target.exists() || ::access(folder.constData(), W_OK) == 0) return fail(why);
     if (::access(QFile::encodeName(path_).constData(), W_OK) != 0) return fail(ReasonOf(errno));
     scratch_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kelvaro-save-XXXXXX"));
@@ -171,8 +194,10 @@ bool SafeSave::commit(QString* error)
         return false;
     }
     if (inPlace_) return commitInPlace(error);
+    errno = 0;
     const bool ok = file_->commit();
-    const QString reason = file_->errorString();
+    const int e = errno;
+    const QString reason = e ? ReasonOf(e) : file_->errorString();
     sink_.reset();
     file_.reset();
     if (!ok && error) *error = CannotWriteMessage(path_, reason);
@@ -264,6 +289,13 @@ void SafeSave::cancel()
         file_->commit();  // with writing cancelled this removes the temporary file
     }
     file_.reset();
+}
+
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat x, y;
+    return ::stat(QFile::encodeName(a).constData(), &x) == 0 && ::stat(QFile::encodeName(b).constData(), &y) == 0 &&
+           x.st_dev == y.st_dev && x.st_ino == y.st_ino;
 }
 
 bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error)

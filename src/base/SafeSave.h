@@ -71,6 +71,10 @@ QString RefusalReason(const QString& path);
 // A system error (errno) in the words of the program's messages: "the disk is full".
 QString ReasonOf(int errorNumber);
 
+// Whether `a` and `b` are one existing file, by any path or link: a file made from
+// another is never written over it.
+bool SameFile(const QString& a, const QString& b);
+
 // Writes `bytes` as the whole of the file at `path` through SafeSave.
 bool SaveBytes(const QString& path, const QByteArray& bytes, QString* error);
 

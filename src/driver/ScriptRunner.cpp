@@ -22,6 +22,7 @@
 #include <QPoint>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -83,8 +84,29 @@ QPoint point(const QStringList& w, int i)
     return QPoint(int(x), int(y));
 }
 
-// What follows the command's word (and the blanks after it) on the line.
-QString rest(const QString& line, const QString& cmd) { return line.mid(cmd.size()).trimmed(); }
+// A path as a script gives it: the text as it stands (blanks and all), or one quoted
+// string, read as a quoted name is (`"x y.kelvaro"`). Relative, it is taken from the
+// folder the driver runs in.
+QString pathOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (!t.startsWith(QLatin1Char('"'))) return t;
+    QStringList words;
+    QString why;
+    if (!story::Tokenize(t, words, &why)) throw ScriptFailure{why};
+    if (words.size() != 1) throw ScriptFailure{"a quoted path is followed by nothing"};
+    return words.at(0);
+}
+
+// The path that follows the command's word (and the blanks after it) on the line.
+QString rest(const QString& line, const QString& cmd) { return pathOf(line.mid(cmd.size())); }
+
+// A script's row number: digits only.
+int rowNumber(const QString& w, bool* ok)
+{
+    *ok = !w.isEmpty() && w.size() < 9 && std::all_of(w.begin(), w.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    return *ok ? w.toInt() : -1;
+}
 
 } // namespace
 
@@ -98,7 +120,9 @@ struct ScriptRunner::Impl {
             throw ScriptFailure{"the pictures cannot be loaded: " + why};
         return frames;
     }
-    QString settingsPath;
+    // The settings file the first open reads; none yet: the program's own, looked up only
+    // then (installed, the lookup makes the user's copy, which nothing else needs).
+    std::optional<QString> settingsPath;
     MainState main;
     ScriptReporter reporter;
     ScriptHost host;
@@ -313,10 +337,14 @@ QString ScriptRunner::DefaultSettingsPath()
     return places::SettingsFile();
 }
 
-ScriptRunner::ScriptRunner(QString defaultSettings) : d(new Impl)
+ScriptRunner::ScriptRunner() : d(new Impl)
+{
+    d->main.Report = &d->reporter;
+}
+
+ScriptRunner::ScriptRunner(QString defaultSettings) : ScriptRunner()
 {
     d->settingsPath = std::move(defaultSettings);
-    d->main.Report = &d->reporter;
 }
 
 ScriptRunner::~ScriptRunner()
@@ -391,7 +419,8 @@ void ScriptRunner::Impl::firstOpen()
         main.EneLblFlg = 1;
         main.CoatGreen = true;
     } else {
-        menuShown = MainMenuShow(main, settingsPath);
+        if (!settingsPath) settingsPath = places::SettingsFile();
+        menuShown = MainMenuShow(main, *settingsPath);
     }
     // The program ends before its menu is usable.
     if (!menuShown || reporter.ending) return;
@@ -451,7 +480,7 @@ void ScriptRunner::Impl::memberCommand(const Line& l)
 {
     const QStringList& q = l.words;
     bool ok = false;
-    const int row = q.size() == 3 ? q.at(1).toInt(&ok) : -1;
+    const int row = q.size() == 3 ? rowNumber(q.at(1), &ok) : -1;
     if (!ok || row < 0 || row >= TFrm_Member::RowCount) throw ScriptFailure{"member takes a row (0 to 40) and a name"};
     if (!started || noSettings) throw ScriptFailure{"member needs the settings file read by a first open"};
     QStringList own = MemberRows(main.TeamName, main.MemberNames, main.MemCount);
@@ -498,7 +527,7 @@ void ScriptRunner::Impl::savepictureCommand(const Line& l)
     TFrm_Kelvaro& b = needBoard();
     host.answerTag = w.at(1) == "bmp" ? 1 : 2;
     const int at = l.text.indexOf(w.at(1), l.cmd.size()) + w.at(1).size();
-    host.answerPath = l.text.mid(at).trimmed();
+    host.answerPath = pathOf(l.text.mid(at));
     b.Replaying = false;
     b.SavePicture();
     b.Replaying = true;
@@ -534,6 +563,7 @@ void ScriptRunner::Impl::clipCommand(const Line& l)
     QString path = l.text.mid(l.text.indexOf(w.at(1), l.cmd.size()) + w.at(1).size()).trimmed();
     for (int i = fpsAt; i < w.size(); ++i) path = path.left(path.lastIndexOf(QRegularExpression("\\s"))).trimmed();
     if (path.isEmpty()) throw ScriptFailure{"clip takes a path"};
+    path = pathOf(path);
     if (clipRunning()) throw ScriptFailure{"a clip is being taken already (clip end first)"};
     TFrm_Kelvaro& b = needBoard();
     QString error;
@@ -563,6 +593,8 @@ void ScriptRunner::Impl::handoutCommand(const Line& l)
 {
     const QStringList& q = l.words;
     if (q.size() != 3) throw ScriptFailure{"handout takes a plan and a PDF path (quote a path with blanks)"};
+    if (SameFile(q.at(1), q.at(2)))
+        throw ScriptFailure{QStringLiteral("the PDF \"%1\" is the plan itself: its handout would replace it").arg(q.at(2))};
     plan::Plan p;
     QString why;
     if (!plan::ReadFile(q.at(1), p, &why)) {

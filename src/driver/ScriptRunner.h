@@ -15,6 +15,10 @@ public:
     static constexpr int ScriptError = 2;
     static constexpr int ProgramEnded = 3;
 
+    // The program's own settings file (DefaultSettingsPath) is read at the first `open`
+    // unless the script names another; it is looked up only then: a saved board or a
+    // handout never looks for one.
+    ScriptRunner();
     // `defaultSettings` is the settings file read at the first `open` unless the
     // script names another.
     explicit ScriptRunner(QString defaultSettings);

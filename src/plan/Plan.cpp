@@ -4,7 +4,6 @@
 #include "story/StoryText.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -31,11 +30,11 @@ long long number(const QString& w, long long lo, long long hi, const char* what)
     return story::LineNumber(w, lo, hi, what);
 }
 
-const QString& textOf(const QStringList& w)
+const QString& textOf(const QStringList& w, qsizetype longest = kMaxTextLength)
 {
     ExpectWords(w, 1);
-    if (w.at(1).size() > kMaxTextLength)
-        throw Failure{PlanTr::tr("%1 is longer than %2 characters").arg(w.at(0)).arg(kMaxTextLength)};
+    if (w.at(1).size() > longest)
+        throw Failure{PlanTr::tr("%1 is longer than %2 characters").arg(w.at(0)).arg(longest)};
     return w.at(1);
 }
 
@@ -92,21 +91,29 @@ bool BoardOf(const QString& storyText, QString& board, QString* error, std::int6
 
 namespace {
 
-// Reads a plan line by line; a wrong line throws its Failure, `lineNo` naming it.
+
+// Reads a plan line by line from its UTF-8 text, which it never copies whole: an entry's
+// board is read where it lies. A wrong line throws its Failure, `lineNo` naming it.
 class Reader {
 public:
-    Reader(Plan& plan, std::vector<std::int64_t>* lengths) : plan_(plan), lengths_(lengths) {}
-    void Read(const QStringList& lines);
+    Reader(Plan& plan, std::vector<std::int64_t>* lengths, QByteArrayView text)
+        : plan_(plan), lengths_(lengths), text_(text)
+    {
+    }
+    void Read();
     int lineNo = 1;
 
 private:
+    bool next(QByteArrayView& line);
     void finishEntry();
-    void boardLine(const QString& raw);
+    void boardLine(QByteArrayView raw);
     bool headLine(const QStringList& w);
     void entryLine(const QStringList& w);
 
     Plan& plan_;
     std::vector<std::int64_t>* lengths_;
+    QByteArrayView text_;
+    qsizetype at_ = 0, lineStart_ = 0;
     bool seenHead_[4] = {};
     // The entry being read: which of its lines came, where its board and moment are.
     struct Reading {
@@ -114,34 +121,53 @@ private:
         bool minutes = false, points = false, moment = false, present = false;
         int momentLine = 0;
         int presentLine = 0;
-        int boardLine = 0;      // the first line of its board
+        int boardLine = 0;      // the first line of its board, 0 before it
         bool boardDone = false; // a line that is not the board's came after it
-        QStringList board;
+        qsizetype boardStart = 0, boardEnd = 0; // where its board's lines lie in the text
     } cur_;
     bool ended_ = false;
+    // The story time of the boards read so far.
+    std::int64_t total_ = 0;
 };
 
-void Reader::Read(const QStringList& lines)
+// The next line, without its line feed.
+bool Reader::next(QByteArrayView& line)
 {
-    if (!lines.at(0).startsWith(QLatin1String(kHeader)))
+    if (at_ > text_.size()) return false;
+    qsizetype end = text_.indexOf('\n', at_);
+    if (end < 0) end = text_.size();
+    lineStart_ = at_;
+    line = text_.sliced(at_, end - at_);
+    at_ = end + 1;
+    return true;
+}
+
+void Reader::Read()
+{
+    QByteArrayView raw;
+    next(raw);
+    const QString first = QString::fromUtf8(raw);
+    if (!first.startsWith(QLatin1String(kHeader)))
         throw Failure{PlanTr::tr("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
                           .arg(QLatin1String(kHeader))
                           .arg(kFormat)};
-    story::FormatOfHeader(lines.at(0).mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
-    for (lineNo = 2; lineNo <= lines.size(); ++lineNo) {
-        QString raw = lines.at(lineNo - 1);
-        if (raw.endsWith(QLatin1Char('\r'))) raw.chop(1);
-        if (ended_) {
-            if (!raw.trimmed().isEmpty())
-                throw Failure{PlanTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
-            continue;
-        }
-        if (raw.startsWith(QLatin1Char('|'))) {
+    story::FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
+    int lastFilled = 1;
+    for (lineNo = 2; next(raw); ++lineNo) {
+        if (raw.endsWith('\r')) raw.chop(1);
+        if (raw.startsWith('|')) {
+            lastFilled = lineNo;
+            if (ended_) throw Failure{PlanTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
             boardLine(raw);
             continue;
         }
-        if (!cur_.board.isEmpty()) cur_.boardDone = true;
-        const QString line = raw.trimmed();
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (!line.isEmpty()) lastFilled = lineNo;
+        if (ended_) {
+            if (!line.isEmpty()) throw Failure{PlanTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+            continue;
+        }
+        if (cur_.boardLine) cur_.boardDone = true;
         if (line == QLatin1String(kTrailer)) {
             finishEntry();
             ended_ = true;
@@ -154,63 +180,70 @@ void Reader::Read(const QStringList& lines)
         if (!headLine(w)) entryLine(w);
     }
     // The last line with something on it.
-    lineNo = int(lines.size());
-    while (lineNo > 1 && lines.at(lineNo - 1).trimmed().isEmpty()) --lineNo;
+    lineNo = lastFilled;
     if (!ended_)
         throw Failure{PlanTr::tr("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
 }
 
-// Checks the entry just read: it has a board, the board is a saved board, and its
-// moment lies within the board's story.
+// Checks the entry just read: it has a board, the board is a saved board, its moment
+// lies within the board's story, and the plan's boards together play at most a day.
 void Reader::finishEntry()
 {
     if (plan_.Entries.empty()) return;
     Entry& e = plan_.Entries.back();
     const int number = int(plan_.Entries.size());
-    if (cur_.board.isEmpty()) {
+    if (!cur_.boardLine) {
         lineNo = cur_.line;
         throw Failure{PlanTr::tr("entry %1 has no board (its lines begin with \"%2\")")
                           .arg(number)
                           .arg(QLatin1String(kBoardMark))};
     }
-    e.Board = cur_.board.join(QLatin1Char('\n')) + QLatin1Char('\n');
-    story::Story s;
-    QString why;
-    if (!story::Parse(e.Board, s, &why)) {
-        static const QRegularExpression at(QStringLiteral("^line (\\d+): "));
-        const QRegularExpressionMatch m = at.match(why);
-        lineNo = cur_.boardLine + (m.hasMatch() ? m.captured(1).toInt() - 1 : 0);
-        throw Failure{PlanTr::tr("the board of entry %1: %2").arg(number).arg(why.mid(m.capturedLength()))};
-    }
     // Kept in the board's own form, as a board added to a plan is: what was read is
     // what is written back, whatever blanks and comments the file had.
-    e.Board = s.Text(s.End);
-    if (e.Moment != kAtEnd && e.Moment > s.End) {
+    std::int64_t end = 0, firstInput = 0;
+    int wrong = 0;
+    QString why;
+    if (!story::ParseMarked(text_.sliced(cur_.boardStart, cur_.boardEnd - cur_.boardStart), e.Board, end, wrong, why,
+                            &firstInput)) {
+        lineNo = cur_.boardLine + wrong - 1;
+        throw Failure{PlanTr::tr("the board of entry %1: %2").arg(number).arg(why)};
+    }
+    if (e.Moment != kAtEnd && e.Moment > end) {
         lineNo = cur_.momentLine;
         throw Failure{PlanTr::tr("the moment %1 ms is after the end of the board's story (%2 ms)")
                           .arg(e.Moment)
-                          .arg(s.End)};
+                          .arg(end)};
     }
     const Stretch& p = e.Present;
-    if ((p.In != kFirstInput && p.In > s.End) || (p.Out != kAtEnd && p.Out > s.End)) {
+    if ((p.In != kFirstInput && p.In > end) || (p.Out != kAtEnd && p.Out > end)) {
         lineNo = cur_.presentLine;
-        throw Failure{PlanTr::tr("the stretch to present goes past the end of the board's story (%1 ms)").arg(s.End)};
+        throw Failure{PlanTr::tr("the stretch to present goes past the end of the board's story (%1 ms)").arg(end)};
     }
-    if (p.InOf(FirstInputOf(s), s.End) > p.OutOf(s.End)) {
+    if (p.InOf(firstInput, end) > p.OutOf(end)) {
         lineNo = cur_.presentLine;
         throw Failure{PlanTr::tr("the stretch to present ends before it starts")};
     }
-    if (lengths_) lengths_->push_back(s.End);
+    total_ += end;
+    if (total_ > kMaxPlanMs) {
+        lineNo = cur_.line;
+        throw Failure{PlanTr::tr("the boards of the plan play longer than a day in all (%1 ms up to entry %2)")
+                          .arg(total_)
+                          .arg(number)};
+    }
+    if (lengths_) lengths_->push_back(end);
 }
 
-void Reader::boardLine(const QString& raw)
+void Reader::boardLine(QByteArrayView raw)
 {
     if (plan_.Entries.empty()) throw Failure{PlanTr::tr("a board's line before the first entry")};
     if (cur_.boardDone) throw Failure{PlanTr::tr("entry %1 has a second board").arg(plan_.Entries.size())};
-    if (raw.size() > 1 && !raw.startsWith(QLatin1String(kBoardMark)))
+    if (raw.size() > 1 && !raw.startsWith(kBoardMark))
         throw Failure{PlanTr::tr("a board's line begins with \"%1\"").arg(QLatin1String(kBoardMark))};
-    if (cur_.board.isEmpty()) cur_.boardLine = lineNo;
-    cur_.board << raw.mid(2);
+    if (!cur_.boardLine) {
+        cur_.boardLine = lineNo;
+        cur_.boardStart = lineStart_;
+    }
+    cur_.boardEnd = lineStart_ + raw.size();
 }
 
 // A line of the plan's head; false when it is none.
@@ -251,7 +284,7 @@ void Reader::entryLine(const QStringList& w)
     Entry& e = plan_.Entries.back();
     auto once = [&](bool& seen) {
         if (seen) throw Failure{PlanTr::tr("%1 is given twice in entry %2").arg(cmd).arg(plan_.Entries.size())};
-        if (cur_.boardDone || !cur_.board.isEmpty())
+        if (cur_.boardDone || cur_.boardLine)
             throw Failure{PlanTr::tr("%1 belongs before the entry's board").arg(cmd)};
         seen = true;
     };
@@ -261,7 +294,7 @@ void Reader::entryLine(const QStringList& w)
         e.Minutes = int(number(w.at(1), 0, kMaxMinutes, QT_TRANSLATE_NOOP("kel::story::Story", "minutes")));
     } else if (cmd == QLatin1String("points")) {
         once(cur_.points);
-        e.Points = textOf(w);
+        e.Points = textOf(w, kMaxPointsLength);
     } else if (cmd == QLatin1String("moment")) {
         once(cur_.moment);
         ExpectWords(w, 1);
@@ -281,15 +314,15 @@ void Reader::entryLine(const QStringList& w)
 
 } // namespace
 
-bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
+bool Parse(QByteArrayView text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
 {
     plan = Plan();
     if (lengths) lengths->clear();
     // An editor's byte-order mark is no part of the text.
-    const QStringList lines = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).split(QLatin1Char('\n'));
-    Reader reader(plan, lengths);
+    if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
+    Reader reader(plan, lengths, text);
     try {
-        reader.Read(lines);
+        reader.Read();
         return true;
     } catch (const Failure& f) {
         plan = Plan();
@@ -297,6 +330,12 @@ bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int
         if (error) *error = QStringLiteral("line %1: %2").arg(reader.lineNo).arg(f.what);
         return false;
     }
+}
+
+bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths)
+{
+    const QByteArray utf8 = (text.startsWith(QChar(0xfeff)) ? text.mid(1) : text).toUtf8();
+    return Parse(QByteArrayView(utf8), plan, error, lengths);
 }
 
 } // namespace kel::plan

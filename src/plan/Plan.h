@@ -4,6 +4,7 @@
 // with a title, its minutes, coaching points and the moment its picture shows. On disk
 // it is plain UTF-8 text in the saved board's quoted-line style; reading one checks it
 // line by line, as outside input.
+#include <QByteArrayView>
 #include <QString>
 
 #include <algorithm>
@@ -47,8 +48,13 @@ struct Stretch {
 
 // What the reader takes: more is a damaged or hostile file.
 inline constexpr int kMaxEntries = 500;
+// A plan's boards play at most a day in all (as long as one saved board may be): longer,
+// its handout and pictures would keep the program busy for an hour.
+inline constexpr std::int64_t kMaxPlanMs = 24LL * 3600 * 1000;
 inline constexpr int kMaxMinutes = 1440;
 inline constexpr qsizetype kMaxTextLength = 1000000;
+// An entry's coaching points: what a handout's page can print.
+inline constexpr qsizetype kMaxPointsLength = 20000;
 
 struct Entry {
     QString Title;
@@ -89,7 +95,11 @@ std::int64_t FirstInputOf(const story::Story& story);
 // Reads a plan. On failure returns false and says which line is wrong and why ("line
 // 12: ..."); `plan` is then empty. `lengths`, when given, gets each entry's story length
 // (ms), learnt while its board is read.
+// A plan's boards play at most a day (story::kMaxStoryMs) in all.
 bool Parse(const QString& text, Plan& plan, QString* error, std::vector<std::int64_t>* lengths = nullptr);
+// The same from the file's UTF-8 bytes, holding no copy of the text: at most three times
+// the file's size in memory, the plan read included.
+bool Parse(QByteArrayView utf8, Plan& plan, QString* error, std::vector<std::int64_t>* lengths = nullptr);
 
 // A saved board's text as a plan keeps it: read (false with "line N: ..." when it is
 // no saved board) and written back in the board's own canonical form; `length`, when

@@ -249,8 +249,10 @@ void PlanDocument::SetMinutes(int entry, int minutes)
     stack_.push(new SetEntryValue<int>(*this, entry, &Entry::Minutes, kMinutes, tr("Edit minutes"), minutes));
 }
 
-void PlanDocument::SetPoints(int entry, const QString& points)
+void PlanDocument::SetPoints(int entry, const QString& typed)
 {
+    // Held to what the reader takes: a plan saved with more could not be opened again.
+    const QString points = typed.left(kMaxPointsLength);
     if (plan_.Entries.at(size_t(entry)).Points == points) return;
     stack_.push(
         new SetEntryValue<QString>(*this, entry, &Entry::Points, kPoints, tr("Edit coaching points"), points));

@@ -28,9 +28,10 @@ bool ReadFile(const QString& path, Plan& plan, QString* error, std::vector<std::
 {
     plan = Plan();
     if (lengths) lengths->clear();
-    QString text;
-    if (!story::ReadTextFile(path, text, kMaxFileBytes, PlanFileTr::tr("a session plan"), error)) return false;
-    return Parse(text, plan, error, lengths);
+    // Read from the file's bytes: a text copy of a large plan would double what it takes.
+    QByteArray utf8;
+    if (!story::ReadTextFile(path, utf8, kMaxFileBytes, PlanFileTr::tr("a session plan"), error)) return false;
+    return Parse(QByteArrayView(utf8), plan, error, lengths);
 }
 
 bool WriteFile(const QString& path, const Plan& plan, QString* error)

@@ -5,6 +5,7 @@
 #include "base/KeyHelp.h"
 #include "base/MainState.h"
 #include "window/BoardWindow.h"
+#include "base/SafeSave.h"
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanReading.h"
@@ -602,6 +603,16 @@ bool PlanWindow::AddBoard(const QString& storyText, const QString& title)
         QMessageBox::warning(this, tr("Session plan"), tr("A plan holds at most %1 entries.").arg(plan::kMaxEntries));
         return false;
     }
+    // A plan the reader would refuse is never made: it could be saved but not opened again.
+    std::int64_t total = length;
+    for (int i = 0; i < doc_.Count(); ++i) total += doc_.Length(i);
+    if (total > plan::kMaxPlanMs) {
+        QMessageBox::warning(this, tr("Session plan"),
+                             tr("The boards of a plan play at most a day in all; with this one they would play "
+                                "%1 hours.")
+                                 .arg(double(total) / 3600000.0, 0, 'f', 1));
+        return false;
+    }
     e.Title = title;
     doc_.Add(e, length);
     return true;
@@ -682,6 +693,11 @@ bool PlanWindow::ExportHandout(const QString& given)
         path = AskSaveDocumentName(this, main_.LastFolder(), base + QStringLiteral(".pdf"),
                                    tr("PDF files (*.pdf);;All files (*)"));
         if (path.isEmpty()) return false;
+    }
+    // The plan's own file chosen as its handout would be lost under it.
+    if (!doc_.Path().isEmpty() && SameFile(path, doc_.Path())) {
+        QMessageBox::warning(this, tr("Handout"), CannotWriteMessage(path, tr("it is the plan itself")));
+        return false;
     }
     const plan::Plan copy = doc_.Current();
     const QPageSize size = plan::HandoutPageSize(QLocale());

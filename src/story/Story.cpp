@@ -86,6 +86,20 @@ QString quotedList(const QStringList& names)
     return s;
 }
 
+// Writes a story's text as it goes: the opening, then each input after the advance to
+// its time, then the advance to the end and the last line.
+class TextWriter {
+public:
+    explicit TextWriter(QString& s) : s_(s) {}
+    void Head(const Opening& o);
+    void Input(const Event& e);
+    void End(std::int64_t end);
+
+private:
+    QString& s_;
+    std::int64_t t_ = 0;
+};
+
 } // namespace
 
 QString ProgramVersion()
@@ -154,33 +168,45 @@ std::int64_t Story::LastEnter() const
     return -1;
 }
 
+void TextWriter::Head(const Opening& o)
+{
+    s_ += QLatin1String(kHeader) + QString::number(kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
+    s_ += QStringLiteral("nosettings\n");
+    s_ += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
+    s_ += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
+    s_ += QStringLiteral("system %1 %2\n").arg(o.MySystemFlg).arg(o.EneSystemFlg);
+    s_ += QStringLiteral("team my ") + Quote(o.TeamName) + QLatin1Char('\n');
+    s_ += QStringLiteral("team enemy ") + Quote(o.EneTeamName) + QLatin1Char('\n');
+    s_ += QStringLiteral("members my %1 %2").arg(o.MemCount).arg(o.MemberListCount) + quotedList(o.Members) + QLatin1Char('\n');
+    s_ += QStringLiteral("members enemy %1 %2").arg(o.EneCount).arg(o.EnemyListCount) + quotedList(o.Enemies) + QLatin1Char('\n');
+    s_ += QStringLiteral("seed %1\n").arg(o.Seed);
+    s_ += QStringLiteral("open %1\n").arg(o.Mode);
+}
+
+void TextWriter::Input(const Event& e)
+{
+    if (e.t > t_) {
+        s_ += QStringLiteral("advance %1\n").arg(e.t - t_);
+        t_ = e.t;
+    }
+    AppendInputLine(s_, e);
+    s_ += QLatin1Char('\n');
+}
+
+void TextWriter::End(std::int64_t end)
+{
+    if (end > t_) s_ += QStringLiteral("advance %1\n").arg(end - t_);
+    s_ += QLatin1String(kTrailer) + QLatin1Char('\n');
+}
+
 QString Story::Text(std::int64_t end) const
 {
-    const Opening& o = Open;
     QString s;
     s.reserve(int(256 + events_.size() * 16));
-    s += QLatin1String(kHeader) + QString::number(kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
-    s += QStringLiteral("nosettings\n");
-    s += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
-    s += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
-    s += QStringLiteral("system %1 %2\n").arg(o.MySystemFlg).arg(o.EneSystemFlg);
-    s += QStringLiteral("team my ") + Quote(o.TeamName) + QLatin1Char('\n');
-    s += QStringLiteral("team enemy ") + Quote(o.EneTeamName) + QLatin1Char('\n');
-    s += QStringLiteral("members my %1 %2").arg(o.MemCount).arg(o.MemberListCount) + quotedList(o.Members) + QLatin1Char('\n');
-    s += QStringLiteral("members enemy %1 %2").arg(o.EneCount).arg(o.EnemyListCount) + quotedList(o.Enemies) + QLatin1Char('\n');
-    s += QStringLiteral("seed %1\n").arg(o.Seed);
-    s += QStringLiteral("open %1\n").arg(o.Mode);
-    std::int64_t t = 0;
-    for (const Event& e : events_) {
-        if (e.t > t) {
-            s += QStringLiteral("advance %1\n").arg(e.t - t);
-            t = e.t;
-        }
-        AppendInputLine(s, e);
-        s += QLatin1Char('\n');
-    }
-    if (end > t) s += QStringLiteral("advance %1\n").arg(end - t);
-    s += QLatin1String(kTrailer) + QLatin1Char('\n');
+    TextWriter w(s);
+    w.Head(Open);
+    for (const Event& e : events_) w.Input(e);
+    w.End(end);
     return s;
 }
 
@@ -237,25 +263,30 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
     return line;
 }
 
-bool Parse(const QString& text, Story& story, QString* error)
-{
-    const QByteArray utf8 = text.toUtf8();
-    return Parse(QByteArrayView(utf8), story, error);
-}
-
 namespace {
 
 // The lines of a text, one at a time: a saved board is read without a second copy of
-// it in memory.
+// it in memory. Marked, each line begins with the mark a plan puts before its board's
+// lines ("| ", or "|" alone on an empty line), which is no part of the line.
 class Lines {
 public:
-    explicit Lines(QByteArrayView text) : text_(text) {}
-    bool next(QString& line)
+    virtual ~Lines() = default;
+    virtual bool next(QString& line) = 0;
+};
+
+class ByteLines : public Lines {
+public:
+    explicit ByteLines(QByteArrayView text, bool marked = false) : text_(text), marked_(marked) {}
+    bool next(QString& line) override
     {
         if (at_ > text_.size()) return false;
         qsizetype end = text_.indexOf('\n', at_);
         if (end < 0) end = text_.size();
-        line = QString::fromUtf8(text_.sliced(at_, end - at_));
+        QByteArrayView piece = text_.sliced(at_, end - at_);
+        if (marked_ && piece.startsWith('|')) piece = piece.sliced(piece.startsWith("| ") ? 2 : 1);
+        // An editor's byte-order mark is no part of the text.
+        if (at_ == 0 && piece.startsWith("\xEF\xBB\xBF")) piece = piece.sliced(3);
+        line = QString::fromUtf8(piece);
         at_ = end + 1;
         return true;
     }
@@ -263,23 +294,155 @@ public:
 private:
     QByteArrayView text_;
     qsizetype at_ = 0;
+    bool marked_;
+};
+
+// The same over a text already read.
+class TextLines : public Lines {
+public:
+    explicit TextLines(QStringView text) : text_(text) {}
+    bool next(QString& line) override
+    {
+        if (at_ > text_.size()) return false;
+        qsizetype end = text_.indexOf(QLatin1Char('\n'), at_);
+        if (end < 0) end = text_.size();
+        line = text_.sliced(at_, end - at_).toString();
+        at_ = end + 1;
+        return true;
+    }
+
+private:
+    QStringView text_;
+    qsizetype at_ = 0;
 };
 
 // How many lines may be inputs: those starting as an input's word does (the first
 // letters of kInputKinds), so the story's inputs are held in one block of the right size. At most one per 12 bytes: a file of
 // one-letter lines would otherwise reserve many times its size before its first error.
-qsizetype inputLinesIn(QByteArrayView text)
+char16_t unitOf(char c) { return static_cast<unsigned char>(c); }
+char16_t unitOf(QChar c) { return c.unicode(); }
+
+template <typename Text>
+qsizetype inputLinesIn(Text text)
 {
     qsizetype n = 0;
     bool lineStart = true;
-    for (const char c : text) {
+    for (const auto ch : text) {
+        const char16_t c = unitOf(ch);
         if (lineStart && c != ' ' && c != '\t') {
-            if (MayStartInput(c)) ++n;
+            if (c < 0x80 && MayStartInput(char(c))) ++n;
             lineStart = false;
         }
         if (c == '\n') lineStart = true;
     }
     return std::min(n, text.size() / 12);
+}
+
+// Where a reading puts what it reads: the opening once it is complete, then each input.
+struct Sink {
+    virtual ~Sink() = default;
+    virtual void Opened(const Opening&) {}
+    virtual void Input(const Event& e) = 0;
+};
+
+// The first line: a saved board's, of a format this reader knows.
+void readHeader(Lines& lines, Opening& open, int& lineNo)
+{
+    QString first;
+    lines.next(first);
+    lineNo = 1;
+    if (!first.startsWith(QLatin1String(kHeader)))
+        throw Failure{StoryTr::tr("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
+                          .arg(QLatin1String(kHeader))
+                          .arg(kFormat)};
+    FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kFormat, &open.Version);
+}
+
+// Reads a saved board's lines into `open` and `sink` and returns its length; a wrong line
+// throws its Failure, `lineNo` naming it.
+std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
+{
+    readHeader(lines, open, lineNo);
+    bool settingsNone = false, opened = false, ended = false;
+    OpeningGiven given{};
+    std::int64_t t = 0;
+    int lastFilled = 1;
+    QString raw;
+    for (lineNo = 2; lines.next(raw); ++lineNo) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty()) lastFilled = lineNo;
+        if (ended) {
+            if (!line.isEmpty()) throw Failure{StoryTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
+            continue;
+        }
+        if (line == QLatin1String(kTrailer)) {
+            if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
+            ended = true;
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+        QStringList w;
+        QString why;
+        if (!Tokenize(line, w, &why)) throw Failure{why};
+        const QString& cmd = w.at(0);
+        if (!opened) {
+            if (!settingsNone && cmd != QLatin1String("nosettings"))
+                throw Failure{StoryTr::tr("a saved board starts with \"nosettings\"")};
+            if (cmd == QLatin1String("nosettings")) {
+                expectWords(w, 0);
+                if (settingsNone) throw Failure{StoryTr::tr("nosettings is given twice")};
+                settingsNone = true;
+                continue;
+            }
+            const std::optional<OpeningLine> opening = ParseOpening(w, open, OpeningRules::SavedBoard, &given);
+            if (!opening)
+                throw Failure{StoryTr::tr("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
+            opened = *opening == OpeningLine::Open;
+            if (opened) sink.Opened(open);
+            continue;
+        }
+        if (cmd == QLatin1String("advance")) {
+            expectWords(w, 1);
+            t += number(w.at(1), 0, kMaxStoryMs, "advance");
+            if (t > kMaxStoryMs) throw Failure{StoryTr::tr("the story is longer than a day")};
+            continue;
+        }
+        const InputKind* kind = FindInputKind(cmd);
+        if (!kind) throw Failure{StoryTr::tr("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
+        Event e;
+        ReadInput(*kind, w, e);
+        e.t = t;
+        sink.Input(e);
+    }
+    // The last line with something on it.
+    lineNo = lastFilled;
+    if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
+    if (!ended)
+        throw Failure{StoryTr::tr("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
+    return t;
+}
+
+} // namespace
+
+namespace {
+
+// Reads a saved board into `story`; false with "line N: ..." in `error`.
+bool parseInto(Lines& lines, Story& story, QString* error)
+{
+    struct Keep : Sink {
+        Story& story;
+        explicit Keep(Story& s) : story(s) {}
+        void Input(const Event& e) override { story.Add(e); }
+    } keep(story);
+    int lineNo = 0;
+    try {
+        story.End = readBoard(lines, story.Open, keep, lineNo);
+        return true;
+    } catch (const Failure& f) {
+        story = Story();
+        if (error) *error = StoryTr::tr("line %1: %2").arg(lineNo).arg(f.what);
+        return false;
+    }
 }
 
 } // namespace
@@ -289,83 +452,57 @@ bool Parse(QByteArrayView text, Story& story, QString* error)
     story = Story();
     // An editor's byte-order mark is no part of the text.
     if (text.startsWith("\xEF\xBB\xBF")) text = text.sliced(3);
-    Lines lines(text);
-    QString first;
-    lines.next(first);
+    story.Reserve(inputLinesIn(text));
+    ByteLines lines(text);
+    return parseInto(lines, story, error);
+}
+
+bool Parse(const QString& text, Story& story, QString* error)
+{
+    story = Story();
+    // Read where it lies: a UTF-8 copy would add half the text again.
+    QStringView view(text);
+    if (view.startsWith(QChar(0xfeff))) view = view.sliced(1);
+    story.Reserve(inputLinesIn(view));
+    TextLines lines(view);
+    return parseInto(lines, story, error);
+}
+
+bool ParseMarked(QByteArrayView lines, QString& text, std::int64_t& end, int& errorLine, QString& why,
+                 std::int64_t* firstInput)
+{
+    // Room for what is read, at once: an input's line is no longer written than read (the
+    // opening may be, a little). Grown a piece at a time, the text would be copied on the
+    // way, two of it at once; what is not written is never touched and given back after.
+    text = QString();
+    text.reserve(lines.size() + 4096);
+    // Written as it is read: no input is kept.
+    struct Write : Sink {
+        TextWriter writer;
+        std::int64_t* first;
+        bool seen = false;
+        Write(QString& s, std::int64_t* f) : writer(s), first(f) {}
+        void Opened(const Opening& o) override { writer.Head(o); }
+        void Input(const Event& e) override
+        {
+            if (first && !seen) *first = e.t;
+            seen = true;
+            writer.Input(e);
+        }
+    } write(text, firstInput);
+    if (firstInput) *firstInput = 0;
+    ByteLines source(lines, true);
+    Opening open;
     int lineNo = 0;
     try {
-        if (!first.startsWith(QLatin1String(kHeader))) {
-            lineNo = 1;
-            throw Failure{StoryTr::tr("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
-                              .arg(QLatin1String(kHeader))
-                              .arg(kFormat)};
-        }
-        {
-            lineNo = 1;
-            FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kFormat, &story.Open.Version);
-        }
-        bool settingsNone = false, opened = false, ended = false;
-        OpeningGiven given{};
-        std::int64_t t = 0;
-        story.Reserve(inputLinesIn(text));
-        int lastFilled = 1;
-        QString raw;
-        for (lineNo = 2; lines.next(raw); ++lineNo) {
-            const QString line = raw.trimmed();
-            if (!line.isEmpty()) lastFilled = lineNo;
-            if (ended) {
-                if (!line.isEmpty()) throw Failure{StoryTr::tr("nothing may follow \"%1\"").arg(QLatin1String(kTrailer))};
-                continue;
-            }
-            if (line == QLatin1String(kTrailer)) {
-                if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
-                ended = true;
-                continue;
-            }
-            if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
-            QStringList w;
-            QString why;
-            if (!Tokenize(line, w, &why)) throw Failure{why};
-            const QString& cmd = w.at(0);
-            if (!opened) {
-                if (!settingsNone && cmd != QLatin1String("nosettings"))
-                    throw Failure{StoryTr::tr("a saved board starts with \"nosettings\"")};
-                if (cmd == QLatin1String("nosettings")) {
-                    expectWords(w, 0);
-                    if (settingsNone) throw Failure{StoryTr::tr("nosettings is given twice")};
-                    settingsNone = true;
-                    continue;
-                }
-                const std::optional<OpeningLine> opening = ParseOpening(w, story.Open, OpeningRules::SavedBoard, &given);
-                if (!opening)
-                    throw Failure{StoryTr::tr("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
-                opened = *opening == OpeningLine::Open;
-                continue;
-            }
-            if (cmd == QLatin1String("advance")) {
-                expectWords(w, 1);
-                t += number(w.at(1), 0, kMaxStoryMs, "advance");
-                if (t > kMaxStoryMs) throw Failure{StoryTr::tr("the story is longer than a day")};
-                continue;
-            }
-            const InputKind* kind = FindInputKind(cmd);
-            if (!kind) throw Failure{StoryTr::tr("\"%1\" is not a command of a saved board").arg(cmd.left(40))};
-            Event e;
-            ReadInput(*kind, w, e);
-            e.t = t;
-            story.Add(e);
-        }
-        // The last line with something on it.
-        lineNo = lastFilled;
-        if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
-        if (!ended) {
-            throw Failure{StoryTr::tr("the file is cut short (its last line \"%1\" is missing)").arg(QLatin1String(kTrailer))};
-        }
-        story.End = t;
+        end = readBoard(source, open, write, lineNo);
+        write.writer.End(end);
+        text.squeeze();
         return true;
     } catch (const Failure& f) {
-        story = Story();
-        if (error) *error = StoryTr::tr("line %1: %2").arg(lineNo).arg(f.what);
+        text = QString();
+        errorLine = lineNo;
+        why = f.what;
         return false;
     }
 }

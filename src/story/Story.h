@@ -101,6 +101,15 @@ bool Parse(const QString& text, Story& story, QString* error);
 // times the file's size in memory.
 bool Parse(QByteArrayView utf8, Story& story, QString* error);
 
+// A saved board as a plan holds it, each line behind a mark ("| ", or "|" alone on an
+// empty line): read as Parse reads a board, and written at once in the board's own form
+// (Story::Text at its end) into `text`, keeping no input, so that reading one takes
+// little more than the text it gives. `end` gets its length. On failure returns false
+// with the line of `lines` that is wrong (from 1) and why. `firstInput`, when given, gets
+// the time of its first input (0 without any).
+bool ParseMarked(QByteArrayView lines, QString& text, std::int64_t& end, int& errorLine, QString& why,
+                 std::int64_t* firstInput = nullptr);
+
 // The program's version as its main menu shows it.
 QString ProgramVersion();
 

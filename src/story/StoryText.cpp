@@ -2,6 +2,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <cctype>
+
 namespace kel::story {
 
 QString Quote(const QString& text)
@@ -87,8 +90,9 @@ bool Tokenize(const QString& line, QStringList& words, QString* error)
                 const qsizetype close = line.indexOf(QLatin1Char('}'), i);
                 if (close < 0 || close - i - 1 < 1 || close - i - 1 > 6)
                     return fail(StoryTr::tr("\\u{...} takes 1 to 6 hex digits"));
-                bool ok = false;
-                const uint v = line.mid(i + 1, close - i - 1).toUInt(&ok, 16);
+                const QString digits = line.mid(i + 1, close - i - 1);
+                bool ok = std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.unicode() < 0x80 && std::isxdigit(c.unicode()); });
+                const uint v = ok ? digits.toUInt(&ok, 16) : 0;
                 if (!ok || v > 0x10ffff) return fail(StoryTr::tr("\\u{...} is not a character number"));
                 if (v > 0xffff) {
                     const char32_t cp = v;
@@ -109,11 +113,32 @@ bool Tokenize(const QString& line, QStringList& words, QString* error)
     return true;
 }
 
+namespace {
+
+// Digits only, after an optional sign: Qt's reading of a number stops at a NUL character
+// and takes blanks around it, which would let a damaged number through.
+bool plainNumber(QStringView w)
+{
+    if (w.startsWith(QLatin1Char('-')) || w.startsWith(QLatin1Char('+'))) w = w.mid(1);
+    return !w.isEmpty() && std::all_of(w.begin(), w.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+}
+
+// A word as a message shows it: control characters by number, as a quoted name writes them.
+QString shown(const QString& w)
+{
+    QString s;
+    for (const QChar c : w)
+        s += c.unicode() < 0x20 || c.unicode() == 0x7f ? QStringLiteral("\\u{%1}").arg(unsigned(c.unicode()), 0, 16) : QString(c);
+    return s;
+}
+
+} // namespace
+
 long long LineNumber(const QString& w, long long lo, long long hi, const char* what)
 {
     bool ok = false;
-    const long long v = w.toLongLong(&ok);
-    if (!ok) throw LineFailure{StoryTr::tr("\"%1\" is not a number").arg(w.left(40))};
+    const long long v = plainNumber(w) ? w.toLongLong(&ok) : 0;
+    if (!ok) throw LineFailure{StoryTr::tr("\"%1\" is not a number").arg(shown(w.left(40)))};
     if (v < lo || v > hi) throw LineFailure{StoryTr::tr("%1 must be %2..%3").arg(StoryTr::tr(what)).arg(lo).arg(hi)};
     return v;
 }
@@ -121,8 +146,8 @@ long long LineNumber(const QString& w, long long lo, long long hi, const char* w
 long long ScriptNumber(const QString& w)
 {
     bool ok = false;
-    const long long v = w.toLongLong(&ok);
-    if (!ok) throw LineFailure{QStringLiteral("\"%1\" is not a number").arg(w)};
+    const long long v = plainNumber(w) ? w.toLongLong(&ok) : 0;
+    if (!ok) throw LineFailure{QStringLiteral("\"%1\" is not a number").arg(shown(w))};
     return v;
 }
 

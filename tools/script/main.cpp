@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         err << error << "\n";
         return kel::ScriptRunner::ScriptError;
     }
-    kel::ScriptRunner runner(kel::ScriptRunner::DefaultSettingsPath());
+    kel::ScriptRunner runner;
     // A saved board is only ever a saved board: its commands, its limits.
     const QByteArrayView body = bytes.startsWith("\xEF\xBB\xBF") ? QByteArrayView(bytes).sliced(3) : QByteArrayView(bytes);
     if (body.startsWith(kel::story::kHeader)) return runner.PlaySaved(bytes, out, err);
