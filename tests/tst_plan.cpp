@@ -1490,6 +1490,20 @@ void TestPlan::boundsAreTakenUpToTheirEnd()
     }
     QCOMPARE(int(w.Current().Entries.size()), 2);
     QVERIFY2(plan::Parse(w.Current().Text(), p, &why), qPrintable(why));
+    // The first input, read from the board's start only, is the whole reader's.
+    const char* const boards[] = {
+        "nosettings\nopen 3\nadvance 900\n",
+        "nosettings\nopen 3\nkey 32\nadvance 50\n",
+        "nosettings\nteam my \"key advance\"\nopen 5\nadvance 120\nadvance 30\ndown right 400 300\nup right 400 300\nadvance 10\n",
+        "nosettings\nopen 6\nadvance 7\nwheel up\nadvance 5\nkey 13\n",
+    };
+    for (const char* b : boards) {
+        QString board;
+        QVERIFY2(plan::BoardOf(QStringLiteral("# kelvaro story 1\n") + b + "# end\n", board, &why), b);
+        story::Story whole;
+        QVERIFY(story::Parse(board, whole, &why));
+        QCOMPARE(plan::FirstInputIn(board), plan::FirstInputOf(whole));
+    }
 }
 
 // A PDF target that is the plan itself (by its path, another spelling of it or a link)

@@ -1,5 +1,6 @@
 #include "plan/Plan.h"
 
+#include "story/InputKinds.h"
 #include "story/Story.h"
 #include "story/StoryText.h"
 
@@ -78,6 +79,23 @@ QString Plan::Text() const
 std::int64_t FirstInputOf(const story::Story& story)
 {
     return story.Events().empty() ? 0 : story.Events().front().t;
+}
+
+std::int64_t FirstInputIn(const QString& board)
+{
+    // The board's own form: its opening, then each input after an "advance" to its time.
+    std::int64_t t = 0;
+    for (qsizetype at = 0; at < board.size();) {
+        qsizetype end = board.indexOf(QLatin1Char('\n'), at);
+        if (end < 0) end = board.size();
+        const QStringView line = QStringView(board).sliced(at, end - at);
+        at = end + 1;
+        const qsizetype blank = line.indexOf(QLatin1Char(' '));
+        const QStringView word = blank < 0 ? line : line.left(blank);
+        if (word == QLatin1String("advance")) t += line.sliced(blank + 1).toLongLong();
+        else if (story::FindInputKind(word)) return t;
+    }
+    return 0; // none: as for a story without inputs
 }
 
 bool BoardOf(const QString& storyText, QString& board, QString* error, std::int64_t* length)

@@ -91,6 +91,9 @@ struct Plan {
 
 // When a story's first input comes (ms): 0 when it has none.
 std::int64_t FirstInputOf(const story::Story& story);
+// The same from a board as a plan keeps it (the saved board's own form, read already):
+// read only up to its first input, so a long board costs no more than a short one.
+std::int64_t FirstInputIn(const QString& board);
 
 // Reads a plan. On failure returns false and says which line is wrong and why ("line
 // 12: ..."); `plan` is then empty. `lengths`, when given, gets each entry's story length

@@ -223,11 +223,7 @@ std::int64_t PlanDocument::FirstInput(int entry) const
 {
     const EntryId id = IdAt(entry);
     auto it = firstInputs_.find(id);
-    if (it == firstInputs_.end()) {
-        story::Story s;
-        const bool read = story::Parse(plan_.Entries[size_t(entry)].Board, s, nullptr);
-        it = firstInputs_.emplace(id, read ? FirstInputOf(s) : 0).first;
-    }
+    if (it == firstInputs_.end()) it = firstInputs_.emplace(id, FirstInputIn(plan_.Entries[size_t(entry)].Board)).first;
     return it->second;
 }
 
