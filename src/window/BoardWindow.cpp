@@ -425,22 +425,28 @@ void BoardWindow::updateCursor(int x, int y)
     if (cursor().shape() != shape) setCursor(shape);
 }
 
-void BoardWindow::mousePressEvent(QMouseEvent* e)
+std::optional<BoardWindow::BoardPress> BoardWindow::pressOnBoard(QMouseEvent* e)
 {
-    showControls();
-    if (transport_.Seeking()) return;
+    if (transport_.Seeking()) return std::nullopt;
     if (transport_.Playing()) {
         playingPress(e);
-        return;
+        return std::nullopt;
     }
     const auto button = buttonOf(e->button());
     // The bars beside an enlarged board are not the board.
-    if (!button || !view_.Contains(e->position())) return;
-    const QPoint p = toBoard(e->position());
+    if (!button || !view_.Contains(e->position())) return std::nullopt;
     buttonsDown_ |= 1u << *button;
+    return BoardPress{toBoard(e->position()), *button};
+}
+
+void BoardWindow::mousePressEvent(QMouseEvent* e)
+{
+    showControls();
+    const auto press = pressOnBoard(e);
+    if (!press) return;
     // A click on the board brings a video's progress back over it.
     stories_->RaiseVideo();
-    live(story::Kind::MouseDown, p.x(), p.y(), *button);
+    live(story::Kind::MouseDown, press->at.x(), press->at.y(), press->button);
 }
 
 void BoardWindow::mouseMoveEvent(QMouseEvent* e)
@@ -485,19 +491,12 @@ void BoardWindow::mouseReleaseEvent(QMouseEvent* e)
 
 void BoardWindow::mouseDoubleClickEvent(QMouseEvent* e)
 {
-    if (transport_.Seeking()) return;
-    if (transport_.Playing()) {
-        playingPress(e);
-        return;
-    }
-    const auto button = buttonOf(e->button());
-    if (!button || !view_.Contains(e->position())) return;
-    const QPoint p = toBoard(e->position());
-    buttonsDown_ |= 1u << *button;
+    const auto press = pressOnBoard(e);
+    if (!press) return;
     // The second press of a double click is a press too; only the left button's
     // double click is one to the board.
-    if (*button == 0) live(story::Kind::DblDown, p.x(), p.y());
-    else live(story::Kind::MouseDown, p.x(), p.y(), *button);
+    if (press->button == 0) live(story::Kind::DblDown, press->at.x(), press->at.y());
+    else live(story::Kind::MouseDown, press->at.x(), press->at.y(), press->button);
 }
 
 void BoardWindow::wheelEvent(QWheelEvent* e)

@@ -17,6 +17,7 @@
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <set>
 
 class QTimer;
@@ -136,6 +137,13 @@ private:
     void live(story::Kind kind, int a = 0, int b = 0, int button = 0);
     // Input to a playing board: the timeline, the telestrator, or a note that it waits.
     void playingPress(QMouseEvent* e);
+    // A press of a button on the board itself, as the board's point; none when it went to
+    // the playback, came during a seek or fell on the bars beside an enlarged board.
+    struct BoardPress {
+        QPoint at;
+        int button;
+    };
+    std::optional<BoardPress> pressOnBoard(QMouseEvent* e);
     void flash(const QString& note);
     // The pen is drawing over a paused playback.
     bool penOverPause() const;
