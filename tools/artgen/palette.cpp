@@ -90,25 +90,28 @@ void text(QPainter& p)
     drawOutlinedText(p, QStringLiteral("Aa"), letteringFont(44), QPointF(48, 50), Qt::white, QColor(16, 40, 14), 4.0);
 }
 
-// A computer defender: the opponent's figure with what it does beside it.
+// A computer defender: the opponent's figure, the ball, and what it does with it.
 void defender(QPainter& p, bool wins)
 {
-    drawFitted(p, sprite(QStringLiteral("Img_Enemy_49")), QRectF(8, 6, 62, 62));
+    const QColor rim(16, 40, 14);
     if (wins) {
         // Goes for the ball: an arrow from the defender onto it.
-        drawArrow(p, QPointF(50, 52), QPointF(68, 70), Qt::white, QColor(16, 40, 14), 6, 13, 17, 2);
+        drawFitted(p, sprite(QStringLiteral("Img_Enemy_49")), QRectF(8, 6, 62, 62));
+        drawArrow(p, QPointF(50, 52), QPointF(68, 70), Qt::white, rim, 6, 13, 17, 2);
         drawFitted(p, sprite(QStringLiteral("Img_Ball_1")), QRectF(64, 64, 24, 24));
-    } else {
-        // Stands in the way: a pass that ends against a bar across it.
-        const QLineF pass(QPointF(16, 86), QPointF(68, 70));
-        const QPointF n = (pass.normalVector().unitVector().p2() - pass.p1()) * 14;
-        const QLineF bar(pass.p2() - n, pass.p2() + n);
-        for (const auto& [colour, width] : {std::pair{QColor(16, 40, 14), 9.0}, std::pair{QColor(Qt::white), 5.0}}) {
-            p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(pass);
-            p.drawLine(bar);
-        }
+        return;
     }
+    // Stands in the way: the ball's pass ends against a bar before the defender.
+    drawFitted(p, sprite(QStringLiteral("Img_Enemy_49")), QRectF(28, 6, 62, 62));
+    const QLineF pass(QPointF(22, 74), QPointF(45, 53));
+    const QPointF n = (pass.normalVector().unitVector().p2() - pass.p1()) * 15;
+    const QLineF bar(pass.p2() - n, pass.p2() + n);
+    for (const auto& [colour, width] : {std::pair{rim, 9.0}, std::pair{QColor(Qt::white), 5.0}}) {
+        p.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(pass);
+        p.drawLine(bar);
+    }
+    drawFitted(p, sprite(QStringLiteral("Img_Ball_1")), QRectF(7, 66, 24, 24));
 }
 
 struct Item {
@@ -135,10 +138,10 @@ const std::vector<Item>& items()
         {"Ball", fitted("Img_Ball_1", QRectF(26, 26, 44, 44))},
         {"Cone", fitted("Img_Eq_Cone", QRectF(21, 21, 54, 54))},
         {"Pole", fitted("Img_Eq_Pole")},
-        {"MiniGoal", fitted("Img_Eq_MiniGoal")},
+        {"MiniGoal", fitted("Img_Eq_MiniGoal", QRectF(6, 12, 84, 72))},
         {"Flag", fitted("Img_Eq_Flag")},
         {"Mannequin", fitted("Img_Eq_Mannequin")},
-        {"Ladder", fitted("Img_Eq_Ladder", QRectF(7, 11, 82, 74))},
+        {"Ladder", fitted("Img_Eq_Ladder", QRectF(6, 11, 84, 74))},
         {"Hurdle", fitted("Img_Eq_Hurdle")},
         {"Ring", fitted("Img_Eq_Ring", QRectF(18, 18, 60, 60))},
         {"ZoneRect", [](QPainter& p) { zone(p, false); }},
