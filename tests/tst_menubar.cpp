@@ -253,6 +253,13 @@ void TestMenuBar::keysStayTheWindowsOwn()
              QString());
     for (QAction* a : m.menu->MenuBar->findChildren<QAction*>())
         if (!a->shortcuts().isEmpty()) QCOMPARE(a->shortcutContext(), Qt::WidgetShortcut);
+    // A function key with a modifier held does what it always did; a letter without Ctrl nothing.
+    QCOMPARE(openedBy(*m.menu, [&] { QTest::keyClick(m.menu->Btn_31, Qt::Key_F3, Qt::ShiftModifier); }),
+             QString("QFileDialog"));
+    QCOMPARE(openedBy(*m.menu, [&] { QTest::keyClick(m.menu->Btn_31, Qt::Key_F5, Qt::ShiftModifier); }),
+             QString("PlanWindow"));
+    QCOMPARE(openedBy(*m.menu, [&] { QTest::keyClick(m.menu->Btn_31, Qt::Key_O); }), QString());
+    QCOMPARE(openedBy(*m.menu, [&] { QTest::keyClick(m.menu->Btn_31, Qt::Key_O, Qt::AltModifier); }), QString());
 }
 
 void TestMenuBar::quitEndsTheMenu()
@@ -327,6 +334,9 @@ void TestMenuBar::openRecentListsNewestTen()
     QVERIFY2(first->text().startsWith("Tuesday && Thursday (session plan), "), qPrintable(first->text()));
     QAction* board = recent->actions().at(1);
     QVERIFY2(board->text().startsWith(BoardName(gmTactics2) + ", "), qPrintable(board->text()));
+    // A very long name is cut, not the menu made as wide as the screen.
+    const QString label = RecentList::Label({"/p", QString(300, 'n'), t0, true});
+    QVERIFY2(label.size() < 120 && label.contains(QChar(0x2026)), qPrintable(label));
     // A plan opened again comes first once more, listed once.
     list.NotePlan(between, t0.addSecs(60 * 400));
     QCOMPARE(listed(recent).mid(0, 2), (QStringList{between, newest}));

@@ -118,7 +118,11 @@ void RecentList::Clear(const QDateTime& when)
 QString RecentList::Label(const RecentEntry& entry)
 {
     const QString when = QLocale().toString(entry.When, QLocale::ShortFormat);
-    return entry.Plan ? tr("%1 (session plan), %2").arg(entry.Name, when) : tr("%1, %2").arg(entry.Name, when);
+    // A long file name would make the menu as wide as the screen; the tooltip has the path whole.
+    constexpr int kLongest = 60;
+    QString name = entry.Name;
+    if (name.size() > kLongest) name = name.left(kLongest - 1) + QChar(0x2026);
+    return entry.Plan ? tr("%1 (session plan), %2").arg(name, when) : tr("%1, %2").arg(name, when);
 }
 
 } // namespace kel

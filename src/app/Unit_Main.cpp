@@ -228,14 +228,15 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
         return;
     }
-    const QKeyCombination key = e->keyCombination();
-    if (key == QKeyCombination(Qt::Key_F1)) {
+    // The function keys whatever modifiers are held, as always; the letters with Ctrl alone.
+    const bool ctrl = e->modifiers() == Qt::ControlModifier;
+    if (e->key() == Qt::Key_F1) {
         ShowKeyHelp();
-    } else if (key == QKeyCombination(Qt::Key_F3) || key == QKeyCombination(Qt::ControlModifier, Qt::Key_O)) {
+    } else if (e->key() == Qt::Key_F3 || (ctrl && e->key() == Qt::Key_O)) {
         AskOpenFile();
-    } else if (key == QKeyCombination(Qt::Key_F5)) {
+    } else if (e->key() == Qt::Key_F5) {
         OpenPlan();
-    } else if (key == QKeyCombination(Qt::ControlModifier, Qt::Key_Q)) {
+    } else if (ctrl && e->key() == Qt::Key_Q) {
         close();
     } else {
         QWidget::keyPressEvent(e);
