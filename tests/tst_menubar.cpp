@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace kel;
 
 namespace {
@@ -403,6 +405,13 @@ void TestMenuBar::recentListSurvivesDamage()
     RecentList(keeper).NotePlan(writePlan(m.dir.filePath("p.kelvaroplan")));
     RecentList(keeper).Clear();
     QCOMPARE(listed(m.submenu("Menu_Recent")).size(), 2);
+    // A pipe there, which no one writes to: the menu opens at once all the same.
+    QVERIFY(QDir().rmdir(list.ListFile()));
+    QCOMPARE(::mkfifo(QFile::encodeName(list.ListFile()).constData(), 0600), 0);
+    QElapsedTimer took;
+    took.start();
+    QCOMPARE(listed(m.submenu("Menu_Recent")).size(), 2);
+    QVERIFY(took.elapsed() < 2000);
 }
 
 void TestMenuBar::aboutShowsTheRealPlaces()

@@ -52,6 +52,8 @@ QString RecentList::ListFile() const
 RecentList::Noted RecentList::read() const
 {
     Noted noted;
+    // Only a regular file: a pipe put in its place would never finish being read.
+    if (!QFileInfo(ListFile()).isFile()) return noted;
     QFile f(ListFile());
     if (!f.open(QIODevice::ReadOnly)) return noted;
     const QString text = QString::fromUtf8(f.read(kMaxListBytes));
