@@ -57,7 +57,8 @@ void TestMainMenu::windowLayout()
     MenuFixture f;
     TFrm_Main& m = f.menu;
     QCOMPARE(m.windowTitle(), QString("MainMenu"));
-    QCOMPARE(m.size(), QSize(749, 436));
+    // The client area below the menu bar; the buttons' places are in it.
+    QCOMPARE(m.ClientArea->size(), QSize(749, 436));
     QVERIFY(!(m.windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(m.windowFlags() & Qt::WindowMinimizeButtonHint);
     struct Want {

@@ -5,8 +5,12 @@
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
 #include "base/KeyHelp.h"
+#include "app/AboutDialog.h"
 #include "app/CommandLine.h"
+#include "app/MainMenuBar.h"
 #include "app/MenuPictures.h"
+#include "app/RecentList.h"
+#include "base/Places.h"
 #include "window/BoardWindow.h"
 #include "window/OpenBoard.h"
 #include "manual/Unit_Manual.h"
@@ -30,6 +34,7 @@
 #include <QGroupBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
@@ -37,6 +42,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace kel {
 
@@ -96,8 +102,10 @@ void MakeButtons(TFrm_Main& menu)
     };
     for (const auto& b : buttons) {
         const bool board = IsBoardMode(b.mode);
-        auto* button = new QPushButton(board ? BoardName(b.mode) : TFrm_Main::tr(b.caption), &menu);
+        auto* button = new QPushButton(board ? BoardName(b.mode) : TFrm_Main::tr(b.caption), menu.ClientArea);
         button->setObjectName(b.object);
+        // The Boards menu finds a board's button by it.
+        if (board) button->setProperty(kBoardModeProperty, b.mode);
         button->setGeometry(7, b.top, 97, 33);
         *b.field = button;
         if (board)
@@ -116,27 +124,38 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     setObjectName("Frm_Main");
     setWindowTitle(tr("MainMenu"));
     setFont(TahomaFont(8));
-    setFixedSize(749, 436);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(166, 202, 240)); // sky blue
     setPalette(pal);
+    // The client area at its size, the menu bar above it: the window is that much taller.
+    ClientArea = new QWidget(this);
+    ClientArea->setObjectName("Client");
+    ClientArea->setFixedSize(749, 436);
+    MenuBar = new QMenuBar(this);
+    MenuBar->setObjectName("MenuBar");
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(MenuBar);
+    layout->addWidget(ClientArea);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    Img_Main = new QLabel(this);
+    Img_Main = new QLabel(ClientArea);
     Img_Main->setObjectName("Img_Main");
     Img_Main->setGeometry(110, 7, 630, 421);
     Img_Main->setScaledContents(true);
     // Decoded at the size shown (at build time for a 1:1 screen): nothing left to scale.
     Img_Main->setPixmap(QPixmap::fromImage(MenuPicture(kMenuPhoto, Img_Main->size() * devicePixelRatioF())));
 
-    Img_Title = new QLabel(this);
+    Img_Title = new QLabel(ClientArea);
     Img_Title->setObjectName("Img_Title");
     Img_Title->setGeometry(262, 168, 337, 95);
     Img_Title->setScaledContents(true);
     Img_Title->setAttribute(Qt::WA_TranslucentBackground);
     Img_Title->setPixmap(QPixmap::fromImage(MenuPicture(kMenuTitle, QSize())));
 
-    Lbl_Version = new QLabel(tr("Ver 1.2"), this);
+    Lbl_Version = new QLabel(tr("Ver 1.2"), ClientArea);
     Lbl_Version->setObjectName("Lbl_Version");
     Lbl_Version->setGeometry(689, 379, 35, 13);
     // Light text straight on the photograph reads better than a box over it.
@@ -161,15 +180,17 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     setAcceptDrops(true);
     help_ = new HelpOverlay(this);
     recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
+    FillMenuBar(*this, *MenuBar);
 
     // Centred on the screen when created.
+    adjustSize();
     if (QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 // The pitch colour's group, under the buttons.
 void TFrm_Main::makeCoatColor()
 {
-    GrpBx_CoatColor = new QGroupBox(tr("Coat Color"), this);
+    GrpBx_CoatColor = new QGroupBox(tr("Coat Color"), ClientArea);
     GrpBx_CoatColor->setObjectName("GrpBx_CoatColor");
     GrpBx_CoatColor->setGeometry(7, 362, 97, 66);
     RdBtn_Green = new QRadioButton(tr("Green"), GrpBx_CoatColor);
@@ -200,24 +221,42 @@ void TFrm_Main::makeCoatColor()
 
 void TFrm_Main::keyPressEvent(QKeyEvent* e)
 {
-    // The buttons pass on keys they do not answer; F1, F3 and F5 are the menu's.
-    if (e->key() == Qt::Key_F1 && !e->isAutoRepeat()) {
+    // The buttons pass on keys they do not answer; F1, F3 and F5 are the menu's, and
+    // the menu bar's keys come here too (its entries only show them), so that the F1
+    // panel holds back every key alike.
+    if (e->isAutoRepeat()) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    // The function keys whatever modifiers are held, as always; the letters with Ctrl alone.
+    const bool ctrl = e->modifiers() == Qt::ControlModifier;
+    if (e->key() == Qt::Key_F1) {
         ShowKeyHelp();
-        return;
-    }
-    if (e->key() == Qt::Key_F3 && !e->isAutoRepeat()) {
-        const QString path = AskOpenRecentDocumentName(
-            this, State.LastFolder(), recent_->Folder(), QLatin1String(story::kExtension),
-            tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
-                .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
-        if (!path.isEmpty()) OpenFile(path);
-        return;
-    }
-    if (e->key() == Qt::Key_F5 && !e->isAutoRepeat()) {
+    } else if (e->key() == Qt::Key_F3 || (ctrl && e->key() == Qt::Key_O)) {
+        AskOpenFile();
+    } else if (e->key() == Qt::Key_F5) {
         OpenPlan();
-        return;
+    } else if (ctrl && e->key() == Qt::Key_Q) {
+        close();
+    } else {
+        QWidget::keyPressEvent(e);
     }
-    QWidget::keyPressEvent(e);
+}
+
+void TFrm_Main::AskOpenFile()
+{
+    const QString path = AskOpenRecentDocumentName(
+        this, State.LastFolder(), recent_->Folder(), QLatin1String(story::kExtension),
+        tr("Saved boards and session plans (*.%1 *.%2);;Saved boards (*.%1);;Session plans (*.%2);;All files (*)")
+            .arg(QLatin1String(story::kExtension), QLatin1String(plan::kExtension)));
+    if (!path.isEmpty()) OpenFile(path);
+}
+
+void TFrm_Main::ShowAbout()
+{
+    const QString settings = State.IniPath.isEmpty() ? places::SettingsFile() : State.IniPath;
+    AboutDialog about(settings, recent_->Folder(), this);
+    about.exec();
 }
 
 void TFrm_Main::ShowKeyHelp()
@@ -307,7 +346,11 @@ void TFrm_Main::OpenPlan(const QString& path)
     PlanWindow w(State, scheduler_, driver_, plan::PlayedPictures(State.Anim), this);
     w.KeepBoardsIn(recent_);
     if (!path.isEmpty() && !w.OpenFile(path)) return;
+    RecentList recent(*recent_);
+    if (!path.isEmpty()) recent.NotePlan(path);
     w.exec();
+    // The plan the window ended with (opened or saved in it) is offered in Open recent.
+    if (const QString shown = w.Document().Path(); !shown.isEmpty() && QFileInfo(shown).isFile()) recent.NotePlan(shown);
 }
 
 void TFrm_Main::OpenFile(const QString& path)

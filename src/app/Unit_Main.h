@@ -9,6 +9,7 @@
 
 class QGroupBox;
 class QLabel;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -43,6 +44,10 @@ public:
 
     MainState& State;
 
+    // The menu bar above the client area; the client area holds the buttons, the
+    // pictures and the pitch colour at their places, at its fixed size.
+    QMenuBar* MenuBar = nullptr;
+    QWidget* ClientArea = nullptr;
     QLabel* Img_Main = nullptr;
     QLabel* Img_Title = nullptr;
     QLabel* Lbl_Version = nullptr;
@@ -64,6 +69,8 @@ public:
     // Opens a saved board and plays it (F3, a dropped file, the command line). A file
     // that cannot be read or is no saved board is reported and nothing else happens.
     void OpenStory(const QString& path);
+    // F3 (Ctrl+O, File ▸ Open…): asks for a saved board or a plan and opens it.
+    void AskOpenFile();
     // Opens the session-plan window (F5), with a plan file when `path` is given.
     void OpenPlan(const QString& path = QString());
     // A dropped or named file: a session plan (.kelvaroplan) or a saved board.
@@ -78,6 +85,8 @@ public:
     void Btn_ManualClick();
     // F1: what the buttons open, over the menu.
     void ShowKeyHelp();
+    // Help ▸ About Kelvaro: the version and where the program keeps your files.
+    void ShowAbout();
     // What the boards need, loaded once the menu is on screen so that start-up stays
     // quick: the pictures (a failure is reported and ends the program) and the name
     // labels' font. False when the pictures cannot be loaded.
