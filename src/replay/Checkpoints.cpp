@@ -143,19 +143,19 @@ void Checkpoints::Restore(TFrm_Kelvaro& board, const Moment& m) const
     while (k < now.size() && k < target.size() && Same(now[k], target[k])) ++k;
     if (k == now.size() && k == target.size()) return;
     // The pitch is its clean picture with the strokes drawn on it in order, as the pen
-    // drew them: on what it shows when that is where the moment's strokes begin, else
-    // on the nearest picture kept.
+    // drew them: on the nearest picture kept, or on what it shows when that is where the
+    // moment's strokes begin and no picture is nearer.
+    const Picture* p = pitch.Bitmap.isNull() ? nullptr : pictureFor(m);
     std::size_t from = k;
-    if (k < now.size()) {
+    if (p && (k < now.size() || p->Count > k)) {
+        pitch.Bitmap = pitch.Clean;
+        QPainter painter(&pitch.Bitmap);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const auto& [t, tile] : p->Tiles) painter.drawImage(TileRect(t, pitch.Bitmap.size()).topLeft(), *tile);
+        from = p->Count;
+    } else if (k < now.size()) {
         pitch.Bitmap = pitch.Clean;
         from = 0;
-        const Picture* p = pictureFor(m);
-        if (p && !pitch.Bitmap.isNull()) {
-            QPainter painter(&pitch.Bitmap);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            for (const auto& [t, tile] : p->Tiles) painter.drawImage(TileRect(t, pitch.Bitmap.size()).topLeft(), *tile);
-            from = p->Count;
-        }
     }
     if (!pitch.Bitmap.isNull())
         for (std::size_t i = from; i < target.size(); ++i) DrawOn(pitch.Bitmap, target[i]);
