@@ -136,6 +136,7 @@ private Q_SLOTS:
     void seekAnywhereIsTheStraightRun_data();
     void seekAnywhereIsTheStraightRun();
     void penStrokesArePutBack();
+    void playingInRealTimeKeepsThem();
     void loopsGoBackThroughCheckpoints();
     void carryingOnLiveFromACheckpointIsTheStraightRun();
     void memoryStaysUnderItsCap();
@@ -156,14 +157,17 @@ void TestCheckpoints::seekAnywhereIsTheStraightRun_data()
 void TestCheckpoints::seekAnywhereIsTheStraightRun()
 {
     QFETCH(int, mode);
-    const QString text = RandomStory(mode, 150, quint32(mode) + 7);
+    // scripts/checkpoint-soak.sh plays longer stories, more moments and a seed of its own.
+    const int soak = std::max(1, qEnvironmentVariableIntValue("KELVARO_CHECKPOINT_SOAK"));
+    const quint32 seed = quint32(qEnvironmentVariableIntValue("KELVARO_CHECKPOINT_SEED"));
+    const QString text = RandomStory(mode, 150 * soak, quint32(mode) + 7 + seed);
     const auto reviewed = Reviewed(text);
     StoryPlayer& p = *reviewed;
     story::Playback& play = p.Playing();
     QVERIFY(play.Kept()->Count() > 20);
-    QRandomGenerator r(quint32(mode) * 31 + 1);
+    QRandomGenerator r(quint32(mode) * 31 + 1 + seed);
     std::vector<std::int64_t> moments;
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10 * soak; ++i) {
         const std::int64_t t = std::int64_t(r.bounded(qint64(play.Length())));
         moments.push_back(t);
         moments.push_back(std::min<std::int64_t>(t + std::int64_t(r.bounded(1, 4000)), play.Length()));
@@ -204,6 +208,30 @@ void TestCheckpoints::penStrokesArePutBack()
     for (size_t i : {6, 1, 5, 0, 3, 4, 2}) {
         QVERIFY(play.Seek(moments[i]));
         QVERIFY2(Equal(Look(p.Board()), straight[i]), qPrintable(QStringLiteral("at %1 ms").arg(moments[i])));
+    }
+}
+
+// The window's clock plays a story as the live driver does: up to the next piece of
+// work the player names, then the inputs there. That way keeps the checkpoints too.
+void TestCheckpoints::playingInRealTimeKeepsThem()
+{
+    const QString text = RandomStory(gmThreeOnOne, 60, 23);
+    StoryPlayer p(TestFrames());
+    QVERIFY(p.Load(text, nullptr));
+    story::Playback& play = p.Playing();
+    play.KeepCheckpoints(true);
+    ui::Scheduler& clock = p.Board().Scheduler;
+    for (std::int64_t due = play.NextDue(); due >= 0; due = play.NextDue()) {
+        clock.AdvanceBy(due - clock.Now());
+        play.PlayDue();
+    }
+    QCOMPARE(play.Position(), play.Length());
+    QCOMPARE(std::int64_t(play.Kept()->Count()), play.Length() / story::Checkpoints::kSpacingMs + 1);
+    const std::vector<std::int64_t> moments{12345, 40000, 55555};
+    const std::vector<Seen> straight = Straight(text, moments);
+    for (size_t i : {2, 0, 1}) {
+        QVERIFY(play.Seek(moments[i]));
+        QVERIFY(Equal(Look(p.Board()), straight[i]));
     }
 }
 
