@@ -20,6 +20,32 @@ using story::Kind;
 
 namespace {
 
+void DoubleClick(TFrm_Kelvaro& b, int x, int y)
+{
+    b.Input(Kind::MouseDown, x, y, 0);
+    b.Input(Kind::MouseUp, x, y, 0);
+    b.Input(Kind::DblDown, x, y, 0);
+    b.Input(Kind::MouseUp, x, y, 0);
+}
+
+// On the tactics boards: a name label's chooser opened, and now and then a name chosen
+// from it (its scroll bar and rows are the list's state).
+void nameChooser(TFrm_Kelvaro& b, QRandomGenerator& r)
+{
+    const std::vector<TPlayer*> all = b.AllPlayerLike();
+    TPlayer* p = all.empty() ? nullptr : all[size_t(r.bounded(int(all.size())))];
+    if (!p || !p->Label_Prayer || !p->Label_Prayer->Visible) return;
+    const ui::Label& l = *p->Label_Prayer;
+    DoubleClick(b, l.Left + l.Width / 2, l.Top + l.Height / 2);
+    const ui::ListBox& list = *p->List_Player;
+    if (!list.Visible || r.bounded(2)) return;
+    if (r.bounded(2)) {
+        b.Input(Kind::MouseDown, list.Left + list.Width - 5, list.Top + list.Height - 5, 0);
+        b.Input(Kind::MouseUp, list.Left + list.Width - 5, list.Top + list.Height - 5, 0);
+    }
+    DoubleClick(b, list.Left + 20, list.Top + 4 + list.ItemHeight() * r.bounded(4));
+}
+
 // A long story of random play on a board of `mode`: keys of every kind the board
 // answers (restart, kick, pan, zoom, the pen's colour, kind and take-back, the name
 // labels), clicks and drags with the pen on and off, wheel steps.
@@ -33,7 +59,7 @@ QString RandomStory(int mode, int seconds, quint32 seed)
                                vk::Minus,  'P',       vk::F5,   vk::F6,    vk::Back, 'N',     'E'};
     for (int s = 0; s < seconds * 2; ++s) {
         const int x = r.bounded(40, 680), y = r.bounded(40, 600);
-        switch (r.bounded(6)) {
+        switch (r.bounded(7)) {
         case 0: b.Input(Kind::KeyDown, keys[r.bounded(int(std::size(keys)))]); break;
         case 1:
         case 2:
@@ -51,7 +77,7 @@ QString RandomStory(int mode, int seconds, quint32 seed)
             break;
         }
         case 4: b.Input(Kind::Wheel, r.bounded(2)); break;
-        default: break;
+        default: nameChooser(b, r); break;
         }
         f.advance(r.bounded(100, 900));
     }
@@ -327,11 +353,16 @@ void TestCheckpoints::driverSeeksForwardAndBack()
     const QString path = dir.filePath("long story.kelvaro");
     const QString text = RandomStory(gmTactics1, 120, 11);
     QVERIFY(writeBytes(path, text.toUtf8()));
-    const std::vector<std::int64_t> moments{9000, 31337, 77000, 118000};
+    StoryPlayer probe(TestFrames());
+    QVERIFY(probe.Load(text, nullptr));
+    const std::int64_t end = probe.Duration();
+    QVERIFY(end > 90000);
+    const std::vector<std::int64_t> moments{9000, 31337, 77000, end};
     const std::vector<Seen> straight = Straight(text, moments);
     const ScriptRun r = RunScript(QStringLiteral("play %1\nseek 77000\ndump\nseek 9000\ndump\nseek 31337\ndump\n"
-                                                 "seek 118000\ndump\n")
-                                      .arg(path));
+                                                 "seek %2\ndump\n")
+                                      .arg(path)
+                                      .arg(end));
     QCOMPARE(r.exit, 0);
     const QStringList dumps = r.out.split('\n', Qt::SkipEmptyParts);
     QCOMPARE(dumps.size(), 4);
