@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 namespace kel::story {
@@ -17,7 +18,8 @@ constexpr std::size_t kNodeBytes = 64;
 
 bool Same(const PenStroke& a, const PenStroke& b)
 {
-    return a.Kind == b.Kind && a.Width == b.Width && a.Colour == b.Colour && a.Points == b.Points;
+    return a.Kind == b.Kind && a.Width == b.Width && a.Colour == b.Colour && a.Points.size() == b.Points.size() &&
+           (a.Points.empty() || std::memcmp(a.Points.data(), b.Points.data(), a.Points.size() * sizeof(QPoint)) == 0);
 }
 
 std::size_t StrokeBytes(const PenStroke& s)
@@ -67,6 +69,10 @@ void Checkpoints::keepStrokes(const TFrm_Kelvaro& board, Moment& m)
     const std::size_t done = strokes.size() - (m.State.FreehandOpen && !strokes.empty() ? 1 : 0);
     const std::size_t common = std::min(done, log_->size());
     std::size_t k = 0;
+    // The pitch unchanged since the last moment kept (its version says so): its strokes
+    // are the log's as far as they were then.
+    if (seen_.Board == &board && seen_.Version == board.Img_Brd->Version && seen_.Log == log_.get())
+        k = std::min(seen_.Same, common);
     while (k < common && Same((*log_)[k], strokes[k])) ++k;
     if (k < common) {
         // Taken back and drawn anew: a log of its own from here, the old one stays with
@@ -78,6 +84,7 @@ void Checkpoints::keepStrokes(const TFrm_Kelvaro& board, Moment& m)
         log_->push_back(strokes[i]);
         bytes_ += StrokeBytes(strokes[i]);
     }
+    seen_ = {&board, board.Img_Brd->Version, log_.get(), done};
     m.Log = log_;
     m.LogCount = done;
     m.Tail.assign(strokes.begin() + std::ptrdiff_t(done), strokes.end());

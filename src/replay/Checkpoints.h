@@ -77,6 +77,13 @@ private:
     std::map<std::int64_t, Moment> moments_;
     std::map<std::int64_t, Picture> pictures_;
     std::shared_ptr<StrokeLog> log_ = std::make_shared<StrokeLog>();
+    // What the last moment kept found: the board's first Same strokes are the log's.
+    struct Seen {
+        const TFrm_Kelvaro* Board = nullptr;
+        std::uint64_t Version = 0;
+        const StrokeLog* Log = nullptr;
+        std::size_t Same = 0;
+    } seen_;
     std::size_t cap_;
     std::int64_t spacing_;
     std::size_t pictureSegments_ = kSegmentsPerPicture;

@@ -815,11 +815,12 @@ void benchSeekStory(Program& prog, int minutes, const QString& label, bool refer
     if (reference)
         add({"seek, no checkpoints, dense " + label + ": the middle, from the end", timedSeek(p, end, end / 2), "ms", {}, "",
              {}, "(as before: replays from the start)"});
+    p.Seek(0);
     p.KeepCheckpoints(true);
     QElapsedTimer first;
     first.start();
     p.Seek(end);
-    add({"first play to the end keeping checkpoints, " + story, double(first.nsecsElapsed()) / 1e6, "ms", {}, "", {},
+    add({"first play, start to end, keeping checkpoints, " + story, double(first.nsecsElapsed()) / 1e6, "ms", {}, "", {},
          "(once, as the story opens)"});
     struct Seek {
         const char* what;
