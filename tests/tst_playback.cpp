@@ -550,8 +550,7 @@ void TestPlayback::longSeekAnswersAndCancels()
     story::Story s;
     QString error;
     QVERIFY2(story::Parse(text, s, &error), qPrintable(error));
-    Watching v(s);
-    QTest::keyClick(v.window.get(), Qt::Key_F8);
+    std::unique_ptr<Watching> watching;
     // The window answers all along: a timer of 20 ms never waits half a second.
     QElapsedTimer gap;
     qint64 worst = 0;
@@ -563,7 +562,7 @@ void TestPlayback::longSeekAnswersAndCancels()
     QTimer press;
     press.setInterval(50);
     QObject::connect(&press, &QTimer::timeout, [&] {
-        auto* progress = v.window->findChild<QProgressDialog*>();
+        auto* progress = watching->window->findChild<QProgressDialog*>();
         if (!progress || !progress->isVisible()) return;
         shown = true;
         if (cancelling) progress->cancel();
@@ -571,6 +570,10 @@ void TestPlayback::longSeekAnswersAndCancels()
     QElapsedTimer took;
     // The whole way first: long enough that a Cancel can come in the middle of it.
     for (bool cancel : {false, true}) {
+        // A board of its own each time: a way once played is kept, and quick after.
+        watching = std::make_unique<Watching>(s);
+        Watching& v = *watching;
+        QTest::keyClick(v.window.get(), Qt::Key_F8);
         cancelling = cancel;
         shown = false;
         QVERIFY(v.window->SeekTo(0));

@@ -120,6 +120,8 @@ private:
     std::vector<std::pair<std::uint64_t, QRect>> drawn_;
 };
 
+struct BoardSnapshot;
+
 class TFrm_Kelvaro {
 public:
     static constexpr int ClientWidth = 719;
@@ -294,6 +296,8 @@ public:
     QRegion TakeDamage();
 
 private:
+    // Copies the whole state out and back (reviews keep moments of a story this way).
+    friend struct BoardSnapshot;
     void createRoster();
     void destroyActors();
     void resetPitchFrame();

@@ -128,6 +128,14 @@ struct ScriptRunner::Impl {
     ScriptHost host;
     ui::Scheduler scheduler;
     std::unique_ptr<TFrm_Kelvaro> board;
+    // The story `play` played into the board, kept for `seek` (with its checkpoints)
+    // while that board stays.
+    std::unique_ptr<story::Playback> played;
+    void dropBoard()
+    {
+        played.reset();
+        board.reset();
+    }
     QTextStream* out = nullptr;
     bool started = false;
     // The clock reading when the first board opened: dumps count time from there.
@@ -178,6 +186,7 @@ struct ScriptRunner::Impl {
     void openingCommand(const Line& l);
     void advanceCommand(const Line& l);
     void playCommand(const Line& l);
+    void seekCommand(const Line& l);
     void nosettingsCommand(const Line& l);
     void memberCommand(const Line& l);
     void dblclickCommand(const Line& l);
@@ -201,6 +210,7 @@ const ScriptRunner::Impl::Command ScriptRunner::Impl::kCommands[] = {
     {"open", 1, Words::Blanks, &Impl::openingCommand},
     {"advance", 1, Words::Blanks, &Impl::advanceCommand},
     {"play", kAnyArgs, Words::Blanks, &Impl::playCommand},
+    {"seek", 1, Words::Blanks, &Impl::seekCommand},
     {"nosettings", 0, Words::Blanks, &Impl::nosettingsCommand},
     {"team", 2, Words::Quoted, &Impl::openingCommand},
     {"members", kAnyArgs, Words::Quoted, &Impl::openingCommand},
@@ -259,16 +269,17 @@ void ScriptRunner::Impl::playStory(const story::Story& story)
         epoch = scheduler.Now();
     }
     endClip();
-    board.reset();
+    dropBoard();
     story.Open.ApplyTo(main);
     board = std::make_unique<TFrm_Kelvaro>(main, scheduler, &host);
     board->Replaying = true;
     // Played by the one player of stories; the clock moves through the runner, so a
     // clip started before takes its frames on the way.
-    story::Playback playback(*board, story);
-    playback.AdvanceClock = [this](std::int64_t ms) { advance(ms); };
-    playback.Stop = [this] { return reporter.ending || !board || !board->IsOpen(); };
-    playback.Seek(story.End);
+    played = std::make_unique<story::Playback>(*board, story);
+    played->AdvanceClock = [this](std::int64_t ms) { advance(ms); };
+    played->Stop = [this] { return reporter.ending || !board || !board->IsOpen(); };
+    played->KeepCheckpoints(true);
+    played->Seek(story.End);
 }
 
 int ScriptRunner::Impl::programEnded()
@@ -350,7 +361,7 @@ ScriptRunner::ScriptRunner(QString defaultSettings) : ScriptRunner()
 ScriptRunner::~ScriptRunner()
 {
     d->clip.reset();
-    d->board.reset();
+    d->dropBoard();
     delete d;
 }
 
@@ -433,7 +444,7 @@ void ScriptRunner::Impl::openBoard(int mode)
     if (!started) firstOpen();
     if (reporter.ending) return;
     endClip();
-    board.reset();
+    dropBoard();
     board = std::make_unique<TFrm_Kelvaro>(main, scheduler, &host);
     // A script's S key answers nothing and writes nothing; `savepicture` and `picture`
     // are the exports.
@@ -466,6 +477,19 @@ void ScriptRunner::Impl::playCommand(const Line& l)
     if (!story::Parse(QByteArrayView(bytes), story, &why))
         throw ScriptFailure{QStringLiteral("\"%1\" is not a saved board: %2").arg(path, why)};
     playStory(story);
+}
+
+// Moves the played board to a moment of its story as the timeline does, through the
+// same checkpoints; the clock (and a dump's time) goes on forward.
+void ScriptRunner::Impl::seekCommand(const Line& l)
+{
+    const long long ms = story::ScriptNumber(l.words.at(1));
+    if (!played || !board || !board->IsOpen()) throw ScriptFailure{"seek needs a board played with play"};
+    if (ms < 0 || ms > played->Length())
+        throw ScriptFailure{QStringLiteral("seek %1 is outside the played story (0 to %2 ms)").arg(ms).arg(played->Length())};
+    // Filming stops here: a seek is a jump, not a stretch of the board's time.
+    endClip();
+    played->Seek(ms);
 }
 
 void ScriptRunner::Impl::nosettingsCommand(const Line&)
@@ -580,7 +604,7 @@ void ScriptRunner::Impl::closeCommand(const Line&)
 {
     endClip();
     needBoard().FormClose();
-    board.reset();
+    dropBoard();
 }
 
 void ScriptRunner::Impl::dumpCommand(const Line&)

@@ -37,9 +37,13 @@ std::int64_t Playback::NextDue() const
 {
     if (!board_.IsOpen()) return -1;
     const auto& events = story_.Events();
-    if (next_ < events.size()) return board_.OpenedAt + events[next_].t;
-    if (board_.StoryTime() < story_.End) return board_.OpenedAt + story_.End;
-    return -1;
+    const std::int64_t now = board_.StoryTime();
+    std::int64_t due = -1;
+    if (next_ < events.size()) due = events[next_].t;
+    else if (now < story_.End) due = story_.End;
+    // Playing in real time stops at each checkpoint's moment too, to keep it.
+    if (due >= 0 && checkpoints_) due = std::min(due, checkpoints_->NextAfter(now));
+    return due < 0 ? -1 : board_.OpenedAt + due;
 }
 
 void Playback::PlayDue()
@@ -52,6 +56,35 @@ void Playback::PlayDue()
     board_.Replaying = true;
     while (next_ < events.size() && events[next_].t <= now && !stopped()) board_.Input(events[next_++]);
     board_.Replaying = was;
+    keepCheckpoint();
+}
+
+void Playback::KeepCheckpoints(bool on, std::size_t capBytes)
+{
+    if (!on) checkpoints_.reset();
+    else if (!checkpoints_) checkpoints_ = std::make_unique<Checkpoints>(capBytes);
+}
+
+// A checkpoint's moment is whole once every input at it has been played.
+void Playback::keepCheckpoint()
+{
+    if (!checkpoints_ || !board_.IsOpen() || stopped()) return;
+    const std::int64_t now = board_.StoryTime();
+    const auto& events = story_.Events();
+    if (next_ < events.size() && events[next_].t <= now) return;
+    if (now <= story_.End && checkpoints_->Wanted(now)) checkpoints_->Keep(board_, now, next_);
+}
+
+void Playback::restore(const Checkpoints::Moment& m)
+{
+    // The clock never goes back: the board's opening moves on instead.
+    board_.OpenedAt = board_.Scheduler.Now() - m.At;
+    checkpoints_->Restore(board_, m);
+    // The board's own story holds exactly the inputs played by then.
+    const auto& events = story_.Events();
+    board_.Story.KeepFirst(m.Next);
+    for (std::size_t i = board_.Story.Events().size(); i < m.Next && i < events.size(); ++i) board_.Story.Add(events[i]);
+    next_ = m.Next;
 }
 
 void Playback::advanceClock(std::int64_t ms)
@@ -77,8 +110,12 @@ bool Playback::playTo(std::int64_t ms, const Progress& progress)
         if (input <= now) {
             PlayDue();
         } else if (now < end) {
-            advanceClock(std::min({input, end, now + kSliceMs}) - now);
+            keepCheckpoint();
+            std::int64_t to = std::min({input, end, now + kSliceMs});
+            if (checkpoints_) to = std::min(to, checkpoints_->NextAfter(now));
+            advanceClock(to - now);
         } else {
+            keepCheckpoint();
             break;
         }
         if (progress && wall.elapsed() - reported >= ReportEveryMs) {
@@ -103,7 +140,14 @@ bool Playback::Seek(std::int64_t ms, const Progress& progress)
 {
     ms = std::clamp<std::int64_t>(ms, 0, story_.End);
     // Inputs already played at this very moment stay played: going back means before them.
-    if (!board_.IsOpen() || ms < Position()) Restart();
+    const bool back = !board_.IsOpen() || ms < Position();
+    const Checkpoints::Moment* near = checkpoints_ ? checkpoints_->Before(ms) : nullptr;
+    if (near && (back || near->At > Position())) {
+        if (!board_.IsOpen()) Restart();
+        if (board_.IsOpen()) restore(*near);
+    } else if (back) {
+        Restart();
+    }
     return playTo(ms, progress);
 }
 

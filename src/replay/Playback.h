@@ -7,12 +7,15 @@
 // Time is story time (ms since the board opened). Going forward plays the timers and
 // the inputs due on the way; going back re-opens the board from the story's opening
 // and plays forward again, so the board at any moment is exactly the one a straight
-// run gives. Speed and pause are the business of whoever drives the clock in real
+// run gives. A review (the timeline, the driver's seek) keeps checkpoints of the board
+// as it plays, and a seek then starts from the nearest one before its moment. Speed and pause are the business of whoever drives the clock in real
 // time (the window's LiveDriver); this class only says which virtual moment is next.
+#include "replay/Checkpoints.h"
 #include "story/Story.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -55,6 +58,11 @@ public:
     // on, back by re-opening from the opening. False when `progress` stopped it.
     bool Seek(std::int64_t ms, const Progress& progress = {});
 
+    // Keeps checkpoints from now on (a story under review), or none (`on` false: those
+    // kept go). Off at first: a picture or a video plays once and needs none.
+    void KeepCheckpoints(bool on, std::size_t capBytes = Checkpoints::kCapBytes);
+    const Checkpoints* Kept() const { return checkpoints_.get(); }
+
     // Story times where the drill restarted (an Enter key-down), in order.
     const std::vector<std::int64_t>& Ticks() const { return ticks_; }
     // The repetition of the drill that `at` falls in: from the tick at or before it (or
@@ -82,6 +90,8 @@ private:
     void advanceClock(std::int64_t ms);
     bool playTo(std::int64_t ms, const Progress& progress);
     bool stopped() const { return Stop && Stop(); }
+    void keepCheckpoint();
+    void restore(const Checkpoints::Moment& m);
 
     TFrm_Kelvaro& board_;
     Story story_;
@@ -90,6 +100,7 @@ private:
     std::size_t next_ = 0;
     std::int64_t loopFrom_ = 0;
     std::int64_t loopTo_ = 0;
+    std::unique_ptr<Checkpoints> checkpoints_;
 };
 
 } // namespace kel::story

@@ -26,6 +26,8 @@ Transport::~Transport()
 void Transport::Play(std::unique_ptr<story::Story> story)
 {
     playback_ = std::make_unique<story::Playback>(board_, std::move(*story));
+    // Under review: the timeline seeks anywhere, so the board's moments are kept.
+    playback_->KeepCheckpoints(true);
     resetLook();
     look_.length = playback_->Length();
     look_.ticks = playback_->Ticks();

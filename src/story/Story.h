@@ -81,6 +81,11 @@ public:
 
     void Add(const Event& e) { events_.push_back(e); }
     void Reserve(std::size_t inputs) { events_.reserve(inputs); }
+    // Keeps only the first `n` inputs (a review going back to a moment).
+    void KeepFirst(std::size_t n)
+    {
+        if (n < events_.size()) events_.resize(n);
+    }
     const std::vector<Event>& Events() const { return events_; }
     // Time of the last Enter key-down (the drill's restart), or -1.
     std::int64_t LastEnter() const;

@@ -168,6 +168,10 @@ public:
     void Paint(QPainter& p) const override;
     std::uint64_t Look() const override;
     bool TakesDblClickAt(int x, int y) const override { return !ScrollBarRect().contains(x, y); }
+    // Where the pointer holds the thumb while it is dragged (-1: not dragged), for a
+    // review that puts a moment back.
+    int ThumbHold() const { return dragOffset_; }
+    void SetThumbHold(int offset) { dragOffset_ = offset; }
 
 private:
     QRect trackRect() const;
@@ -192,6 +196,8 @@ public:
     Control* Captured() const { return captured_; }
     // No control holds the mouse any more (the board re-opened under a held button).
     void ReleaseCapture() { captured_ = nullptr; }
+    // A control of this surface holds the mouse again (a review putting a moment back).
+    void SetCaptured(Control* c) { captured_ = c; }
 
     // Window-client coordinates. A press goes to the topmost visible control under
     // the pointer, which keeps the mouse until the release.

@@ -141,6 +141,16 @@ void Timer::restart()
     scheduler_->changed();
 }
 
+void Timer::Restore(int interval, bool enabled, std::int64_t due)
+{
+    interval_ = interval;
+    enabled_ = enabled;
+    due_ = due;
+    if (!scheduler_) return;
+    scheduler_->queue(this);
+    scheduler_->changed();
+}
+
 void Timer::SetInterval(int ms)
 {
     if (ms == interval_) return;

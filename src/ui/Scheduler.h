@@ -84,6 +84,9 @@ public:
     std::function<void()> OnTimer;
 
     std::int64_t Due() const { return due_; }
+    // Puts back a state the timer had (a review going back to a moment): the period
+    // is not restarted, the next firing is at `due` on the clock.
+    void Restore(int interval, bool enabled, std::int64_t due);
 
 private:
     friend class Scheduler;

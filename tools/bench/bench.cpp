@@ -784,17 +784,44 @@ void benchPlan(Program& prog)
 
 // Seeking in a dense 10-minute story: going back re-opens the board and plays forward
 // (no checkpoints are kept, so they cost no memory).
-void benchSeek(Program& prog)
+// Wall ms of `seek` after `before` (not timed), median of 3.
+double timedSeek(story::Playback& p, std::int64_t before, std::int64_t to)
 {
-    constexpr int kSeconds = 600;
+    std::vector<double> wall;
+    for (int i = 0; i < 3; ++i) {
+        p.Seek(before);
+        QElapsedTimer t;
+        t.start();
+        p.Seek(to);
+        wall.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return median(wall);
+}
+
+// A dense story of `minutes` under review: a seek back as it was (replaying from the
+// start, `reference` only), then every seek through the checkpoints the first playing
+// kept, the timeline dragged across it, and the checkpoints' memory.
+void benchSeekStory(Program& prog, int minutes, const QString& label, bool reference)
+{
     auto b = prog.open(gmTactics2);
-    densePlay(prog, *b, kSeconds, true);
+    densePlay(prog, *b, minutes * 60, true);
     const QString text = b->StoryText();
     b.reset();
     StoryPlayer player(prog.main.Anim);
     if (!player.Load(text, nullptr)) qFatal("the dense story does not read back");
     story::Playback& p = player.Playing();
     const std::int64_t end = p.Length();
+    const QString story = QString("dense %1 story").arg(label);
+    if (reference)
+        add({"seek, no checkpoints, dense " + label + ": the middle, from the end", timedSeek(p, end, end / 2), "ms", {}, "",
+             {}, "(as before: replays from the start)"});
+    p.Seek(0);
+    p.KeepCheckpoints(true);
+    QElapsedTimer first;
+    first.start();
+    p.Seek(end);
+    add({"first play, start to end, keeping checkpoints, " + story, double(first.nsecsElapsed()) / 1e6, "ms", {}, "", {},
+         "(once, as the story opens)"});
     struct Seek {
         const char* what;
         std::int64_t from, to;
@@ -802,34 +829,41 @@ void benchSeek(Program& prog)
     const Seek seeks[] = {{"the start, from the end", end, 0},
                           {"the middle, from the start", 0, end / 2},
                           {"the end, from the middle", end / 2, end},
-                          {"1 s before the end, from the end", end, end - 1000}};
-    for (const Seek& s : seeks) {
-        std::vector<double> wall;
-        for (int i = 0; i < 3; ++i) {
-            p.Seek(s.from);
-            QElapsedTimer t;
-            t.start();
-            p.Seek(s.to);
-            wall.push_back(double(t.nsecsElapsed()) / 1e6);
-        }
-        add({QString("seek in a dense 10 min story: ") + s.what, median(wall), "ms", 150.0, "<= 1.00", 1.0,
+                          {"1 s before the end, from the end", end, end - 1000},
+                          {"a third in, from two thirds", end * 2 / 3, end / 3 + 1234}};
+    for (const Seek& s : seeks)
+        add({"seek, " + story + ": " + s.what, timedSeek(p, s.from, s.to), "ms", 100.0, "<= 1.00", 1.0,
              "(wall, median of 3)"});
-    }
     // Dragging the timeline back and forth across the story: a seek and a picture per step.
     QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
-    constexpr int kSteps = 24;
+    constexpr int kSteps = 48;
     QElapsedTimer t;
     t.start();
     for (int i = 0; i < kSteps; ++i) {
         const int k = i < kSteps / 2 ? kSteps / 2 - i : i - kSteps / 2;
-        p.Seek(end * k / (kSteps / 2));
+        p.Seek(end * k / (kSteps / 2) - (i % 3) * 137);
         paintBoard(player.Board(), target);
     }
     const double perSecond = kSteps / (double(t.nsecsElapsed()) / 1e9);
-    add({"dragging the timeline of that story: pictures per second", perSecond, "/s", 10.0, ">= 1.00", {},
-         perSecond >= 10.0 ? "ok" : "MISSED"});
-    if (perSecond < 10.0) ++g_missed;
-    add({"checkpoint memory per hour of dense play", 0.0, "MB", 64.0, "<= 1.00", 1.0, "(none kept)"});
+    add({"dragging the timeline, " + story + ": pictures a second", perSecond, "/s", 25.0, ">= 1.00", {},
+         perSecond >= 25.0 ? "ok" : "MISSED"});
+    if (perSecond < 25.0) ++g_missed;
+    const story::Checkpoints& kept = *p.Kept();
+    const double mb = double(kept.Bytes()) / (1024.0 * 1024.0);
+    add({"checkpoint memory per hour, " + story, mb * 3600000.0 / double(end), "MB", 64.0, "<= 1.00", 1.0,
+         QString("(%1 MB in all, cap %2; %3 kept, %4 s apart, %5 pictures)")
+             .arg(mb, 0, 'f', 1)
+             .arg(story::Checkpoints::kCapBytes >> 20)
+             .arg(kept.Count())
+             .arg(kept.Spacing() / 1000)
+             .arg(kept.Pictures())});
+}
+
+void benchSeek(Program& prog)
+{
+    benchSeekStory(prog, 10, "10 min", true);
+    benchSeekStory(prog, 60, "60 min", true);
+    benchSeekStory(prog, 12 * 60, "12 h", false);
 }
 
 
