@@ -1066,6 +1066,8 @@ void TestPlan::presentingKeepsThePitchWholeAboveTheTimeline()
     for (const QToolButton* t : buttons) {
         QVERIFY(t->isVisible());
         QVERIFY(strip.contains(t->geometry()));
+        // Light on the dark strip a dark room wants.
+        QVERIFY(t->palette().color(QPalette::Window).lightness() < 80);
     }
     const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY(shown.copy(strip) != hidden.copy(strip));

@@ -100,6 +100,20 @@ void keys(QWidget* w, int key, int times = 1)
     for (int i = 0; i < times; ++i) QTest::keyClick(w, Qt::Key(key));
 }
 
+// How light a button's glyph is (0 black .. 255 white), from its opaque pixels at 2x.
+int glyphLightness(const QToolButton& b)
+{
+    const QImage img = b.icon().pixmap(QSize(20, 20), 2.0).toImage().convertToFormat(QImage::Format_ARGB32);
+    qint64 sum = 0, n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (const QColor c = img.pixelColor(x, y); c.alpha() > 200) {
+                sum += c.lightness();
+                ++n;
+            }
+    return n ? int(sum / n) : -1;
+}
+
 void choose(QToolButton* speed, const QString& text)
 {
     for (QAction* a : speed->menu()->actions())
@@ -114,6 +128,7 @@ private Q_SLOTS:
     void buttonsDoWhatTheirKeysDo();
     void buttonsFollowThePlayback();
     void buttonsSayTheirNamesAndKeys();
+    void iconsFollowThePalette();
     void wholePitchShowsAboveTheStrip();
     void windowKeepsItsSizeOnF9();
 };
@@ -240,6 +255,29 @@ void TestTimeline::buttonsSayTheirNamesAndKeys()
         QVERIFY2(!b->icon().isNull() && !b->icon().pixmap(QSize(20, 20), 2.0).isNull(), r.id);
         // The keys stay the window's.
         QCOMPARE(b->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+void TestTimeline::iconsFollowThePalette()
+{
+    BoardWindowFixture f(0);
+    BoardWindow& w = f.open(gmThreeOnThree);
+    const struct {
+        const char* what;
+        QColor ground;
+        bool lightGlyph;
+    } palettes[] = {{"light desktop", QColor(239, 239, 239), false},
+                    {"dark desktop", QColor(42, 42, 46), true},
+                    {"light again", QColor(250, 250, 250), false}};
+    for (const auto& p : palettes) {
+        QPalette palette = w.palette();
+        palette.setColor(QPalette::Window, p.ground);
+        w.setPalette(palette);
+        for (const QToolButton* b : w.findChildren<QToolButton*>()) {
+            const int lightness = glyphLightness(*b);
+            QVERIFY2(lightness >= 0, p.what);
+            QVERIFY2(p.lightGlyph ? lightness > 180 : lightness < 90, qPrintable(QString("%1: %2 %3").arg(p.what, b->objectName()).arg(lightness)));
+        }
     }
 }
 

@@ -90,6 +90,7 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     connect(keptTimer_, &QTimer::timeout, this, &BoardWindow::Refresh);
     connectTransport();
     strip_ = new TimelineButtons(*this);
+    connect(strip_, &TimelineButtons::Touched, this, &BoardWindow::showControls);
 }
 
 void BoardWindow::connectTransport()
@@ -333,13 +334,13 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     mark_.Paint(p, *this, e->region(), markText());
     if (!transport_.Playing()) {
         // Live, the strip stands idle (F8 still pauses the board's clock).
-        if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), palette());
+        if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), strip_->Palette());
         return;
     }
     // The note's room above the bar is the board's while no note shows.
     const TimelineLook& look = transport_.Look();
     if (e->region().intersects(look.note.isEmpty() ? TimelineRect(rect()) : TimelinePictures::Area(rect())))
-        bar_.Paint(p, rect(), devicePixelRatioF(), look, palette());
+        bar_.Paint(p, rect(), devicePixelRatioF(), look, strip_->Palette());
 }
 
 bool BoardWindow::penOverPause() const
@@ -372,6 +373,7 @@ void BoardWindow::SetPresenting(bool on)
         });
     }
     controls_->stop();
+    strip_->SetPresenting(on);
     strip_->Place(ControlsShown());
     update();
 }

@@ -104,6 +104,7 @@ QToolButton* TimelineButtons::make(TimelineButton which, const char* command)
     // The keys stay the window's.
     b->setFocusPolicy(Qt::NoFocus);
     b->setIconSize(QSize(kIcon, kIcon));
+    b->installEventFilter(this);
     const QString name = BoardCommandTr(c->text);
     const QString key = c->key ? QKeySequence(c->key).toString(QKeySequence::NativeText) : QString();
     b->setToolTip(key.isEmpty() ? name : tr("%1 (%2)").arg(name, key));
@@ -150,9 +151,30 @@ QList<QAction*> TimelineButtons::SpeedChoices() const
     return Button(TimelineButton::Speed)->menu()->actions();
 }
 
+void TimelineButtons::SetPresenting(bool on)
+{
+    presenting_ = on;
+    loadIcons();
+    Follow();
+}
+
 void TimelineButtons::loadIcons()
 {
-    const QPalette& palette = window_.palette();
+    palette_ = window_.palette();
+    if (presenting_) {
+        // A video player's controls in a dark room: light on dark, never a glare.
+        const QColor ground(34, 34, 34), text(232, 232, 232);
+        for (auto role : {QPalette::Window, QPalette::Button, QPalette::Base}) palette_.setColor(role, ground);
+        for (auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) palette_.setColor(role, text);
+        palette_.setColor(QPalette::Disabled, QPalette::WindowText, QColor(120, 120, 120));
+        palette_.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(120, 120, 120));
+        palette_.setColor(QPalette::Mid, QColor(70, 70, 70));
+        palette_.setColor(QPalette::Light, QColor(80, 80, 80));
+        palette_.setColor(QPalette::Midlight, QColor(60, 60, 60));
+        palette_.setColor(QPalette::Dark, QColor(20, 20, 20));
+    }
+    const QPalette& palette = palette_;
+    for (QToolButton* b : buttons_) b->setPalette(palette);
     for (int i = 0; i < TimelineButtonCount; ++i) buttons_[size_t(i)]->setIcon(transportIcon(iconOf(TimelineButton(i)), palette));
     play_ = transportIcon("play", palette);
     pause_ = transportIcon("pause", palette);
@@ -161,9 +183,13 @@ void TimelineButtons::loadIcons()
 
 bool TimelineButtons::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == &window_ && e->type() == QEvent::PaletteChange) {
-        loadIcons();
-        Follow();
+    if (watched == &window_) {
+        if (e->type() == QEvent::PaletteChange) {
+            loadIcons();
+            Follow();
+        }
+    } else if (e->type() == QEvent::Enter || e->type() == QEvent::MouseMove) {
+        Q_EMIT Touched();
     }
     return QObject::eventFilter(watched, e);
 }

@@ -9,6 +9,7 @@
 
 #include <QIcon>
 #include <QObject>
+#include <QPalette>
 
 #include <array>
 
@@ -29,9 +30,17 @@ public:
     void Place(bool shown);
     // Enabled, pressed, icons and the speed's words as the transport stands now.
     void Follow();
+    // Presenting, the strip is dark on the dark room's black; else the desktop's palette.
+    void SetPresenting(bool on);
+    // The palette the strip is drawn in, its bar and its buttons alike.
+    const QPalette& Palette() const { return palette_; }
     QToolButton* Button(TimelineButton which) const { return buttons_[size_t(which)]; }
     // The speed menu's entries, slowest first.
     QList<QAction*> SpeedChoices() const;
+
+Q_SIGNALS:
+    // The mouse is on a button (presenting keeps the controls shown meanwhile).
+    void Touched();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -46,6 +55,8 @@ private:
     std::array<QToolButton*, TimelineButtonCount> buttons_{};
     std::array<const char*, TimelineButtonCount> commands_{};
     QIcon play_, pause_;
+    QPalette palette_;
+    bool presenting_ = false;
     int shownHeld_ = -1; // which of the two the play button shows (-1: none yet)
 };
 
