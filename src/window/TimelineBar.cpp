@@ -141,9 +141,7 @@ void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     paintGround(p, l, palette);
-    p.setBrush(groove(palette));
-    const int mid = l.track.center().y();
-    p.drawRoundedRect(QRect(l.track.left(), mid - 3, l.track.width(), 6), 3, 3);
+    // No track: nothing to go to until a story plays.
     p.setFont(SansSerifFont(8));
     p.setPen(palette.color(QPalette::Disabled, QPalette::WindowText));
     p.drawText(l.label.isEmpty() ? l.track : l.label.united(l.track), Qt::AlignCenter | Qt::TextSingleLine,

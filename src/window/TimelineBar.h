@@ -47,7 +47,7 @@ int TimelineKnobX(const QRect& window, std::int64_t t, std::int64_t length);
 enum class TimelineLayer { Under, Label, Played, Over, Knob };
 void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& look, TimelineLayer layer,
                         const QPalette& palette);
-// The strip on a live board: no story plays, the track is empty and says so.
+// The strip on a live board: no story plays; where the track goes, it says so.
 void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette);
 // Where the label stands, and the knob's size (window pixels).
 QRect TimelineLabelRect(const QRect& window);
