@@ -1075,6 +1075,14 @@ void TestPlan::presentingKeepsThePitchWholeAboveTheTimeline()
     // stands in its top right corner).
     const QRect lower(board.left(), board.center().y(), board.width(), board.bottom() - board.center().y() + 1);
     QVERIFY(shown.copy(lower) == hidden.copy(lower));
+    // The mouse resting on a button keeps them shown past the few seconds.
+    QTest::qWait(BoardWindow::ControlsShowMs - 600);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(buttons.front(), &enter);
+    QTest::qWait(1200);
+    QVERIFY(b->ControlsShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!b->ControlsShown(), BoardWindow::ControlsShowMs + 2000);
+    for (const QToolButton* t : buttons) QVERIFY(!t->isVisible());
 }
 
 void TestPlan::menuOpensPlansByKeyAndByFile()

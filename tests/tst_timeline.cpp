@@ -129,6 +129,7 @@ private Q_SLOTS:
     void buttonsFollowThePlayback();
     void buttonsSayTheirNamesAndKeys();
     void iconsFollowThePalette();
+    void stripLaysOutAtAnyWidth();
     void wholePitchShowsAboveTheStrip();
     void windowKeepsItsSizeOnF9();
 };
@@ -278,6 +279,38 @@ void TestTimeline::iconsFollowThePalette()
             QVERIFY2(lightness >= 0, p.what);
             QVERIFY2(p.lightGlyph ? lightness > 180 : lightness < 90, qPrintable(QString("%1: %2 %3").arg(p.what, b->objectName()).arg(lightness)));
         }
+    }
+}
+
+void TestTimeline::stripLaysOutAtAnyWidth()
+{
+    // From the narrowest window the frame allows to a wide screen.
+    for (int width : {TFrm_Kelvaro::ClientWidth / 2, 480, TFrm_Kelvaro::ClientWidth, 1440, 3840}) {
+        const QRect window(0, 0, width, 700);
+        const QRect strip = TimelineRect(window);
+        QCOMPARE(strip, QRect(0, 700 - TimelineStripHeight, width, TimelineStripHeight));
+        const QRect moving = TimelineMovingRect(window);
+        QVERIFY(strip.contains(moving));
+        QRegion taken;
+        for (int i = 0; i < TimelineButtonCount; ++i) {
+            const QRect b = TimelineButtonRect(window, TimelineButton(i));
+            QVERIFY2(strip.contains(b) && !b.isEmpty(), qPrintable(QString("%1: button %2").arg(width).arg(i)));
+            // Apart from each other and from what moves, so a knob never repaints a button.
+            QVERIFY2(!taken.intersects(b) && !moving.intersects(b), qPrintable(QString("%1: button %2").arg(width).arg(i)));
+            taken += b;
+        }
+        // The track seeks along its whole length, end to end.
+        const std::int64_t length = 60000;
+        const int from = TimelineKnobX(window, 0, length), to = TimelineKnobX(window, length, length);
+        QVERIFY2(to - from >= 40, qPrintable(QString::number(width)));
+        QCOMPARE(TimelineTimeAt(window, from, length), std::int64_t(0));
+        QCOMPARE(TimelineTimeAt(window, to, length), length);
+        QCOMPARE(TimelinePartAt(window, QPoint((from + to) / 2, strip.center().y())), TimelinePart::Track);
+        // The clock's label gives way before the track gets short.
+        const QRect label = TimelineLabelRect(window);
+        QVERIFY(label.isEmpty() || (!label.intersects(QRect(from, strip.top(), to - from + 1, strip.height())) &&
+                                    to - from >= 100));
+        if (width >= TFrm_Kelvaro::ClientWidth) QVERIFY(!label.isEmpty());
     }
 }
 

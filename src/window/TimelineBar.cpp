@@ -19,6 +19,9 @@ constexpr int kGap = 2;
 constexpr int kButton = TimelineStripHeight - 2 * kMargin;
 constexpr int kSpeedButton = 62;
 constexpr int kLoopButton = 88;
+// In a narrow window the speed shows its words only and the loop its icon only.
+constexpr int kNarrowSpeedButton = 44;
+constexpr int kNarrowWidth = 560;
 constexpr int kLabel = 84;
 // Narrower than this, the track takes the label's room: seeking matters more.
 constexpr int kShortestTrack = 100;
@@ -39,13 +42,15 @@ Layout layoutOf(const QRect& window)
     const QRect inner = l.bar.adjusted(kMargin, kMargin, -kMargin, -kMargin);
     auto& b = l.buttons;
     const auto at = [&](TimelineButton which) -> QRect& { return b[size_t(which)]; };
+    const bool narrow = window.width() < kNarrowWidth;
     int x = inner.left();
     for (TimelineButton which : {TimelineButton::Start, TimelineButton::Play, TimelineButton::End}) {
         at(which) = QRect(x, inner.top(), kButton, kButton);
         x += kButton + kGap;
     }
-    at(TimelineButton::Speed) = QRect(x + kGap, inner.top(), kSpeedButton, kButton);
-    at(TimelineButton::Loop) = QRect(inner.right() - kLoopButton + 1, inner.top(), kLoopButton, kButton);
+    at(TimelineButton::Speed) = QRect(x + kGap, inner.top(), narrow ? kNarrowSpeedButton : kSpeedButton, kButton);
+    const int loop = narrow ? kButton : kLoopButton;
+    at(TimelineButton::Loop) = QRect(inner.right() - loop + 1, inner.top(), loop, kButton);
     at(TimelineButton::Out) = QRect(at(TimelineButton::Loop).left() - kGap - kButton, inner.top(), kButton, kButton);
     at(TimelineButton::In) = QRect(at(TimelineButton::Out).left() - kGap - kButton, inner.top(), kButton, kButton);
     const int left = at(TimelineButton::Speed).right() + 1 + kMargin + 3;

@@ -202,6 +202,10 @@ void TimelineButtons::Place(bool shown)
         b->setGeometry(TimelineButtonRect(window, TimelineButton(i)));
         b->setVisible(shown);
     }
+    // Narrow, the strip keeps room for its track: the speed in words, the loop as its icon.
+    const bool narrow = Button(TimelineButton::Loop)->width() <= Button(TimelineButton::Start)->width();
+    Button(TimelineButton::Speed)->setToolButtonStyle(narrow ? Qt::ToolButtonTextOnly : Qt::ToolButtonTextBesideIcon);
+    Button(TimelineButton::Loop)->setToolButtonStyle(narrow ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
 }
 
 void TimelineButtons::Follow()
