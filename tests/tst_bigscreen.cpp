@@ -11,6 +11,7 @@
 #include "window/BoardView.h"
 #include "window/BoardWindow.h"
 #include "window/BoardCommands.h"
+#include "window/TimelineBar.h"
 #include "ui/Device.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QThread>
+#include <QToolButton>
 
 #include <cmath>
 #include <functional>
@@ -32,6 +34,13 @@ namespace {
 
 constexpr int kW = TFrm_Kelvaro::ClientWidth;
 constexpr int kH = TFrm_Kelvaro::ClientHeight;
+constexpr int kStrip = TimelineStripHeight;
+
+// What the window shows of the board: its room above the timeline's strip.
+QImage boardRoom(BoardWindow& w)
+{
+    return w.grab(w.BoardRoom()).toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 // A live board window whose timers only the test moves: the virtual clock is set far
 // ahead of the real one, so the live driver never fires and syncing never moves it.
@@ -44,12 +53,13 @@ struct WindowRun : BoardWindowFixture {
         main.EneSystemFlg = 3;
         open(mode);
     }
-    // Shows the window at `size`; false when it never appears.
+    // Shows the window with `size` of room for the board (the timeline's strip below
+    // it); false when it never appears.
     bool showAt(QSize size)
     {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return false;
-        window->resize(size);
+        window->resize(size + QSize(0, kStrip));
         QCoreApplication::processEvents();
         return true;
     }
@@ -190,10 +200,12 @@ void TestBigScreen::windowOpensAtBoardSizeAndResizes()
     WindowRun r(gmThreeOnOne);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    QCOMPARE(r.window->size(), QSize(kW, kH));
+    // The board at 1:1 above the timeline's strip.
+    QCOMPARE(r.window->size(), QSize(kW, kH + kStrip));
+    QCOMPARE(r.window->View().BoardArea(), QRectF(0, 0, kW, kH));
     QCOMPARE(r.window->View().Scale(), 1.0);
     QVERIFY(r.window->maximumSize().width() > kW); // the frame can be dragged
-    r.window->resize(1000, 900);
+    r.window->resize(1000, 900 + kStrip);
     QCoreApplication::processEvents();
     QCOMPARE(r.window->View().Scale(), 1000.0 / kW);
     // F11 on and off; the board is never told.
@@ -201,7 +213,7 @@ void TestBigScreen::windowOpensAtBoardSizeAndResizes()
     QTest::keyClick(r.window.get(), Qt::Key_F11);
     QTRY_COMPARE(r.window->size(), r.window->screen()->geometry().size());
     QVERIFY(r.window->isFullScreen());
-    QCOMPARE(r.window->View().Scale(), r.window->height() / double(kH));
+    QCOMPARE(r.window->View().Scale(), (r.window->height() - kStrip) / double(kH));
     QTest::keyClick(r.window.get(), Qt::Key_F11);
     QTRY_VERIFY(!r.window->isFullScreen());
     QCOMPARE(r.dump(), before);
@@ -238,10 +250,10 @@ void TestBigScreen::windowPaintsWhatRenderDraws()
     WindowRun r(gmTactics2);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    r.window->resize(2 * kW, 2 * kH);
+    r.window->resize(2 * kW, 2 * kH + kStrip);
     QCoreApplication::processEvents();
     r.advance(300);
-    const QImage painted = r.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = boardRoom(*r.window);
     const QImage rendered = r.board().Render(2.0);
     QCOMPARE(rendered.size(), QSize(2 * kW, 2 * kH));
     QCOMPARE(painted.size(), rendered.size());
@@ -288,14 +300,14 @@ void TestBigScreen::wheelDraftsThenRestsSmooth()
         const double scale = double(size.width()) / kW;
         // An export in the middle of a draft is smooth all the same.
         const QImage exported = r.board().Render(scale);
-        const QImage draft = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage draft = boardRoom(*w);
         QCOMPARE(draft.size(), exported.size());
         QVERIFY(draft != exported);
         QVERIFY2(shareLikeSmooth(draft, exported) >= 0.995, qPrintable(QString::number(shareLikeSmooth(draft, exported))));
         // The wheel rests: the smooth picture, exactly what an export draws.
         QTRY_VERIFY_WITH_TIMEOUT(!r.board().Img_Brd->Draft(), 5 * BoardWindow::DraftRestMs);
         QCoreApplication::processEvents();
-        const QImage rested = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage rested = boardRoom(*w);
         QVERIFY(rested == exported);
         QVERIFY(r.board().Render(scale) == exported);
         QCOMPARE(r.dump(), r.dump());
@@ -318,7 +330,7 @@ void TestBigScreen::greyWhereThePitchLeavesTheBoard()
         r.advance(200);
         w->Refresh();
         QCoreApplication::processEvents();
-        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = boardRoom(*w);
         const double scale = w->View().Scale();
         const QImage want = r.board().Render(scale);
         const QRect area = w->View().BoardArea().toAlignedRect();
@@ -363,7 +375,10 @@ void TestBigScreen::overlaysRepaintTheWholeWindow()
     QCoreApplication::processEvents();
     PaintRegions painted;
     w->installEventFilter(&painted);
-    const QRegion whole(w->rect());
+    // The whole window, less the timeline strip's buttons, which paint themselves.
+    QRegion whole(w->rect());
+    for (const QToolButton* b : w->findChildren<QToolButton*>())
+        if (b->isVisible()) whole -= b->geometry();
     const auto settle = [&] {
         w->Refresh();
         QCoreApplication::processEvents();

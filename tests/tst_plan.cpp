@@ -198,6 +198,7 @@ private Q_SLOTS:
     void windowSetsTheStretchToPresent();
     void presentingPlaysTheStretchAndHoldsOnTheMoment();
     void presentingShowsTheBoardOnBlackWithoutControls();
+    void presentingKeepsThePitchWholeAboveTheTimeline();
     void menuOpensPlansByKeyAndByFile();
     void everyEditUndoesAndRedoes_data();
     void everyEditUndoesAndRedoes();
@@ -675,6 +676,16 @@ struct Program {
     }
 };
 
+// Starts presenting on the window's own screen and steps to the first entry's board.
+BoardWindow* firstBoardPresented(PresentWindow& w)
+{
+    w.Start(nullptr);
+    if (!QTest::qWaitForWindowExposed(&w)) return nullptr;
+    QTest::keyClick(&w, Qt::Key_PageDown);
+    QTest::qWait(50);
+    return w.Board();
+}
+
 bool waitForThumbnails(PlanWindow& w)
 {
     return QTest::qWaitFor([&w] { return w.ThumbnailsReady(); }, 20000);
@@ -1006,11 +1017,7 @@ void TestPlan::presentingShowsTheBoardOnBlackWithoutControls()
 {
     Program prog;
     PresentWindow w(three(), prog.main, prog.clock, prog.driver);
-    w.Start(nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QTest::keyClick(&w, Qt::Key_PageDown);
-    QTest::qWait(50);
-    BoardWindow* b = w.Board();
+    BoardWindow* b = firstBoardPresented(w);
     QVERIFY(b && b->Playing());
     QVERIFY(b->width() != b->height() * 719 / 640); // bars beside or above the board
     const QRectF board = b->View().BoardArea();
@@ -1032,6 +1039,50 @@ void TestPlan::presentingShowsTheBoardOnBlackWithoutControls()
     // A board on its own keeps its grey bars and its controls.
     BoardWindow own(prog.main, prog.clock, prog.driver);
     QVERIFY(own.ControlsShown());
+}
+
+void TestPlan::presentingKeepsThePitchWholeAboveTheTimeline()
+{
+    Program prog;
+    PresentWindow w(three(), prog.main, prog.clock, prog.driver);
+    BoardWindow* b = firstBoardPresented(w);
+    QVERIFY(b && b->Playing());
+    // Held still, so that the two pictures show one moment.
+    QTest::keyClick(b, Qt::Key_F8);
+    QVERIFY(b->HeldStill());
+    const QRect strip = TimelineRect(b->rect());
+    const QRect board = b->View().BoardArea().toAlignedRect();
+    QVERIFY(!board.intersects(strip));
+    const auto buttons = b->findChildren<QToolButton*>();
+    QVERIFY(buttons.size() >= 7);
+    for (const QToolButton* t : buttons) QVERIFY(!t->isVisible());
+    QCoreApplication::processEvents();
+    const QImage hidden = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The mouse moves (elsewhere than the other tests leave it): the strip shows under the
+    // board, the board stays where it was.
+    QTest::mouseMove(b, b->rect().center() + QPoint(31, 17));
+    QTRY_VERIFY(b->ControlsShown());
+    QCOMPARE(b->View().BoardArea().toAlignedRect(), board);
+    for (const QToolButton* t : buttons) {
+        QVERIFY(t->isVisible());
+        QVERIFY(strip.contains(t->geometry()));
+        // Light on the dark strip a dark room wants.
+        QVERIFY(t->palette().color(QPalette::Window).lightness() < 80);
+    }
+    const QImage shown = b->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY(shown.copy(strip) != hidden.copy(strip));
+    // The pitch's bottom half is the same pixels with the timeline shown (the playing mark
+    // stands in its top right corner).
+    const QRect lower(board.left(), board.center().y(), board.width(), board.bottom() - board.center().y() + 1);
+    QVERIFY(shown.copy(lower) == hidden.copy(lower));
+    // The mouse resting on a button keeps them shown past the few seconds.
+    QTest::qWait(BoardWindow::ControlsShowMs - 600);
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(buttons.front(), &enter);
+    QTest::qWait(1200);
+    QVERIFY(b->ControlsShown());
+    QTRY_VERIFY_WITH_TIMEOUT(!b->ControlsShown(), BoardWindow::ControlsShowMs + 2000);
+    for (const QToolButton* t : buttons) QVERIFY(!t->isVisible());
 }
 
 void TestPlan::menuOpensPlansByKeyAndByFile()

@@ -192,7 +192,7 @@ private Q_SLOTS:
     void carryingOnIsTheStoryCutThere();
     void inputOnAPlayingBoardChangesNothing();
     void penOverAPauseStaysOffTheStory();
-    void timelineLiesOverTheBoard();
+    void timelineLiesUnderTheBoard();
     void timelineShowsEachChange();
     void longSeekAnswersAndCancels();
     void livePauseFreezesTheClockNotTheBoard();
@@ -412,15 +412,15 @@ void TestPlayback::inputOnAPlayingBoardChangesNothing()
     QCOMPARE(boardAt(v.b()).dump, driverAt(s, s.End).dump);
 }
 
-void TestPlayback::timelineLiesOverTheBoard()
+void TestPlayback::timelineLiesUnderTheBoard()
 {
     Watching v;
-    // The board keeps the place and size it has live; the bar lies over its bottom.
-    const BoardView live = BoardView::Fit(v.window->size(), v.window->devicePixelRatioF());
-    QCOMPARE(v.window->View().Scale(), live.Scale());
-    QCOMPARE(v.window->View().Offset(), live.Offset());
+    // The board keeps the place and size it has live, 1:1 at the window's opening size;
+    // the bar lies under it, never over the pitch.
+    QCOMPARE(v.window->View().Scale(), 1.0);
+    QCOMPARE(v.window->View().BoardArea(), QRectF(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
     const QRect bar = TimelineRect(v.window->rect());
-    QVERIFY(v.window->View().BoardArea().toAlignedRect().contains(bar));
+    QVERIFY(!v.window->View().BoardArea().toAlignedRect().intersects(bar));
     QVERIFY(v.window->SeekTo(1500));
     QTest::keyClick(v.window.get(), Qt::Key_F8);
     QTest::keyClick(v.window.get(), Qt::Key_P);
@@ -431,14 +431,15 @@ void TestPlayback::timelineLiesOverTheBoard()
         QTest::mouseMove(v.window.get(), to);
         QTest::mouseRelease(v.window.get(), Qt::LeftButton, {}, to);
     };
-    // On the bar the pen does not draw, though the board lies under it: the track seeks,
-    // its label does nothing.
+    // On the bar the pen does not draw: the track seeks, its label does nothing.
     const std::int64_t length = v.window->Player()->Length();
     const int x = TimelineKnobX(v.window->rect(), 3000, length);
     QTest::mouseClick(v.window.get(), Qt::LeftButton, {}, QPoint(x, bar.center().y()));
     const std::int64_t sought = TimelineTimeAt(v.window->rect(), x, length);
     QCOMPARE(v.now(), sought);
-    drag(QPoint(bar.left() + 20, bar.center().y()), QPoint(bar.left() + 60, bar.center().y()));
+    const QRect label = TimelineLabelRect(v.window->rect());
+    QVERIFY(label.width() >= 60);
+    drag(QPoint(label.left() + 5, bar.center().y()), QPoint(label.left() + 55, bar.center().y()));
     QVERIFY(v.window->Tele().Empty());
     QCOMPARE(v.now(), sought);
     // Just above it the pen draws on the board.

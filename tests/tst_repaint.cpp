@@ -10,6 +10,7 @@
 
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -387,7 +388,12 @@ void TestRepaint::playbackCommandsRepaintWhatTheyChange()
         }
     } watch;
     w.installEventFilter(&watch);
-    const QRegion bar(TimelinePictures::Area(w.rect())), whole(w.rect());
+    // The strip's buttons paint themselves: the window paints around them.
+    QRegion buttons;
+    for (const QToolButton* b : w.findChildren<QToolButton*>())
+        if (b->isVisible()) buttons += b->geometry();
+    QVERIFY(!buttons.isEmpty());
+    const QRegion bar = QRegion(TimelinePictures::Area(w.rect())) - buttons, whole = QRegion(w.rect()) - buttons;
     const struct {
         const char* what;
         std::function<void()> act;

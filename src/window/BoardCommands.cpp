@@ -20,8 +20,9 @@ void penKey(BoardWindow& w, void (*change)(Telestrator&))
 const char* const kTimeline = QT_TRANSLATE_NOOP("kel::BoardCommands", "Timeline (playing)");
 const char* const kTimelineHelp = QT_TRANSLATE_NOOP(
     "kel::BoardCommands",
-    "Click or drag along the bar at the bottom to go to any moment; [ in and out ] mark a stretch; the loop switch "
-    "repeats one drill (between two Enter ticks), the whole story or the marked stretch");
+    "Click or drag along the bar under the board to go to any moment; the buttons beside it go to the start, pause, "
+    "go to the end and change the speed, mark in and out a stretch and switch the loop: one drill (between two Enter "
+    "ticks), the whole story or the marked stretch");
 const char* const kPaused = QT_TRANSLATE_NOOP("kel::BoardCommands", "Playing, paused");
 const char* const kPausedHelp = QT_TRANSLATE_NOOP(
     "kel::BoardCommands",

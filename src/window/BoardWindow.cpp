@@ -12,6 +12,7 @@
 #include "window/RepaintPacer.h"
 #include "window/SeekProgress.h"
 #include "window/SelectionMarks.h"
+#include "window/TimelineButtons.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_PictureSave.h"
 #include "window/WindowDamage.h"
@@ -60,9 +61,9 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    // Opens at the board's size; dragging the frame makes it any size from half up.
-    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
-    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
+    // Opens at the board's size above the strip; dragging the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight + chromeBottom_);
+    setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2 + chromeBottom_);
     setSizeGripEnabled(false);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -88,6 +89,8 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     keptTimer_->setInterval(kNoteMs);
     connect(keptTimer_, &QTimer::timeout, this, &BoardWindow::Refresh);
     connectTransport();
+    strip_ = new TimelineButtons(*this);
+    connect(strip_, &TimelineButtons::Touched, this, &BoardWindow::showControls);
 }
 
 void BoardWindow::connectTransport()
@@ -234,7 +237,7 @@ void BoardWindow::Refresh()
         if (bar != barLook_ && real != barAt_) {
             barLook_ = bar;
             barAt_ = real;
-            pacer_->Soon(TimelineRect(rect()), playing);
+            pacer_->Soon(TimelineMovingRect(rect()), playing);
         }
     }
     if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
@@ -273,11 +276,17 @@ void BoardWindow::resizeEvent(QResizeEvent* e)
 
 void BoardWindow::fitView()
 {
-    // The timeline lies over the board's bottom, as a video player's: the board keeps
-    // its place and size while playing, so it is drawn 1:1 at the window's own size
-    // (scaled drawing costs several times as much).
-    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    // The board fits the room above the timeline's strip, live and playing alike: it
+    // keeps its place and size when a playback starts, 1:1 at the window's opening size
+    // (scaled drawing costs several times as much), and the strip never hides the pitch.
+    view_ = BoardView::Fit(BoardRoom().size(), devicePixelRatioF());
+    if (strip_) strip_->Place(ControlsShown());
     update();
+}
+
+QRect BoardWindow::BoardRoom() const
+{
+    return QRect(0, 0, width(), std::max(1, height() - chromeBottom_));
 }
 
 QString BoardWindow::markText() const
@@ -323,11 +332,15 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     // marks are drawn only where the paint reaches them.
     if (!ControlsShown()) return;
     mark_.Paint(p, *this, e->region(), markText());
+    if (!transport_.Playing()) {
+        // Live, the strip stands idle (F8 still pauses the board's clock).
+        if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), strip_->Palette());
+        return;
+    }
     // The note's room above the bar is the board's while no note shows.
-    if (!transport_.Playing()) return;
     const TimelineLook& look = transport_.Look();
     if (e->region().intersects(look.note.isEmpty() ? TimelineRect(rect()) : TimelinePictures::Area(rect())))
-        bar_.Paint(p, rect(), devicePixelRatioF(), look);
+        bar_.Paint(p, rect(), devicePixelRatioF(), look, strip_->Palette());
 }
 
 bool BoardWindow::penOverPause() const
@@ -354,9 +367,14 @@ void BoardWindow::SetPresenting(bool on)
         controls_ = new QTimer(this);
         controls_->setSingleShot(true);
         controls_->setInterval(ControlsShowMs);
-        connect(controls_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+        connect(controls_, &QTimer::timeout, this, [this] {
+            strip_->Place(false);
+            update();
+        });
     }
     controls_->stop();
+    strip_->SetPresenting(on);
+    strip_->Place(ControlsShown());
     update();
 }
 
@@ -368,7 +386,10 @@ bool BoardWindow::ControlsShown() const
 void BoardWindow::showControls()
 {
     if (!presenting_) return;
-    if (!controls_->isActive()) update();
+    if (!controls_->isActive()) {
+        strip_->Place(true);
+        update();
+    }
     controls_->start();
 }
 
@@ -523,16 +544,10 @@ void BoardWindow::playingPress(QMouseEvent* e)
         dragging_ = true;
         SeekTo(TimelineTimeAt(rect(), at.x(), Player()->Length()));
         return;
-    case TimelinePart::In: BoardCommandById("mark-in")->run(*this); return;
-    case TimelinePart::Out: BoardCommandById("mark-out")->run(*this); return;
-    // Off, one repetition of the drill, the whole story, the marked stretch.
-    case TimelinePart::Loop: BoardCommandById("loop")->run(*this); return;
     case TimelinePart::None: break;
     }
     const bool held = transport_.HeldStill();
-    // The bar lies over the board: a press on it is never the pen's.
-    if (held && tele_.On && e->button() == Qt::LeftButton && view_.Contains(e->position()) &&
-        !TimelineRect(rect()).contains(at)) {
+    if (held && tele_.On && e->button() == Qt::LeftButton && view_.Contains(e->position())) {
         tele_.Press(toBoard(e->position()));
         update();
         return;

@@ -1,10 +1,11 @@
 #pragma once
 // The board on screen: hosts TFrm_Kelvaro, maps keys to virtual-key codes, forwards
 // the mouse and the wheel, paints the surface, and repaints only after a batch of
-// timer ticks or input that changed something. The window opens at the board's
-// 719 x 640 and may be made any size (F11: full screen); the board is drawn through
-// one view that scales it uniformly, and every mouse point comes back through it.
-// A saved story plays through the transport; the window's own commands are a table.
+// timer ticks or input that changed something. The window opens with the board's
+// 719 x 640 at 1:1 above the timeline's strip and may be made any size (F11: full
+// screen); the board is drawn through one view that scales it uniformly into the room
+// above the strip, and every mouse point comes back through it. A saved story plays
+// through the transport; the window's own commands are a table.
 #include "window/BoardView.h"
 #include "window/PlayingMark.h"
 #include "window/Telestrator.h"
@@ -31,6 +32,7 @@ class BoardStories;
 class HelpOverlay;
 class RepaintPacer;
 class SelectionMarks;
+class TimelineButtons;
 
 class BoardWindow : public QDialog, public BoardHost {
     Q_OBJECT
@@ -103,6 +105,8 @@ public:
 
     // Where the board sits in the window now, and the window's keys of its own.
     const BoardView& View() const { return view_; }
+    // The window's room the board is fitted into: all of it but the timeline's strip.
+    QRect BoardRoom() const;
     void ToggleFullScreen();
     // Presenting: black beyond the board, and the playing mark and the timeline shown only
     // for a few seconds after the mouse moves, as a video player's.
@@ -149,7 +153,7 @@ private:
     bool penOverPause() const;
     // Live, playing or paused (BoardState).
     unsigned state() const;
-    // Where the board sits in the window (the timeline lies over its bottom).
+    // Where the board sits in the window: above the timeline's strip.
     void fitView();
     QString markText() const;
     // A window point in board units.
@@ -163,6 +167,10 @@ private:
     std::int64_t barAt_ = -1;
     RepaintPacer* pacer_ = nullptr;
     TimelinePictures bar_;
+    // The timeline's strip under the board, on every board window (idle while live), so
+    // the window keeps its size when F9 starts or ends a playback.
+    int chromeBottom_ = TimelineStripHeight;
+    TimelineButtons* strip_ = nullptr;
     PlayingMark mark_;
 
     // The board's keys and mouse buttons down now: an up without its down (the

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class QPainter;
+class QPalette;
 
 namespace kel {
 
@@ -18,7 +19,7 @@ class TimelinePictures {
 public:
     // The bar and the note that shows above it for a moment (window pixels).
     static QRect Area(const QRect& window);
-    void Paint(QPainter& p, const QRect& window, double dpr, const TimelineLook& look);
+    void Paint(QPainter& p, const QRect& window, double dpr, const TimelineLook& look, const QPalette& palette);
 
 private:
     QPixmap under_, over_, played_, knob_, label_;

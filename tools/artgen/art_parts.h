@@ -13,6 +13,8 @@ void drawPitches(const QString& outDir);
 void drawMenuPhoto(const QString& outDir);
 // The program's icon at the desktop's sizes, as outDir/NxN/apps/kelvaro.png.
 void drawIcons(const QString& outDir);
+// The timeline's button icons, 1x and 2x, a dark and a light glyph each.
+void drawTransportIcons(const QString& outDir);
 
 // Contact sheets of the pictures already written to assetDir.
 void writeSheets(const QString& assetDir, const QString& sheetDir);

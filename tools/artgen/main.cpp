@@ -70,6 +70,7 @@ int main(int argc, char** argv)
     artgen::drawTitle(outDir);
     artgen::drawEquipment(outDir);
     artgen::drawPalette(outDir);   // reads the sprites written above
+    artgen::drawTransportIcons(outDir);
 
     // These may read the sprites written above.
     drawFormationPictures(outDir);
