@@ -71,6 +71,7 @@ private Q_SLOTS:
     void driverKeepsLayoutBeforePlay_data();
     void driverKeepsLayoutBeforePlay();
     void layoutLinesReadBackTheSame();
+    void exampleDrillsAreTheirScripts();
     void sixBoardsStayFormatOne();
     void colourWordsAreThePensOrder();
 };
@@ -259,6 +260,9 @@ void TestDrill::damagedDrillIsRefusedWithItsLine_data()
     QTest::newRow("pitch after a place") << "place cone 0.5 0.5\npitch full\nplay\n" << 5 << "before anything is placed";
     QTest::newRow("an input before play") << "key 32\nplay\n" << 4 << "before the drill's play";
     QTest::newRow("never played") << "place cone 0.5 0.5\n" << 5 << "never played";
+    QString titles;
+    for (int i = 0; i < story::kMaxDrillLines + 1; ++i) titles += "title \"again\"\n";
+    QTest::newRow("endless layout lines") << titles + "play\n" << 4 + story::kMaxDrillLines << "at most";
     QTest::newRow("a word short") << "place own 0.5 0.5\nplay\n" << 4 << "takes 4 argument";
 }
 
@@ -332,6 +336,31 @@ void TestDrill::layoutLinesReadBackTheSame()
     QVERIFY(back.Open.Drill == d);
     QCOMPARE(back.Text(0), text);
     QVERIFY(text.startsWith("# kelvaro story 2 "));
+}
+
+void TestDrill::exampleDrillsAreTheirScripts()
+{
+    // The drills of docs/ read back, and each plays as its script does (remake them with
+    // scripts/make-example-drills.sh when a script changes).
+    const QDir docs(QStringLiteral(KELVARO_TEST_DATA "/../../docs/drills"));
+    const QStringList files = docs.entryList({"*.kelvaro"});
+    QCOMPARE(files.size(), 3);
+    for (const QString& name : files) {
+        QFile f(docs.filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        story::Story s;
+        QString why;
+        QVERIFY2(story::Parse(QByteArrayView(f.readAll()), s, &why), qPrintable(name + ": " + why));
+        QCOMPARE(s.Open.Mode, int(gmDrill));
+        QFile script(docs.filePath(QString(name).replace(".kelvaro", ".script")));
+        QVERIFY(script.open(QIODevice::ReadOnly));
+        const ScriptRun r = RunScript(QString::fromUtf8(script.readAll()) + "dump\n");
+        QVERIFY2(r.exit == 0, qPrintable(r.err));
+        const ScriptRun saved = RunScript("play " + docs.filePath(name) + "\ndump\n");
+        QVERIFY2(saved.exit == 0, qPrintable(saved.err));
+        QCOMPARE(lastDump(saved), lastDump(r));
+        QCOMPARE(lastDump(r).value("drill").toObject().value("People").toArray().size(), int(s.Open.Drill.People.size()));
+    }
 }
 
 void TestDrill::sixBoardsStayFormatOne()
