@@ -46,9 +46,6 @@ public:
     const ui::Picture* Keeper(int n) const { return family(keepers_, n); }
     const ui::Picture* EKeeper(int n) const { return family(ekeepers_, n); }
     const ui::Picture* Ball(int n) const { return family(balls_, n); }
-    // A drill's neutral players (yellow bibs), laid out as Player's frames; null while
-    // their pictures are not installed.
-    const ui::Picture* Neutral(int n) const { return family(neutrals_, n); }
     const ui::Picture* Img_Corn = nullptr;
     const ui::Picture* Img_Msg_Goal = nullptr;
     const ui::Picture* Img_Msg_NoGood = nullptr;
@@ -61,10 +58,6 @@ public:
 
     // Every image name of the catalogue, in catalogue order.
     static QStringList CatalogueNames();
-    // The drill's pictures (equipment, the plain grass, the neutrals' frames): read from
-    // the folder when they are there, never a reason to refuse the rest; a missing one
-    // is drawn as nothing.
-    static QStringList DrillNames();
 
 private:
     template <size_t N>
@@ -86,8 +79,6 @@ private:
     std::array<const ui::Picture*, 80> keepers_{};
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
-    std::array<const ui::Picture*, 96> neutrals_{};
-    void loadDrillPictures(const QString& base);
     std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 
