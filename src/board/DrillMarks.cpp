@@ -32,16 +32,16 @@ QSize DrillMarks::EquipmentSize(story::DrillEquipment kind)
 {
     using story::DrillEquipment;
     switch (kind) {
-    case DrillEquipment::Cone: return {14, 14};
-    case DrillEquipment::Pole: return {10, 34};
-    case DrillEquipment::MiniGoal: return {44, 24};
-    case DrillEquipment::Flag: return {16, 30};
-    case DrillEquipment::Mannequin: return {20, 38};
-    case DrillEquipment::Ladder: return {22, 90};
-    case DrillEquipment::Hurdle: return {34, 14};
-    case DrillEquipment::Ring: return {26, 26};
+    case DrillEquipment::Cone: return {7, 7};
+    case DrillEquipment::Pole: return {7, 17};
+    case DrillEquipment::MiniGoal: return {24, 13};
+    case DrillEquipment::Flag: return {9, 17};
+    case DrillEquipment::Mannequin: return {12, 20};
+    case DrillEquipment::Ladder: return {40, 9};
+    case DrillEquipment::Hurdle: return {14, 7};
+    case DrillEquipment::Ring: return {9, 9};
     }
-    return {14, 14};
+    return {7, 7};
 }
 
 QString DrillMarks::EquipmentPicture(story::DrillEquipment kind)
@@ -75,7 +75,7 @@ void DrillMarks::Paint(QPainter& p) const
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     paintZones(p, zoom);
-    paintEquipment(p, zoom);
+    paintEquipment(p);
     paintTexts(p, zoom);
     p.restore();
 }
@@ -106,15 +106,16 @@ void DrillMarks::paintZones(QPainter& p, double zoom) const
     }
 }
 
-void DrillMarks::paintEquipment(QPainter& p, double zoom) const
+void DrillMarks::paintEquipment(QPainter& p) const
 {
     if (!frames_) return;
     for (const story::DrillPiece& e : layout_.Equipment) {
         // A picture not installed is drawn as nothing, as every missing picture is.
         const ui::Picture* pic = frames_->Get(EquipmentPicture(e.Kind));
         if (!pic || pic->IsNull()) continue;
+        // Sized as every figure is: a reference size the pitch's zoom scales.
         const QSize size = EquipmentSize(e.Kind);
-        const QRectF r(at(e.X, e.Y), QSizeF(size.width() * zoom, size.height() * zoom));
+        const QRectF r(at(e.X, e.Y), QSizeF(pitch_.ScaledWidth(size.width()), pitch_.ScaledHeight(size.height())));
         const QRect dev = ui::DeviceRect(p, r);
         if (dev.isEmpty() || !dev.intersects(ui::DeviceBounds(p))) continue;
         ui::DevicePixels px(p);

@@ -24,7 +24,8 @@ public:
     QRect PaintedRect() const override;
     std::uint64_t Look() const override;
 
-    // The size of a piece of equipment in board pixels at the start zoom.
+    // The size of a piece of equipment as the figures' sizes are given (for a 742 x 677
+    // board; the pitch's zoom scales it), as the artwork draws it.
     static QSize EquipmentSize(story::DrillEquipment kind);
     // The picture's name of a piece of equipment ("Img_Eq_Cone").
     static QString EquipmentPicture(story::DrillEquipment kind);
@@ -32,7 +33,7 @@ public:
 private:
     void paintZones(QPainter& p, double zoom) const;
     void paintTexts(QPainter& p, double zoom) const;
-    void paintEquipment(QPainter& p, double zoom) const;
+    void paintEquipment(QPainter& p) const;
     QPointF at(double rx, double ry) const;
 
     const PitchImage& pitch_;
