@@ -71,13 +71,29 @@ std::uint64_t DrillMarks::Look() const
 void DrillMarks::Paint(QPainter& p) const
 {
     if (pitch_.Width <= 0 || pitch_.Height <= 0) return;
-    const double zoom = start_.height() > 0 ? double(pitch_.Height) / start_.height() : 1.0;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    paintZones(p, zoom);
-    paintEquipment(p);
-    paintTexts(p, zoom);
-    p.restore();
+    if (layout_.Zones.empty() && layout_.Lines.empty() && layout_.Texts.empty() && layout_.Equipment.empty()) return;
+    const QRect area = PaintedRect();
+    const QRect dev = ui::DeviceRect(p, QRectF(area));
+    if (dev.isEmpty()) return;
+    // Drawn once for each pan, zoom and device size into a layer of its own: a player
+    // running over 200 pieces repaints a copy, not every zone, text and picture.
+    const std::uint64_t look = Look();
+    if (layer_.size() != dev.size() || layerLook_ != look) {
+        layer_ = QImage(dev.size(), QImage::Format_ARGB32_Premultiplied);
+        layer_.fill(Qt::transparent);
+        QPainter l(&layer_);
+        l.scale(double(dev.width()) / area.width(), double(dev.height()) / area.height());
+        l.translate(-area.left(), -area.top());
+        l.setRenderHint(QPainter::Antialiasing, true);
+        l.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const double zoom = start_.height() > 0 ? double(pitch_.Height) / start_.height() : 1.0;
+        paintZones(l, zoom);
+        paintEquipment(l);
+        paintTexts(l, zoom);
+        layerLook_ = look;
+    }
+    ui::DevicePixels px(p);
+    p.drawImage(dev.topLeft(), layer_);
 }
 
 void DrillMarks::paintZones(QPainter& p, double zoom) const

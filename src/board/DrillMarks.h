@@ -6,6 +6,7 @@
 #include "story/DrillLayout.h"
 #include "ui/Controls.h"
 
+#include <QImage>
 #include <QRect>
 
 namespace kel {
@@ -41,6 +42,10 @@ private:
     story::DrillLayout layout_;
     QRect start_;
     std::uint64_t version_ = 0;
+    // What was drawn for the last Look at the last device size (the board paints one
+    // painter at a time).
+    mutable QImage layer_;
+    mutable std::uint64_t layerLook_ = 0;
 };
 
 } // namespace kel
