@@ -62,6 +62,7 @@ private Q_SLOTS:
     void savedDrillPlaysAsMade();
     void defenderPlaysAsItsDrill_data();
     void defenderPlaysAsItsDrill();
+    void goalShowsTheBanner_data();
     void goalShowsTheBanner();
     void enterReturnsToTheLayout();
     void marksAreInThePicture();
@@ -145,11 +146,21 @@ void TestDrill::defenderPlaysAsItsDrill()
     QVERIFY(b.back().value("actors").toObject().value("Enemy1") != b.front().value("actors").toObject().value("Enemy1"));
 }
 
+void TestDrill::goalShowsTheBanner_data()
+{
+    QTest::addColumn<QString>("keeper");
+    QTest::addColumn<QString>("banner");
+    QTest::newRow("an empty goal: GOAL!!") << QString() << "Img_Msg_Goal";
+    QTest::newRow("the rival keeper reaches a ground shot: No Good!!") << "place rivalkeeper 0.5 0.09\n" << "Img_Msg_NoGood";
+}
+
 void TestDrill::goalShowsTheBanner()
 {
-    // An attacker with the ball in front of an empty goal shoots at it.
-    const QString drill = QStringLiteral(
-        "nosettings\nseed 1\nopen drill\npitch half goal\nplace own 0.5 0.3 9\nball 0.5 0.29\nplay\nadvance 200\ndump\n");
+    QFETCH(QString, keeper);
+    QFETCH(QString, banner);
+    // An attacker with the ball in front of the goal shoots at it along the ground.
+    const QString drill = "nosettings\nseed 1\nopen drill\npitch half goal\nplace own 0.5 0.3 9\n" + keeper +
+                          "ball 0.5 0.29\nplay\nadvance 200\ndump\n";
     const ScriptRun first = RunScript(drill);
     QVERIFY2(first.exit == 0, qPrintable(first.err));
     const QJsonObject d = lastDump(first);
@@ -162,7 +173,7 @@ void TestDrill::goalShowsTheBanner()
     QVERIFY2(run.exit == 0, qPrintable(run.err));
     const QJsonObject after = lastDump(run).value("actors").toObject();
     QCOMPARE(after.value("BigMsg").toObject().value("Visible").toBool(), true);
-    QCOMPARE(after.value("BigMsg").toObject().value("Picture").toString(), QStringLiteral("Img_Msg_Goal"));
+    QCOMPARE(after.value("BigMsg").toObject().value("Picture").toString(), banner);
     // Without a goal the same shot is only a pass into space.
     QString noGoal = drill;
     noGoal.replace("pitch half goal", "pitch half");
