@@ -28,6 +28,13 @@ public:
     // The size of a piece of equipment as the figures' sizes are given (for a 742 x 677
     // board; the pitch's zoom scales it), as the artwork draws it.
     static QSize EquipmentSize(story::DrillEquipment kind);
+    // The same as a share of the pitch (width, height): what a piece covers at any
+    // zoom and on any pitch, its top-left corner at its point.
+    static QSizeF EquipmentShare(story::DrillEquipment kind)
+    {
+        const QSize s = EquipmentSize(kind);
+        return {s.width() / 742.0, s.height() / 677.0};
+    }
     // The picture's name of a piece of equipment ("Img_Eq_Cone").
     static QString EquipmentPicture(story::DrillEquipment kind);
 
