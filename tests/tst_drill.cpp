@@ -64,6 +64,8 @@ private Q_SLOTS:
     void defenderPlaysAsItsDrill();
     void goalShowsTheBanner_data();
     void goalShowsTheBanner();
+    void rulesAndSizesFollowTheLayout_data();
+    void rulesAndSizesFollowTheLayout();
     void enterReturnsToTheLayout();
     void marksAreInThePicture();
     void penOnlyDraws();
@@ -180,6 +182,40 @@ void TestDrill::goalShowsTheBanner()
     const ScriptRun plain = RunScript(noGoal + shot);
     QVERIFY2(plain.exit == 0, qPrintable(plain.err));
     QVERIFY(!lastDump(plain).value("actors").toObject().contains("BigMsg"));
+}
+
+void TestDrill::rulesAndSizesFollowTheLayout_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<int>("rules");
+    QTest::addColumn<int>("player");
+    QTest::addColumn<int>("ball");
+    QTest::newRow("full pitch: a tactics board") << "pitch full\n" << int(gmTactics1) << 15 << 10;
+    QTest::newRow("full pitch, opponents") << "pitch full\nplace opponent 0.5 0.2 4\n" << int(gmTactics2) << 15 << 10;
+    QTest::newRow("half pitch") << "pitch half\n" << int(gmThreeOnOne) << 17 << 7;
+    QTest::newRow("plain grass, steered opponents") << "pitch grass\nplace opponent 0.5 0.2 4\n" << int(gmTactics2) << 17 << 7;
+    QTest::newRow("a defender that wins") << "place defender 0.5 0.2 win\n" << int(gmThreeOnOne) << 17 << 7;
+    QTest::newRow("a blocker") << "place defender 0.5 0.2 win\nplace defender 0.5 0.3 block\n" << int(gmFiveOnTwo) << 17 << 7;
+    QTest::newRow("a goal") << "pitch half goal\n" << int(gmDribbleShoot) << 17 << 7;
+    QTest::newRow("a goal and defenders") << "pitch half goal\nplace defender 0.5 0.2 block\n" << int(gmThreeOnThree) << 17 << 7;
+}
+
+void TestDrill::rulesAndSizesFollowTheLayout()
+{
+    QFETCH(QString, layout);
+    QFETCH(int, rules);
+    QFETCH(int, player);
+    QFETCH(int, ball);
+    const ScriptRun r = RunScript("nosettings\nopen drill\n" + layout + "place own 0.5 0.5 8\nplay\ndump\n");
+    QVERIFY2(r.exit == 0, qPrintable(r.err));
+    const QJsonObject d = lastDump(r);
+    QCOMPARE(d.value("drill").toObject().value("Rules").toInt(), rules);
+    const QJsonObject actors = d.value("actors").toObject();
+    QCOMPARE(actors.value("Player1").toObject().value("BaseWidth").toInt(), player);
+    QCOMPARE(actors.value("Ball").toObject().value("BaseWidth").toInt(), ball);
+    // Every figure's size is its reference size on this pitch, as on every board.
+    const int w = d.value("Img_Brd").toObject().value("Width").toInt();
+    QCOMPARE(actors.value("Player1").toObject().value("Width").toInt(), player * w / 742);
 }
 
 void TestDrill::enterReturnsToTheLayout()

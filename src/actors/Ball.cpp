@@ -24,7 +24,7 @@ bool touches(const ui::Control& a, const ui::Control& b)
 
 TBall::TBall(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 10 : 7;
+    BaseWidth = BaseHeight = Board.TacticsSizes() ? 10 : 7;
     Width = BaseWidth;
     Height = BaseHeight;
     const TFrm_Anim& anim = Board.Anim();

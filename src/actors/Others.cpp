@@ -20,7 +20,7 @@ void ratioOf(const TFrm_Kelvaro& board, const ui::Control& c, double& rx, double
 
 TKeeper::TKeeper(TFrm_Kelvaro& board) : TPlayer(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 24 : 17;
+    BaseWidth = BaseHeight = Board.TacticsSizes() ? 24 : 17;
     Width = BaseWidth;
     Height = BaseHeight;
     RatioX = RatioY = 0;
@@ -32,7 +32,7 @@ TKeeper::TKeeper(TFrm_Kelvaro& board) : TPlayer(board)
 
 TEnemy::TEnemy(TFrm_Kelvaro& board) : TPlayer(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 15 : 17;
+    BaseWidth = BaseHeight = Board.TacticsSizes() ? 15 : 17;
     Width = BaseWidth;
     Height = BaseHeight;
     RatioX = RatioY = 0;

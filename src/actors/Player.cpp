@@ -21,7 +21,7 @@ TPlayer::TPlayer(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
 {
     Height = 14;
     Width = 14;
-    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 15 : 17;
+    BaseWidth = BaseHeight = Board.TacticsSizes() ? 15 : 17;
     FillFrames(&TFrm_Anim::Player, false);
     bindMouse();
     if (tacticsMode(Board.Rules())) makeNameControls(Qt::blue);

@@ -66,7 +66,7 @@ int TFrm_Kelvaro::DrillRules(const story::DrillLayout& d)
     if (block) return gmFiveOnTwo;
     if (win) return gmThreeOnOne;
     if (opponents || rival) return gmTactics2;
-    return gmTactics1;
+    return d.Pitch == DrillPitch::Full ? gmTactics1 : gmThreeOnOne;
 }
 
 TPlayer* TFrm_Kelvaro::GoalKeeper() const

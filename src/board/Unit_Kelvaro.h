@@ -206,9 +206,15 @@ public:
     // The board whose rules the actors play by: the board's own; for a drill the one of
     // the six it is nearest to (a goal: "DribbleShoot", or "3 : 3" with defenders; a
     // blocker: "5 : 2"; defenders that win the ball: "3 : 1"; steered opponents or a
-    // rival keeper without those: "Kelvaro2"; else "Kelvaro1").
+    // rival keeper without those: "Kelvaro2"; the full pitch: "Kelvaro1"; else "3 : 1").
     int Rules() const { return IsDrill() ? drillRules_ : GameMode(); }
     static int DrillRules(const story::DrillLayout& d);
+    // Whether the figures have the tactics boards' sizes (smaller players, a larger ball):
+    // on those boards and on a drill's full pitch; elsewhere the drills' sizes.
+    bool TacticsSizes() const
+    {
+        return IsDrill() ? drill_.Pitch == story::DrillPitch::Full : GameMode() == gmTactics1 || GameMode() == gmTactics2;
+    }
     // The layout the drill is built from (what a saved drill opens at).
     const story::DrillLayout& DrillLayout() const { return drill_; }
     // Builds the drill at `d` (it must keep DrillLayoutError's limits; one that does not is
