@@ -220,13 +220,18 @@ void TestDrill::rulesAndSizesFollowTheLayout()
 
 void TestDrill::enterReturnsToTheLayout()
 {
-    const ScriptRun r = RunScript(kRondo + "dump\n" + kInputs + "key 189\nkeyup 189\nwheel up\nkey 13\nkeyup 13\ndump\n");
+    // Zoomed out, panned, a stroke of the pen: Enter puts the people and the ball back
+    // where they were laid out and the pitch at its start; the drawing stays, as on
+    // every board.
+    const QString pen = "key 80\ndown left 100 500\nmove 200 520\nup left 200 520\nkey 80\n";
+    const ScriptRun r = RunScript(kRondo + "dump\n" + kInputs + pen + "key 189\nkeyup 189\nwheel down\nkey 37\nkey 13\nkeyup 13\ndump\n");
     QVERIFY2(r.exit == 0, qPrintable(r.err));
     const QList<QJsonObject> d = dumps(r);
     QCOMPARE(d.size(), 2);
     QCOMPARE(d.at(1).value("actors").toObject(), d.at(0).value("actors").toObject());
     QCOMPARE(d.at(1).value("Img_Brd").toObject(), d.at(0).value("Img_Brd").toObject());
     QCOMPARE(d.at(1).value("drill").toObject(), d.at(0).value("drill").toObject());
+    QCOMPARE(d.at(1).value("PenStrokes").toInt(), 1);
 }
 
 void TestDrill::marksAreInThePicture()

@@ -87,6 +87,8 @@ bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d)
     Story.Open.Drill = drill_;
     OpenedAt = Scheduler.Now();
     drillRules_ = DrillRules(drill_);
+    // A clean pitch, as the story's playback opens it.
+    loadPitch();
     rebuildDrill();
     return true;
 }
@@ -102,8 +104,8 @@ void TFrm_Kelvaro::rebuildDrill()
     Guard([this] {
         Surface.ReleaseCapture();
         destroyActors();
+        // The pen's drawing stays, as Enter leaves it on every board.
         resetPitchFrame();
-        loadPitch();
         createRoster();
         GoalRatioX = Dec4((long double)(std::abs(Img_Brd->Left) + Sh_Goal->Left) / Img_Brd->Width);
         GoalRatioY = Dec4((long double)(std::abs(Img_Brd->Top) + Sh_Goal->Top) / Img_Brd->Height);
