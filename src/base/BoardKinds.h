@@ -140,7 +140,7 @@ inline constexpr BoardKind kDrillKind{
     QT_TRANSLATE_NOOP("kel::BoardKinds",
     "A drill of your own: players, keepers, computer defenders, equipment and marks where you put them, on the "
     "pitch you choose; then play it as any board."),
-    {}, nlOwn, bkBoard | bkOwnTeam};
+    {}, nlOwn, bkBoard};
 
 // The kind a mode opens, or null for a mode that is not a board (Member, the others).
 constexpr const BoardKind* FindBoardKind(int mode)
