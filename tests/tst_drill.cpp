@@ -66,6 +66,8 @@ private Q_SLOTS:
     void goalShowsTheBanner();
     void rulesAndSizesFollowTheLayout_data();
     void rulesAndSizesFollowTheLayout();
+    void coachSteersOwnPeople_data();
+    void coachSteersOwnPeople();
     void enterReturnsToTheLayout();
     void marksAreInThePicture();
     void penOnlyDraws();
@@ -216,6 +218,34 @@ void TestDrill::rulesAndSizesFollowTheLayout()
     // Every figure's size is its reference size on this pitch, as on every board.
     const int w = d.value("Img_Brd").toObject().value("Width").toInt();
     QCOMPARE(actors.value("Player1").toObject().value("Width").toInt(), player * w / 742);
+}
+
+void TestDrill::coachSteersOwnPeople_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("actor");
+    QTest::newRow("an own player") << "place own 0.5 0.5 4\n" << "Player1";
+    QTest::newRow("a neutral") << "place own 0.3 0.3 4\nplace neutral 0.5 0.5 6\n" << "Player2";
+    QTest::newRow("the own keeper") << "place own 0.3 0.3 4\nplace keeper 0.5 0.5\n" << "Keeper";
+    QTest::newRow("an opponent, as on Kelvaro2") << "place own 0.3 0.3 4\nplace opponent 0.5 0.5 5\n" << "Enemy1";
+}
+
+void TestDrill::coachSteersOwnPeople()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, actor);
+    const QString open = "nosettings\nopen drill\npitch half\n" + layout + "ball 0.7 0.7\nplay\ndump\n";
+    const ScriptRun first = RunScript(open);
+    QVERIFY2(first.exit == 0, qPrintable(first.err));
+    const QJsonObject a = lastDump(first).value("actors").toObject().value(actor).toObject();
+    const int x = a.value("Left").toInt() + a.value("Width").toInt() / 2, y = a.value("Top").toInt() + a.value("Height").toInt() / 2;
+    // Chosen with a click, sent with a right-click up and to the left.
+    const ScriptRun r = RunScript(open + QStringLiteral("down left %1 %2\nup left %1 %2\ndown right %3 %4\nup right %3 %4\nadvance 600\ndump\n")
+                                             .arg(x).arg(y).arg(x - 150).arg(y - 100));
+    QVERIFY2(r.exit == 0, qPrintable(r.err));
+    const QJsonObject b = lastDump(r).value("actors").toObject().value(actor).toObject();
+    QVERIFY2(b.value("Left").toInt() < a.value("Left").toInt() - 10, qPrintable(QJsonDocument(b).toJson()));
+    QVERIFY(b.value("Top").toInt() < a.value("Top").toInt() - 5);
 }
 
 void TestDrill::enterReturnsToTheLayout()

@@ -262,7 +262,8 @@ void TFrm_Kelvaro::KickBall()
     Guard([this] {
         const int mode = Rules();
         if (CurPlayer && CurPlayer->HasBall == 1) CurPlayer->RunState = rsStand;
-        if (mode == gmDribbleShoot || tacticsMode(mode)) {
+        // A drill's own keeper is steered and kicks as on the boards with a keeper of yours.
+        if (mode == gmDribbleShoot || tacticsMode(mode) || IsDrill()) {
             if (CurKeeper && CurKeeper->HasBall == 1) {
                 CurKeeper->RunState = rsStand;
                 Ball->Moving = 1;
@@ -384,7 +385,7 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         p->Shape_Player->Left = wx;
         p->Shape_Player->Top = wy;
     };
-    const bool keeperBoards = mode == gmDribbleShoot || tacticsMode(mode);
+    const bool keeperBoards = mode == gmDribbleShoot || tacticsMode(mode) || IsDrill();
     if (CurPlayer && CurPlayer->Selected == 1) {
         if (right) aim(CurPlayer);
     } else if (keeperBoards) {
@@ -490,7 +491,7 @@ void TFrm_Kelvaro::SelPlayerFree()
         p->HasBall = 0;
     };
     for (TPlayer* p : Filled(Player)) clear(p);
-    if (tacticsMode(Rules())) clear(Keeper);
+    if (tacticsMode(Rules()) || IsDrill()) clear(Keeper);
     if (Rules() == gmTactics2) {
         for (TEnemy* e : Filled(Enemy)) clear(e);
         clear(Keeper2);
@@ -521,7 +522,7 @@ TPlayer* TFrm_Kelvaro::SelectedActor() const
     if (!open_) return nullptr;
     const int mode = Rules();
     if (CurPlayer && CurPlayer->Selected == 1) return CurPlayer;
-    if (mode != gmDribbleShoot && !tacticsMode(mode)) return nullptr;
+    if (mode != gmDribbleShoot && !tacticsMode(mode) && !IsDrill()) return nullptr;
     if (CurKeeper && CurKeeper->Selected == 1) return CurKeeper;
     if (mode != gmTactics2) return nullptr;
     if (CurEnemy && CurEnemy->Selected == 1) return CurEnemy;
