@@ -1,0 +1,401 @@
+// The drill designer: every edit undoes and redoes to the very layout, the layout's
+// limits hold whatever the coach does, and the mouse selects, bands and moves what
+// lies under it, on the grid when snapping is on.
+#include "designer/DesignerTool.h"
+#include "designer/DrillEditor.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kel::designer;
+using namespace kel::story;
+
+Q_DECLARE_METATYPE(std::function<void(DrillEditor&)>)
+
+namespace {
+
+using Edit = std::function<void(DrillEditor&)>;
+
+// A drill with something of every kind, positions that are no round shares.
+DrillLayout Fixture()
+{
+    DrillLayout d;
+    d.Title = QStringLiteral("Rondo");
+    d.Pitch = DrillPitch::HalfGoal;
+    d.People = {{DrillRole::Own, 0.31, 0.42, 7, QStringLiteral("Own0")},
+                {DrillRole::Own, 0.62, 0.41, 9, {}},
+                {DrillRole::Opponent, 0.47, 0.55, 4, {}},
+                {DrillRole::DefenderWin, 0.5, 0.3, 0, {}},
+                {DrillRole::Keeper, 0.48, 0.9, 0, {}}};
+    d.BallX = 0.333, d.BallY = 0.444;
+    d.Equipment = {{DrillEquipment::Cone, 0.2, 0.2}, {DrillEquipment::Cone, 0.8, 0.2}, {DrillEquipment::Ladder, 0.1, 0.7}};
+    d.Zones = {{ZoneShape::Rect, 0.15, 0.15, 0.85, 0.65, 2}};
+    d.Lines = {{true, 0.1, 0.95, 0.9, 0.95, 4}};
+    d.Texts = {{0.7, 0.8, 14, 5, QStringLiteral("Zone A")}};
+    return d;
+}
+
+const ItemRef kOwn0{ItemKind::Person, 0}, kOwn1{ItemKind::Person, 1}, kCone0{ItemKind::Piece, 0},
+    kZone{ItemKind::Zone, 0}, kLine{ItemKind::Line, 0}, kText{ItemKind::Text, 0}, kBall{ItemKind::Ball, 0},
+    kKeeper{ItemKind::Person, 4};
+
+// The 719 x 640 board with the pitch drawn from (20, 10) at 700 x 600 units.
+const QRectF kPitch(20, 10, 700, 600);
+QPointF OnBoard(double rx, double ry) { return QPointF(20 + rx * 700, 10 + ry * 600); }
+
+} // namespace
+
+class TestDesigner : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyEditUndoesAndRedoesExactly_data();
+    void everyEditUndoesAndRedoesExactly();
+    void aWholeSessionUndoesToTheStart();
+    void limitsHold_data();
+    void limitsHold();
+    void movesStayOnThePitch();
+    void clickShiftAndBandSelect();
+    void dragMovesTheSelectionAsOneUndoStep();
+    void snappingPutsItemsOnTheGrid();
+    void keysEdit();
+};
+
+void TestDesigner::everyEditUndoesAndRedoesExactly_data()
+{
+    QTest::addColumn<std::vector<ItemRef>>("selection");
+    QTest::addColumn<Edit>("edit");
+    const std::vector<ItemRef> none, some{kOwn0, kCone0, kZone, kLine, kText, kBall};
+    QTest::newRow("add own player") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Own, {0.123, 0.456}); });
+    QTest::newRow("add rival keeper") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::RivalKeeper, {0.5, 0.05}); });
+    QTest::newRow("add cone") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Cone, {0.9, 0.9}); });
+    QTest::newRow("add ellipse zone") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::ZoneEllipse, {0.95, 0.1}); });
+    QTest::newRow("add dashed line") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::LineDashed, {0.3, 0.3}); });
+    QTest::newRow("add text") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Text, {0.4, 0.6}); });
+    QTest::newRow("ball put down again") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Ball, {0.7, 0.7}); });
+    QTest::newRow("ball put down on a drill without") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Ball, {0.6, 0.1}); });
+    QTest::newRow("move") << some << Edit([](DrillEditor& e) { e.MoveSelection(0.0137, -0.021); });
+    QTest::newRow("nudges, merged") << some << Edit([](DrillEditor& e) {
+        e.Nudge(1, 0);
+        e.Nudge(1, 0);
+        e.Nudge(0, -3);
+    });
+    QTest::newRow("delete mixed") << some << Edit([](DrillEditor& e) { e.DeleteSelection(); });
+    QTest::newRow("delete middle person") << std::vector<ItemRef>{kOwn1} << Edit([](DrillEditor& e) { e.DeleteSelection(); });
+    QTest::newRow("duplicate") << some << Edit([](DrillEditor& e) { e.DuplicateSelection(); });
+    QTest::newRow("mirror selection") << some << Edit([](DrillEditor& e) { e.Mirror(); });
+    QTest::newRow("mirror all") << none << Edit([](DrillEditor& e) { e.Mirror(); });
+    QTest::newRow("edit number and name") << none << Edit([](DrillEditor& e) {
+        e.Edit(kOwn1, DrillPerson{DrillRole::Own, 0.62, 0.41, 99, QStringLiteral("Own3")});
+    });
+    QTest::newRow("edit defender role") << none << Edit([](DrillEditor& e) {
+        e.Edit({ItemKind::Person, 3}, DrillPerson{DrillRole::DefenderBlock, 0.5, 0.3, 0, {}});
+    });
+    QTest::newRow("edit zone colour") << none << Edit([](DrillEditor& e) {
+        e.Edit(kZone, DrillZone{ZoneShape::Ellipse, 0.15, 0.15, 0.85, 0.65, 5});
+    });
+    QTest::newRow("edit text") << none << Edit([](DrillEditor& e) {
+        e.Edit(kText, DrillText{0.7, 0.8, 30, 1, QStringLiteral("Zone B")});
+    });
+}
+
+void TestDesigner::everyEditUndoesAndRedoesExactly()
+{
+    QFETCH(std::vector<ItemRef>, selection);
+    QFETCH(Edit, edit);
+    DrillEditor e;
+    DrillLayout start = Fixture();
+    // A drill whose ball was taken off keeps where it lay; putting one down must not lose that.
+    if (QTest::currentDataTag() == QByteArray("ball put down on a drill without")) start.HasBall = false;
+    e.SetLayout(start);
+    e.Select(selection);
+    QSignalSpy refused(&e, &DrillEditor::Refused);
+    const DrillLayout before = e.Layout();
+    const auto selBefore = e.Selection();
+    edit(e);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(e.Stack().count(), 1); // one undo step, however many calls it took
+    const DrillLayout after = e.Layout();
+    const auto selAfter = e.Selection();
+    QVERIFY(after != before);
+    QVERIFY(DrillLayoutError(after).isEmpty());
+    e.Stack().undo();
+    QCOMPARE(e.Layout(), before);
+    QCOMPARE(e.Selection(), selBefore);
+    e.Stack().redo();
+    QCOMPARE(e.Layout(), after);
+    QCOMPARE(e.Selection(), selAfter);
+}
+
+void TestDesigner::aWholeSessionUndoesToTheStart()
+{
+    // Indices shift as items come and go: undoing a run of mixed edits must still
+    // put each item back where it was, and redoing it must end where the coach did.
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    const DrillLayout start = e.Layout();
+    e.Add(PaletteItem::Cone, {0.5, 0.5});
+    e.Select({kOwn0, kCone0});
+    e.DeleteSelection();
+    e.Select({kOwn0});
+    e.DuplicateSelection();
+    e.Mirror();
+    e.Add(PaletteItem::Neutral, {0.25, 0.75});
+    e.Select({kLine, kText});
+    e.MoveSelection(-0.05, -0.1);
+    e.Edit({ItemKind::Piece, 0}, DrillPiece{DrillEquipment::Hurdle, 0.11, 0.22});
+    const DrillLayout end = e.Layout();
+    QCOMPARE(e.Stack().count(), 7);
+    while (e.Stack().canUndo()) e.Stack().undo();
+    QCOMPARE(e.Layout(), start);
+    while (e.Stack().canRedo()) e.Stack().redo();
+    QCOMPARE(e.Layout(), end);
+}
+
+void TestDesigner::limitsHold_data()
+{
+    QTest::addColumn<Edit>("fill");
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<QString>("why");
+    const auto fill = [](PaletteItem item, int n) {
+        return Edit([=](DrillEditor& e) {
+            for (int i = 0; i < n; ++i) QVERIFY(e.Add(item, {0.004 * i, 0.5}).isEmpty());
+        });
+    };
+    const Edit nothing = [](DrillEditor&) {};
+    // The fixture holds two own players, an opponent, a defender, a keeper and six
+    // pieces and marks.
+    QTest::newRow("eleventh own player") << fill(PaletteItem::Own, 8)
+                                         << Edit([](DrillEditor& e) { e.Add(PaletteItem::Own, {0.5, 0.5}); })
+                                         << "more than 10 own players";
+    QTest::newRow("eleventh opponent, defenders counted")
+        << fill(PaletteItem::DefenderBlock, 8) << Edit([](DrillEditor& e) { e.Add(PaletteItem::Opponent, {0.5, 0.5}); })
+        << "more than 10 opponents";
+    QTest::newRow("eleventh neutral") << fill(PaletteItem::Neutral, 10)
+                                      << Edit([](DrillEditor& e) { e.Add(PaletteItem::Neutral, {0.5, 0.5}); })
+                                      << "more than 10 neutral";
+    QTest::newRow("second keeper") << nothing << Edit([](DrillEditor& e) { e.Add(PaletteItem::Keeper, {0.5, 0.5}); })
+                                   << "more than one keeper";
+    QTest::newRow("keeper duplicated") << nothing << Edit([](DrillEditor& e) {
+        e.Select({kOwn0, kKeeper});
+        e.DuplicateSelection();
+    }) << "more than one keeper";
+    QTest::newRow("piece 201") << fill(PaletteItem::Cone, 194)
+                               << Edit([](DrillEditor& e) { e.Add(PaletteItem::ZoneRect, {0.5, 0.5}); })
+                               << "more than 200 pieces";
+    QTest::newRow("duplicate past 200") << fill(PaletteItem::Ring, 193) << Edit([](DrillEditor& e) {
+        e.Select({kCone0, kZone});
+        e.DuplicateSelection();
+    }) << "more than 200 pieces";
+    QTest::newRow("number 100") << nothing << Edit([](DrillEditor& e) {
+        e.Edit(kOwn0, DrillPerson{DrillRole::Own, 0.31, 0.42, 100, {}});
+    }) << "not from 1 to 99";
+    QTest::newRow("number 0") << nothing << Edit([](DrillEditor& e) {
+        e.Edit({ItemKind::Person, 2}, DrillPerson{DrillRole::Opponent, 0.47, 0.55, 0, {}});
+    }) << "not from 1 to 99";
+    QTest::newRow("text of 201") << nothing << Edit([](DrillEditor& e) {
+        e.Edit(kText, DrillText{0.7, 0.8, 14, 5, QString(201, QLatin1Char('x'))});
+    }) << "longer than 200";
+    QTest::newRow("text size 49") << nothing << Edit([](DrillEditor& e) {
+        e.Edit(kText, DrillText{0.7, 0.8, 49, 5, QStringLiteral("A")});
+    }) << "size is not from 8 to 48";
+}
+
+void TestDesigner::limitsHold()
+{
+    QFETCH(Edit, fill);
+    QFETCH(Edit, edit);
+    QFETCH(QString, why);
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    QSignalSpy refused(&e, &DrillEditor::Refused);
+    fill(e);
+    QCOMPARE(refused.count(), 0); // up to the limit everything goes
+    const DrillLayout before = e.Layout();
+    const int steps = e.Stack().count();
+    edit(e);
+    QCOMPARE(e.Layout(), before);
+    QCOMPARE(e.Stack().count(), steps);
+    QCOMPARE(refused.count(), 1);
+    QVERIFY2(refused.last().at(0).toString().contains(why), qPrintable(refused.last().at(0).toString()));
+}
+
+namespace {
+// The middle of an item's footprint on the board.
+QPointF MiddleOf(const DrillEditor& e, ItemRef r)
+{
+    const QPointF c = Footprint(e.Layout(), Get(e.Layout(), r)).center();
+    return OnBoard(c.x(), c.y());
+}
+void Click(DesignerTool& t, QPointF at, bool shift = false)
+{
+    t.Press(at, shift);
+    t.Release(at);
+}
+} // namespace
+
+void TestDesigner::movesStayOnThePitch()
+{
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    e.Select({kOwn0, kLine});
+    for (const double d : {5.0, -5.0}) {
+        const double lineFromOwn = e.Layout().Lines[0].X2 - e.Layout().People[0].X;
+        e.MoveSelection(d, d);
+        const DrillLayout& l = e.Layout();
+        QVERIFY(DrillLayoutError(l).isEmpty());
+        // Held as one block at the edge: the shape of the selection is kept.
+        QVERIFY(qAbs(l.Lines[0].X2 - l.People[0].X - lineFromOwn) < 1e-12);
+        const double edgeY = d > 0 ? qMax(l.Lines[0].Y1, l.People[0].Y) : qMin(l.Lines[0].Y1, l.People[0].Y);
+        QCOMPARE(edgeY, d > 0 ? 1.0 : 0.0);
+    }
+    // Mirrored twice, a figure lands where it stood.
+    e.Select({kOwn1});
+    e.Mirror();
+    QVERIFY(qAbs(e.Layout().People[1].X - (1 - 0.62 - 17.0 / 742)) < 1e-12);
+    e.Mirror();
+    QVERIFY(qAbs(e.Layout().People[1].X - 0.62) < 1e-12);
+}
+
+void TestDesigner::clickShiftAndBandSelect()
+{
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    DesignerTool t(e);
+    t.SetPitch(kPitch);
+    const ItemRef opponent{ItemKind::Person, 2};
+    // A figure standing in a zone is hit before the zone under it.
+    Click(t, MiddleOf(e, kOwn0));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{kOwn0});
+    // A click inside a zone where nothing else lies picks the zone.
+    Click(t, OnBoard(0.4, 0.2));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{kZone});
+    Click(t, MiddleOf(e, kOwn1), true);
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{kZone, kOwn1}));
+    Click(t, OnBoard(0.4, 0.2), true);
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{kOwn1});
+    Click(t, OnBoard(0.05, 0.05));
+    QVERIFY(e.Selection().empty());
+    // A band started inside the zone takes what it encloses whole, not the zone.
+    t.Press(OnBoard(0.25, 0.35), false);
+    t.Move(OnBoard(0.5, 0.4));
+    t.Move(OnBoard(0.7, 0.5));
+    QCOMPARE(t.Band(), QRectF(OnBoard(0.25, 0.35), OnBoard(0.7, 0.5)));
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{kOwn0, kOwn1, kBall}));
+    t.Release(OnBoard(0.7, 0.5));
+    QVERIFY(t.Band().isEmpty());
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{kOwn0, kOwn1, kBall}));
+    // With Shift a band adds to what is selected.
+    t.Press(OnBoard(0.45, 0.52), true);
+    t.Release(OnBoard(0.52, 0.6));
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{kOwn0, kOwn1, opponent, kBall}));
+    // A thin line is hit a few units off it, and not further.
+    Click(t, OnBoard(0.5, 0.95) + QPointF(0, 3));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{kLine});
+    Click(t, OnBoard(0.5, 0.95) + QPointF(0, 8));
+    QVERIFY(e.Selection().empty());
+    QCOMPARE(e.Stack().count(), 0); // selecting is no edit
+}
+
+void TestDesigner::dragMovesTheSelectionAsOneUndoStep()
+{
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    DesignerTool t(e);
+    t.SetPitch(kPitch);
+    e.Select({kOwn0, kOwn1});
+    const QPointF from = MiddleOf(e, kOwn0);
+    t.Press(from, false);
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{kOwn0, kOwn1})); // pressing one keeps both
+    for (int i = 1; i <= 5; ++i) t.Move(from + QPointF(14 * i, -6 * i));
+    QCOMPARE(e.Stack().count(), 0); // shown while dragging, one edit on release
+    t.Release(from + QPointF(70, -30));
+    QCOMPARE(e.Stack().count(), 1);
+    QVERIFY(qAbs(e.Layout().People[0].X - (0.31 + 0.1)) < 1e-12);
+    QVERIFY(qAbs(e.Layout().People[1].Y - (0.41 - 0.05)) < 1e-12);
+    QCOMPARE(e.Layout().People[2], Fixture().People[2]);
+    e.Stack().undo();
+    QCOMPARE(e.Layout(), Fixture());
+    // Escape in the middle of a drag puts everything back and records nothing.
+    t.Press(from, false);
+    t.Move(from + QPointF(40, 40));
+    QVERIFY(e.Layout() != Fixture());
+    QVERIFY(t.Key(Qt::Key_Escape, {}));
+    QCOMPARE(e.Layout(), Fixture());
+    t.Release(from + QPointF(40, 40));
+    QCOMPARE(e.Layout(), Fixture());
+    QCOMPARE(e.Stack().index(), 0);
+}
+
+void TestDesigner::snappingPutsItemsOnTheGrid()
+{
+    const auto onGrid = [](double v) {
+        const double cells = v / DrillEditor::GridStep;
+        return qAbs(cells - std::round(cells)) < 1e-9;
+    };
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    e.Add(PaletteItem::Cone, {0.512, 0.337});
+    QCOMPARE(e.Layout().Equipment.back().X, 0.512); // not snapping: where it was put
+    e.SetSnap(true);
+    e.Add(PaletteItem::Cone, {0.512, 0.337});
+    QVERIFY(qAbs(e.Layout().Equipment.back().X - 0.5) < 1e-12);
+    QVERIFY(qAbs(e.Layout().Equipment.back().Y - 0.325) < 1e-12);
+    // A move lands the first selected item on the grid and takes the rest along.
+    e.Select({kOwn0, kOwn1});
+    const double apart = e.Layout().People[1].X - e.Layout().People[0].X;
+    e.MoveSelection(0.1, 0.1);
+    QVERIFY(onGrid(e.Layout().People[0].X) && onGrid(e.Layout().People[0].Y));
+    QVERIFY(qAbs(e.Layout().People[0].X - 0.4) < 1e-12);
+    QVERIFY(qAbs(e.Layout().People[1].X - e.Layout().People[0].X - apart) < 1e-12);
+    // Nudges go a grid step while snapping, a thousandth without.
+    const double x = e.Layout().People[0].X;
+    e.Nudge(1, 0);
+    QVERIFY(qAbs(e.Layout().People[0].X - x - DrillEditor::GridStep) < 1e-12);
+    e.SetSnap(false);
+    e.Nudge(-1, 0);
+    QVERIFY(qAbs(e.Layout().People[0].X - x - DrillEditor::GridStep + 0.001) < 1e-12);
+}
+
+void TestDesigner::keysEdit()
+{
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    DesignerTool t(e);
+    t.SetPitch(kPitch);
+    e.Select({kCone0, kText});
+    QVERIFY(t.Key(Qt::Key_Delete, {}));
+    QCOMPARE(e.Layout().Equipment.size(), 2u);
+    QVERIFY(e.Layout().Texts.empty());
+    QVERIFY(t.Key(Qt::Key_Z, Qt::ControlModifier));
+    QCOMPARE(e.Layout(), Fixture());
+    QVERIFY(t.Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier));
+    QVERIFY(e.Layout().Texts.empty());
+    QVERIFY(t.Key(Qt::Key_Z, Qt::ControlModifier));
+    e.Select({kOwn1});
+    QVERIFY(t.Key(Qt::Key_D, Qt::ControlModifier));
+    QCOMPARE(e.Layout().People.size(), 6u);
+    QCOMPARE(e.Layout().People.back().Number, 1); // 7 and 9 are taken, 1 is free
+    QCOMPARE(e.Selection(), (std::vector<ItemRef>{ItemRef{ItemKind::Person, 5}}));
+    QVERIFY(t.Key(Qt::Key_Right, Qt::ShiftModifier));
+    QVERIFY(t.Key(Qt::Key_Up, {}));
+    const DrillPerson& copy = e.Layout().People.back();
+    QVERIFY(qAbs(copy.X - (0.62 + DrillEditor::GridStep + 0.01)) < 1e-12);
+    QVERIFY(qAbs(copy.Y - (0.41 + DrillEditor::GridStep - 0.001)) < 1e-12);
+    QVERIFY(!t.Key(Qt::Key_Z, {})); // the board's own keys stay the board's
+    QVERIFY(!t.Key(Qt::Key_Space, {}));
+    // A chosen palette item is put down by each click until Escape.
+    t.Choose(PaletteItem::Pole);
+    Click(t, OnBoard(0.05, 0.05));
+    Click(t, OnBoard(0.95, 0.05));
+    Click(t, QPointF(5, 5)); // off the pitch: nothing
+    QCOMPARE(e.Layout().Equipment.size(), 5u);
+    QVERIFY(qAbs(e.Layout().Equipment.back().X - 0.95) < 1e-12);
+    QVERIFY(t.Key(Qt::Key_Escape, {}));
+    QVERIFY(!t.Chosen());
+    QVERIFY(e.Selection().empty());
+}
+
+QTEST_MAIN(TestDesigner)
+#include "tst_designer.moc"
