@@ -1,8 +1,18 @@
 // The drill designer: every edit undoes and redoes to the very layout, the layout's
 // limits hold whatever the coach does, and the mouse selects, bands and moves what
 // lies under it, on the grid when snapping is on.
+#include "WindowFixture.h"
+#include "designer/DesignerPanel.h"
 #include "designer/DesignerTool.h"
 #include "designer/DrillEditor.h"
+#include "designer/ItemDialog.h"
+#include "designer/PaletteWidget.h"
+
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -60,6 +70,10 @@ private Q_SLOTS:
     void dragMovesTheSelectionAsOneUndoStep();
     void snappingPutsItemsOnTheGrid();
     void keysEdit();
+    void itemDialogEditsWhatTheItemHas();
+    void windowPointsLandThroughTheView();
+    void editHoldsTheClockStill();
+    void windowKeysAndDragInEdit();
 };
 
 void TestDesigner::everyEditUndoesAndRedoesExactly_data()
@@ -337,7 +351,9 @@ void TestDesigner::snappingPutsItemsOnTheGrid()
     DrillEditor e;
     e.SetLayout(Fixture());
     e.Add(PaletteItem::Cone, {0.512, 0.337});
-    QCOMPARE(e.Layout().Equipment.back().X, 0.512); // not snapping: where it was put
+    // Not snapping: its middle where it was put.
+    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().x() - 0.512) < 1e-12);
+    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().y() - 0.337) < 1e-12);
     e.SetSnap(true);
     e.Add(PaletteItem::Cone, {0.512, 0.337});
     QVERIFY(qAbs(e.Layout().Equipment.back().X - 0.5) < 1e-12);
@@ -391,10 +407,157 @@ void TestDesigner::keysEdit()
     Click(t, OnBoard(0.95, 0.05));
     Click(t, QPointF(5, 5)); // off the pitch: nothing
     QCOMPARE(e.Layout().Equipment.size(), 5u);
-    QVERIFY(qAbs(e.Layout().Equipment.back().X - 0.95) < 1e-12);
+    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().x() - 0.95) < 1e-12);
     QVERIFY(t.Key(Qt::Key_Escape, {}));
     QVERIFY(!t.Chosen());
     QVERIFY(e.Selection().empty());
+}
+
+void TestDesigner::itemDialogEditsWhatTheItemHas()
+{
+    const QStringList members{QStringLiteral("Own0"), QStringLiteral("Own1")};
+    {
+        ItemDialog d(DrillPerson{DrillRole::Own, 0.3, 0.4, 7, {}}, members);
+        d.findChild<QSpinBox*>(QStringLiteral("Number"))->setValue(23);
+        d.findChild<QComboBox*>(QStringLiteral("Member"))->setCurrentIndex(2);
+        QCOMPARE(d.Value(), ItemValue(DrillPerson{DrillRole::Own, 0.3, 0.4, 23, QStringLiteral("Own1")}));
+    }
+    {
+        // A defender wears no number; its role is what there is to choose.
+        ItemDialog d(DrillPerson{DrillRole::DefenderWin, 0.3, 0.4, 0, {}}, members);
+        QVERIFY(!d.findChild<QSpinBox*>(QStringLiteral("Number")));
+        d.findChild<QComboBox*>(QStringLiteral("Role"))->setCurrentIndex(1);
+        QCOMPARE(d.Value(), ItemValue(DrillPerson{DrillRole::DefenderBlock, 0.3, 0.4, 0, {}}));
+    }
+    {
+        ItemDialog d(DrillText{0.1, 0.2, 16, 4, QStringLiteral("Zone A")}, members);
+        auto* text = d.findChild<QLineEdit*>(QStringLiteral("Text"));
+        text->setText(QString(300, QLatin1Char('y'))); // held to the drill's limit
+        d.findChild<QSpinBox*>(QStringLiteral("Size"))->setValue(60);
+        d.findChild<QComboBox*>(QStringLiteral("Colour"))->setCurrentIndex(5);
+        const auto t = std::get<DrillText>(d.Value());
+        QCOMPARE(t.Text.size(), kMaxDrillText);
+        QCOMPARE(t.Size, kMaxDrillTextSize);
+        QCOMPARE(t.Colour, 5);
+    }
+    QVERIFY(!ItemDialog::Editable(DrillBall{}));
+}
+
+namespace {
+// A board window with the designer open at the fixture, at a size where the view scales.
+struct DesignerWindow : BoardWindowFixture {
+    DesignerPanel* panel = nullptr;
+    explicit DesignerWindow(QSize boardArea = QSize(1100, 900)) : BoardWindowFixture(4)
+    {
+        open(kel::gmThreeOnOne);
+        window->resize(boardArea);
+        panel = window->Design(Fixture());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->resize(boardArea + QSize(panel->width(), 0));
+        QCoreApplication::processEvents();
+    }
+    // The window point of a share of the pitch, through the board's view.
+    QPoint at(double rx, double ry) const
+    {
+        const kel::PitchImage& pitch = *window->Board().Img_Brd;
+        const QPointF board(pitch.Left + rx * pitch.Width, pitch.Top + ry * pitch.Height);
+        return window->View().ToWindow(board).toPoint();
+    }
+};
+} // namespace
+
+void TestDesigner::windowPointsLandThroughTheView()
+{
+    DesignerWindow f;
+    QVERIFY(f.window->View().Scale() > 1.3); // the view scales: a unit is no pixel
+    // The panel stands beside the board, not over it.
+    QVERIFY(f.panel->geometry().left() >= f.window->View().BoardArea().right() - 1);
+    f.panel->Palette().Button(PaletteItem::Cone)->click();
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(0.25, 0.6));
+    QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(0.8, 0.15));
+    const DrillLayout& l = f.panel->Editor().Layout();
+    QCOMPARE(l.Equipment.size(), Fixture().Equipment.size() + 2);
+    // Within a window pixel of where the coach clicked.
+    const double pixel = 1.0 / (f.window->Board().Img_Brd->Width * f.window->View().Scale());
+    for (const auto& [i, x, y] : {std::tuple{3, 0.25, 0.6}, std::tuple{4, 0.8, 0.15}}) {
+        const QPointF c = Footprint(l, l.Equipment[i]).center();
+        QVERIFY2(qAbs(c.x() - x) <= pixel && qAbs(c.y() - y) <= pixel, qPrintable(QStringLiteral("%1 %2").arg(c.x()).arg(c.y())));
+    }
+    // A drop from the palette lands the same way.
+    QMimeData* data = PaletteWidget::DragData(PaletteItem::Flag);
+    QDragEnterEvent enter(f.at(0.5, 0.5), Qt::CopyAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.window.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(f.at(0.5, 0.5)), Qt::CopyAction, data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(f.window.get(), &drop);
+    delete data;
+    QCOMPARE(l.Equipment.back().Kind, DrillEquipment::Flag);
+    QVERIFY(qAbs(Footprint(l, l.Equipment.back()).center().x() - 0.5) <= pixel);
+}
+
+void TestDesigner::editHoldsTheClockStill()
+{
+    DesignerWindow f;
+    QVERIFY(f.panel->Editing());
+    const auto idle = [&] {
+        const std::uint64_t fired = f.scheduler.Fired();
+        const std::int64_t now = f.scheduler.Now();
+        QTest::qWait(400);
+        f.driver.Sync();
+        return std::pair(f.scheduler.Fired() - fired, f.scheduler.Now() - now);
+    };
+    const auto [editFired, editMoved] = idle();
+    QCOMPARE(editFired, 0u);
+    QCOMPARE(editMoved, 0);
+    // Nothing of the window ticks either while the coach only looks.
+    for (QTimer* t : f.window->findChildren<QTimer*>()) QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
+    QTest::keyClick(f.window.get(), Qt::Key_F3);
+    QVERIFY(!f.panel->Editing());
+    const auto [playFired, playMoved] = idle();
+    QVERIFY(playMoved > 300); // the clock goes in Play: the check above could fail
+    QVERIFY(playFired > 0);
+    f.panel->Button("Play")->click();
+    QVERIFY(f.panel->Editing());
+    QCOMPARE(idle().second, 0);
+}
+
+void TestDesigner::windowKeysAndDragInEdit()
+{
+    DesignerWindow f;
+    DrillEditor& e = f.panel->Editor();
+    QWidget* w = f.window.get();
+    const QPointF own = Footprint(e.Layout(), e.Layout().People[0]).center();
+    QTest::mouseClick(w, Qt::LeftButton, {}, f.at(own.x(), own.y()));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{kOwn0});
+    QTest::keyClick(w, Qt::Key_Delete);
+    QCOMPARE(e.Layout().People.size(), Fixture().People.size() - 1);
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.Layout(), Fixture());
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(e.Layout().People.size(), Fixture().People.size() - 1);
+    QVERIFY(f.panel->Button("Undo")->isEnabled());
+    f.panel->Button("Undo")->click();
+    QCOMPARE(e.Layout(), Fixture());
+    // A drag with the real mouse: press, moves, release; one undo step.
+    QTest::mousePress(w, Qt::LeftButton, {}, f.at(own.x(), own.y()));
+    for (int i = 1; i <= 4; ++i) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(f.at(own.x() + 0.025 * i, own.y())), w->mapToGlobal(QPointF(f.at(own.x() + 0.025 * i, own.y()))),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &move);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(own.x() + 0.1, own.y()));
+    const double pixel = 1.0 / (f.window->Board().Img_Brd->Width * f.window->View().Scale());
+    QVERIFY(qAbs(e.Layout().People[0].X - (0.31 + 0.1)) <= 2 * pixel);
+    QCOMPARE(e.Stack().count(), 1); // the undone delete gave way to the move
+    QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(e.Layout(), Fixture());
+    // In Play the board has its keys and mouse back.
+    QTest::keyClick(w, Qt::Key_F3);
+    QTest::keyClick(w, Qt::Key_Delete);
+    QTest::mouseClick(w, Qt::LeftButton, {}, f.at(0.05, 0.05));
+    QCOMPARE(e.Layout(), Fixture());
+    QCOMPARE(e.Stack().index(), 0);
 }
 
 QTEST_MAIN(TestDesigner)

@@ -228,8 +228,17 @@ QString DrillEditor::refuse(const QString& what, const DrillLayout& candidate)
 
 QString DrillEditor::Add(PaletteItem item, QPointF at)
 {
-    const ItemValue v = NewItem(item, layout_, Snapped(at));
+    ItemValue v = NewItem(item, layout_, at);
     const ItemKind kind = KindOf(v);
+    if (kind != ItemKind::Zone && kind != ItemKind::Line) {
+        // A figure or a piece is put down with its middle where the coach points.
+        const QSizeF size = Footprint(layout_, v).size();
+        v = Moved(v, -size.width() / 2, -size.height() / 2);
+    }
+    const QPointF a = Anchor(v), s = Snapped(a);
+    double dx = s.x() - a.x(), dy = s.y() - a.y();
+    HoldOnPitch({{ItemRef{}, v}}, dx, dy);
+    v = Moved(v, dx, dy);
     if (kind == ItemKind::Ball && layout_.HasBall) {
         // A drill has one ball: putting it down again moves it there.
         const ItemRef ball{ItemKind::Ball, 0};

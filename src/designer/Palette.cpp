@@ -14,7 +14,7 @@ namespace {
 #define PAL(item, name) PaletteRow{PaletteItem::item, #item, QT_TRANSLATE_NOOP("kel::designer::Palette", name)}
 constexpr std::array<PaletteRow, kPaletteItems> kRows{
     PAL(Own, "Own player"),       PAL(Opponent, "Opponent"),      PAL(Neutral, "Neutral"),
-    PAL(DefenderWin, "Defender: wins the ball"), PAL(DefenderBlock, "Defender: blocks"),
+    PAL(DefenderWin, "Defender: wins"), PAL(DefenderBlock, "Defender: blocks"),
     PAL(Keeper, "Keeper"),        PAL(RivalKeeper, "Rival keeper"), PAL(Ball, "Ball"),
     PAL(Cone, "Cone"),            PAL(Pole, "Pole"),              PAL(MiniGoal, "Mini-goal"),
     PAL(Flag, "Flag"),            PAL(Mannequin, "Mannequin"),    PAL(Ladder, "Ladder"),

@@ -1,5 +1,6 @@
 #include "window/BoardWindow.h"
 
+#include "designer/DesignerPanel.h"
 #include "widgets/FileDialogs.h"
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
@@ -276,7 +277,13 @@ void BoardWindow::fitView()
     // The timeline lies over the board's bottom, as a video player's: the board keeps
     // its place and size while playing, so it is drawn 1:1 at the window's own size
     // (scaled drawing costs several times as much).
-    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    QSize area = size();
+    if (designer_) {
+        // The designer's panel stands to the right of the board, never over it.
+        area.rwidth() = std::max(1, area.width() - designer_->width());
+        designer_->setGeometry(area.width(), 0, designer_->width(), height());
+    }
+    view_ = BoardView::Fit(area, devicePixelRatioF());
     update();
 }
 
@@ -312,6 +319,7 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     // reaches it (a paint for a player far off, or for the timeline, leaves it be).
     marks_->Paint(p, board_,
                   [&](const QRectF& circle) { return e->region().intersects(toWindow(marks_->Touched(circle))); });
+    if (designer_) designer_->PaintOverlay(p);
     p.restore();
     if (!tele_.Empty()) {
         p.save();
