@@ -18,6 +18,9 @@
 #include <QtTest>
 
 #include <functional>
+#include <time.h>
+#include <sys/resource.h>
+#include <map>
 
 using namespace kel::designer;
 using namespace kel::story;
@@ -60,6 +63,7 @@ QPointF OnBoard(double rx, double ry) { return QPointF(20 + rx * 700, 10 + ry * 
 class TestDesigner : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void paletteOffersEveryItem();
     void everyEditUndoesAndRedoesExactly_data();
     void everyEditUndoesAndRedoesExactly();
     void aWholeSessionUndoesToTheStart();
@@ -74,7 +78,59 @@ private Q_SLOTS:
     void windowPointsLandThroughTheView();
     void editHoldsTheClockStill();
     void windowKeysAndDragInEdit();
+    void dragStepAt4K();
+    void editIdleUsesNoCpu();
 };
+
+void TestDesigner::paletteOffersEveryItem()
+{
+    // Each entry puts down what it shows, on an empty drill, where it is put.
+    const std::map<PaletteItem, std::pair<ItemKind, int>> expected{
+        {PaletteItem::Own, {ItemKind::Person, int(DrillRole::Own)}},
+        {PaletteItem::Opponent, {ItemKind::Person, int(DrillRole::Opponent)}},
+        {PaletteItem::Neutral, {ItemKind::Person, int(DrillRole::Neutral)}},
+        {PaletteItem::DefenderWin, {ItemKind::Person, int(DrillRole::DefenderWin)}},
+        {PaletteItem::DefenderBlock, {ItemKind::Person, int(DrillRole::DefenderBlock)}},
+        {PaletteItem::Keeper, {ItemKind::Person, int(DrillRole::Keeper)}},
+        {PaletteItem::RivalKeeper, {ItemKind::Person, int(DrillRole::RivalKeeper)}},
+        {PaletteItem::Ball, {ItemKind::Ball, 0}},
+        {PaletteItem::Cone, {ItemKind::Piece, int(DrillEquipment::Cone)}},
+        {PaletteItem::Pole, {ItemKind::Piece, int(DrillEquipment::Pole)}},
+        {PaletteItem::MiniGoal, {ItemKind::Piece, int(DrillEquipment::MiniGoal)}},
+        {PaletteItem::Flag, {ItemKind::Piece, int(DrillEquipment::Flag)}},
+        {PaletteItem::Mannequin, {ItemKind::Piece, int(DrillEquipment::Mannequin)}},
+        {PaletteItem::Ladder, {ItemKind::Piece, int(DrillEquipment::Ladder)}},
+        {PaletteItem::Hurdle, {ItemKind::Piece, int(DrillEquipment::Hurdle)}},
+        {PaletteItem::Ring, {ItemKind::Piece, int(DrillEquipment::Ring)}},
+        {PaletteItem::ZoneRect, {ItemKind::Zone, int(ZoneShape::Rect)}},
+        {PaletteItem::ZoneEllipse, {ItemKind::Zone, int(ZoneShape::Ellipse)}},
+        {PaletteItem::Line, {ItemKind::Line, 0}},
+        {PaletteItem::LineDashed, {ItemKind::Line, 1}},
+        {PaletteItem::Text, {ItemKind::Text, 0}},
+    };
+    QCOMPARE(int(expected.size()), kPaletteItems);
+    for (const PaletteRow& row : PaletteRows()) {
+        QCOMPARE(RowOf(row.Item).Picture, row.Picture);
+        DrillEditor e;
+        DrillLayout empty;
+        empty.HasBall = false;
+        e.SetLayout(empty);
+        QVERIFY(e.Add(row.Item, {0.97, 0.97}).isEmpty());
+        QCOMPARE(int(AllItems(e.Layout()).size()), 1);
+        const ItemValue v = Get(e.Layout(), AllItems(e.Layout()).front());
+        const auto [kind, sub] = expected.at(row.Item);
+        QCOMPARE(KindOf(v), kind);
+        int got = 0;
+        if (const auto* p = std::get_if<DrillPerson>(&v)) got = int(p->Role);
+        if (const auto* p = std::get_if<DrillPiece>(&v)) got = int(p->Kind);
+        if (const auto* z = std::get_if<DrillZone>(&v)) got = int(z->Shape);
+        if (const auto* l = std::get_if<DrillLine>(&v)) got = l->Dashed ? 1 : 0;
+        QCOMPARE(got, sub);
+        // Near the corner a mark is held on the pitch, a figure too.
+        QVERIFY(DrillLayoutError(e.Layout()).isEmpty());
+        QCOMPARE(PalettePicture(row.Item, 2.0), QStringLiteral("Img_Pal_%1@2x.png").arg(QLatin1String(row.Picture)));
+    }
+}
 
 void TestDesigner::everyEditUndoesAndRedoesExactly_data()
 {
@@ -96,6 +152,8 @@ void TestDesigner::everyEditUndoesAndRedoesExactly_data()
         e.Nudge(0, -3);
     });
     QTest::newRow("delete mixed") << some << Edit([](DrillEditor& e) { e.DeleteSelection(); });
+    QTest::newRow("delete two of a kind") << std::vector<ItemRef>{kOwn0, kOwn1, kCone0, ItemRef{ItemKind::Piece, 2}}
+                                          << Edit([](DrillEditor& e) { e.DeleteSelection(); });
     QTest::newRow("delete middle person") << std::vector<ItemRef>{kOwn1} << Edit([](DrillEditor& e) { e.DeleteSelection(); });
     QTest::newRow("duplicate") << some << Edit([](DrillEditor& e) { e.DuplicateSelection(); });
     QTest::newRow("mirror selection") << some << Edit([](DrillEditor& e) { e.Mirror(); });
@@ -558,6 +616,92 @@ void TestDesigner::windowKeysAndDragInEdit()
     QTest::mouseClick(w, Qt::LeftButton, {}, f.at(0.05, 0.05));
     QCOMPARE(e.Layout(), Fixture());
     QCOMPARE(e.Stack().index(), 0);
+}
+
+namespace {
+// The largest drill there may be: 21 players, both keepers, 200 pieces and marks.
+DrillLayout Largest()
+{
+    DrillLayout d;
+    d.Pitch = DrillPitch::HalfGoal;
+    for (int i = 0; i < 10; ++i) {
+        d.People.push_back({DrillRole::Own, 0.05 + 0.09 * i, 0.3, i + 1, {}});
+        d.People.push_back({DrillRole::Opponent, 0.05 + 0.09 * i, 0.6, i + 1, {}});
+    }
+    d.People.push_back({DrillRole::Neutral, 0.5, 0.45, 1, {}});
+    d.People.push_back({DrillRole::Keeper, 0.5, 0.05, 0, {}});
+    d.People.push_back({DrillRole::RivalKeeper, 0.5, 0.9, 0, {}});
+    for (int i = 0; i < 150; ++i) d.Equipment.push_back({DrillEquipment(i % 8), (i % 15) / 15.0, (i / 15) / 10.0});
+    for (int i = 0; i < 20; ++i) {
+        d.Zones.push_back({ZoneShape(i % 2), 0.04 * i, 0.1, 0.04 * i + 0.1, 0.3, i % 6});
+        d.Lines.push_back({i % 2 == 1, 0.04 * i, 0.7, 0.04 * i + 0.2, 0.8, i % 6});
+    }
+    for (int i = 0; i < 10; ++i) d.Texts.push_back({0.1 * i, 0.95, 12, 4, QStringLiteral("Zone %1").arg(i)});
+    Q_ASSERT(DrillLayoutError(d).isEmpty());
+    return d;
+}
+
+double ThreadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+} // namespace
+
+void TestDesigner::dragStepAt4K()
+{
+    // A step of a drag: the mouse moves, the selection follows, the window paints what
+    // changed. At 4K full screen that must stay within a frame at 120 Hz (8 ms), in CPU
+    // time of the window's thread (wall time grows with whatever else the machine runs).
+    DesignerWindow f(QSize(3840, 2160) - QSize(DesignerPanel::PanelWidth, 0));
+    f.panel->Open(Largest());
+    QWidget* w = f.window.get();
+    QCOMPARE(w->size(), QSize(3840, 2160));
+    DrillEditor& e = f.panel->Editor();
+    e.Select({{ItemKind::Person, 0}, {ItemKind::Person, 1}, {ItemKind::Piece, 7}, {ItemKind::Zone, 3}});
+    const QPointF grab = Footprint(e.Layout(), e.Layout().People[0]).center();
+    QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+    w->repaint();
+    std::vector<double> steps;
+    for (int i = 1; i <= 40; ++i) {
+        const QPointF to = f.at(grab.x() + 0.004 * i, grab.y() + 0.002 * i);
+        const double t0 = ThreadCpuMs();
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &move);
+        w->repaint(); // the paint the move asked for, now
+        steps.push_back(ThreadCpuMs() - t0);
+    }
+    QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.16, grab.y() + 0.08));
+    QCOMPARE(e.Stack().count(), 1);
+    QVERIFY(qAbs(e.Layout().People[0].X - Largest().People[0].X - 0.16) < 0.01);
+    std::sort(steps.begin(), steps.end());
+    const double median = steps[steps.size() / 2];
+    qInfo("drag step at 4K: median %.2f ms, worst %.2f ms CPU", median, steps.back());
+    QVERIFY2(median <= 8.0, qPrintable(QString::number(median)));
+}
+
+void TestDesigner::editIdleUsesNoCpu()
+{
+    // Ten seconds of a designer left alone on screen: nothing wakes the program.
+    DesignerWindow f;
+    f.panel->Open(Largest());
+    QTest::qWait(200); // the first paints
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    QElapsedTimer wall;
+    wall.start();
+    // An event loop that sleeps until its one timer (QTest::qWait would wake every few ms).
+    QEventLoop loop;
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    getrusage(RUSAGE_SELF, &after);
+    const auto ms = [](const rusage& r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1e3 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e3;
+    };
+    const double cpu = ms(after) - ms(before);
+    qInfo("idle in Edit: %.1f ms CPU over %lld ms (%.3f %%)", cpu, qint64(wall.elapsed()), 100 * cpu / wall.elapsed());
+    QVERIFY2(cpu < 10, qPrintable(QString::number(cpu)));
 }
 
 QTEST_MAIN(TestDesigner)

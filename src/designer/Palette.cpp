@@ -11,18 +11,29 @@ using namespace story;
 
 namespace {
 
-#define PAL(item, name) PaletteRow{PaletteItem::item, #item, QT_TRANSLATE_NOOP("kel::designer::Palette", name)}
-constexpr std::array<PaletteRow, kPaletteItems> kRows{
-    PAL(Own, "Own player"),       PAL(Opponent, "Opponent"),      PAL(Neutral, "Neutral"),
-    PAL(DefenderWin, "Defender: wins"), PAL(DefenderBlock, "Defender: blocks"),
-    PAL(Keeper, "Keeper"),        PAL(RivalKeeper, "Rival keeper"), PAL(Ball, "Ball"),
-    PAL(Cone, "Cone"),            PAL(Pole, "Pole"),              PAL(MiniGoal, "Mini-goal"),
-    PAL(Flag, "Flag"),            PAL(Mannequin, "Mannequin"),    PAL(Ladder, "Ladder"),
-    PAL(Hurdle, "Hurdle"),        PAL(Ring, "Ring"),              PAL(ZoneRect, "Zone"),
-    PAL(ZoneEllipse, "Round zone"), PAL(Line, "Line"),            PAL(LineDashed, "Dashed line"),
-    PAL(Text, "Text"),
-};
-#undef PAL
+constexpr std::array<PaletteRow, kPaletteItems> kRows{{
+    {PaletteItem::Own, "Own", QT_TRANSLATE_NOOP("kel::designer::Palette", "Own player")},
+    {PaletteItem::Opponent, "Opponent", QT_TRANSLATE_NOOP("kel::designer::Palette", "Opponent")},
+    {PaletteItem::Neutral, "Neutral", QT_TRANSLATE_NOOP("kel::designer::Palette", "Neutral")},
+    {PaletteItem::DefenderWin, "DefenderWin", QT_TRANSLATE_NOOP("kel::designer::Palette", "Defender: wins")},
+    {PaletteItem::DefenderBlock, "DefenderBlock", QT_TRANSLATE_NOOP("kel::designer::Palette", "Defender: blocks")},
+    {PaletteItem::Keeper, "Keeper", QT_TRANSLATE_NOOP("kel::designer::Palette", "Keeper")},
+    {PaletteItem::RivalKeeper, "RivalKeeper", QT_TRANSLATE_NOOP("kel::designer::Palette", "Rival keeper")},
+    {PaletteItem::Ball, "Ball", QT_TRANSLATE_NOOP("kel::designer::Palette", "Ball")},
+    {PaletteItem::Cone, "Cone", QT_TRANSLATE_NOOP("kel::designer::Palette", "Cone")},
+    {PaletteItem::Pole, "Pole", QT_TRANSLATE_NOOP("kel::designer::Palette", "Pole")},
+    {PaletteItem::MiniGoal, "MiniGoal", QT_TRANSLATE_NOOP("kel::designer::Palette", "Mini-goal")},
+    {PaletteItem::Flag, "Flag", QT_TRANSLATE_NOOP("kel::designer::Palette", "Flag")},
+    {PaletteItem::Mannequin, "Mannequin", QT_TRANSLATE_NOOP("kel::designer::Palette", "Mannequin")},
+    {PaletteItem::Ladder, "Ladder", QT_TRANSLATE_NOOP("kel::designer::Palette", "Ladder")},
+    {PaletteItem::Hurdle, "Hurdle", QT_TRANSLATE_NOOP("kel::designer::Palette", "Hurdle")},
+    {PaletteItem::Ring, "Ring", QT_TRANSLATE_NOOP("kel::designer::Palette", "Ring")},
+    {PaletteItem::ZoneRect, "ZoneRect", QT_TRANSLATE_NOOP("kel::designer::Palette", "Zone")},
+    {PaletteItem::ZoneEllipse, "ZoneEllipse", QT_TRANSLATE_NOOP("kel::designer::Palette", "Round zone")},
+    {PaletteItem::Line, "Line", QT_TRANSLATE_NOOP("kel::designer::Palette", "Line")},
+    {PaletteItem::LineDashed, "LineDashed", QT_TRANSLATE_NOOP("kel::designer::Palette", "Dashed line")},
+    {PaletteItem::Text, "Text", QT_TRANSLATE_NOOP("kel::designer::Palette", "Text")},
+}};
 
 DrillPerson Person(const DrillLayout& d, DrillRole role, QPointF at)
 {
