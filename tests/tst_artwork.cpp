@@ -2,6 +2,7 @@
 // menu load, with the properties the program relies on (sizes, the transparent
 // bottom-left pixel, repeated and distinct frames, facings, pitch landmarks).
 #include <QImage>
+#include <QPainter>
 #include <QTransform>
 #include <QtTest>
 
@@ -17,6 +18,7 @@ QString assetFile(const QString& file)
 QImage loadPng(const QString& name)
 {
     QImage img(assetFile(name + ".png"));
+    img.setDevicePixelRatio(1); // an "@2x" picture's own pixels, however a screen would show it
     return img.isNull() ? img : img.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -66,9 +68,25 @@ struct Family {
 const Family kRunners[] = {
     {"Img_Player_", 96, 12, "1=7 2=6 3=5 4 8=12 9=11 10"},
     {"Img_Enemy_", 96, 12, "1=7 2=6 3=5 4 8=12 9=11 10"},
+    {"Img_Neutral_", 96, 12, "1=7 2=6 3=5 4 8=12 9=11 10"},
     {"Img_Keeper_", 80, 10, "1 2 3 4 5 6=10 7=9 8"},
     {"Img_EKeeper_", 80, 10, "1 2 3 4 5 6=10 7=9 8"},
 };
+
+// A drill's equipment: picture and size (four times the size a drill board shows it
+// at its start zoom, so that it stays sharp zoomed in and on a 4K screen).
+const struct {
+    const char* name;
+    int width, height;
+} kEquipment[] = {
+    {"Img_Eq_Cone", 48, 48},        {"Img_Eq_Pole", 48, 120},   {"Img_Eq_MiniGoal", 172, 92},
+    {"Img_Eq_Flag", 64, 120},       {"Img_Eq_Mannequin", 84, 144}, {"Img_Eq_Ladder", 292, 64},
+    {"Img_Eq_Hurdle", 100, 48},     {"Img_Eq_Ring", 64, 64},
+};
+
+const char* const kPalette[] = {"Own",  "Opponent", "Neutral",  "DefenderWin", "DefenderBlock", "Keeper",     "RivalKeeper",
+                                "Ball", "Cone",     "Pole",     "MiniGoal",    "Flag",          "Mannequin",  "Ladder",
+                                "Hurdle", "Ring",   "ZoneRect", "ZoneEllipse", "Line",          "LineDashed", "Text"};
 
 double opaqueShare(const QImage& img)
 {
@@ -102,6 +120,15 @@ private Q_SLOTS:
     void pitchLandmarks_data();
     void pitchLandmarks();
     void menuPictures();
+    void groundsWithoutLines_data();
+    void groundsWithoutLines();
+    void markerConeIsNotTheSlalomCone();
+    void miniGoalMouthFacesDown();
+    void paletteTwiceIsTheSameDrawing_data();
+    void paletteTwiceIsTheSameDrawing();
+    void paletteItemsDistinct();
+    void paletteReadsOnLightAndDark_data();
+    void paletteReadsOnLightAndDark();
 };
 
 // name, width, height; 0 × 0 means any square size (sprites are stretched).
@@ -119,6 +146,14 @@ void TestArtwork::catalogue_data()
     QTest::newRow("Img_Brd1") << "Img_Brd1" << 1509 << 1381;
     QTest::newRow("Img_Brd2") << "Img_Brd2" << 1505 << 1376;
     QTest::newRow("Img_Title") << "Img_Title" << 337 << 95;
+    for (const auto& e : kEquipment) QTest::newRow(e.name) << QString::fromLatin1(e.name) << e.width << e.height;
+    QTest::newRow("Img_BrdGrass") << "Img_BrdGrass" << 1509 << 1381;
+    QTest::newRow("Img_BrdGrass2") << "Img_BrdGrass2" << 1505 << 1376;
+    for (const char* p : kPalette) {
+        const QString n = QStringLiteral("Img_Pal_") + QLatin1String(p);
+        QTest::newRow(qPrintable(n)) << n << 48 << 48;
+        QTest::newRow(qPrintable(n + "@2x")) << n + "@2x" << 96 << 96;
+    }
 }
 
 void TestArtwork::catalogue()
@@ -143,6 +178,12 @@ void TestArtwork::bottomLeftTransparent_data()
         for (int i = 1; i <= f.count; ++i) QTest::newRow(qPrintable(f.prefix + QString::number(i))) << f.prefix + QString::number(i);
     for (int i = 1; i <= 32; ++i) QTest::newRow(qPrintable(QStringLiteral("Img_Ball_%1").arg(i))) << QStringLiteral("Img_Ball_%1").arg(i);
     for (const char* n : {"Img_Corn", "Img_Msg_Goal", "Img_Msg_NoGood", "Img_Title"}) QTest::newRow(n) << QString::fromLatin1(n);
+    for (const auto& e : kEquipment) QTest::newRow(e.name) << QString::fromLatin1(e.name);
+    for (const char* p : kPalette) {
+        const QString n = QStringLiteral("Img_Pal_") + QLatin1String(p);
+        QTest::newRow(qPrintable(n)) << n;
+        QTest::newRow(qPrintable(n + "@2x")) << n + "@2x";
+    }
 }
 
 // The program keys out the colour of the bottom-left pixel; over a fully
@@ -327,6 +368,8 @@ void TestArtwork::pitchesOpaque_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("green") << "Img_Brd1";
     QTest::newRow("white") << "Img_Brd2";
+    QTest::newRow("green grass") << "Img_BrdGrass";
+    QTest::newRow("white ground") << "Img_BrdGrass2";
 }
 
 // The pitch is the board's background: a see-through pixel would show the window behind.
@@ -399,6 +442,133 @@ void TestArtwork::menuPictures()
     const QImage title = loadPng(QStringLiteral("Img_Title"));
     QVERIFY(!title.isNull());
     QCOMPARE(qAlpha(title.pixel(0, title.height() - 1)), 0);
+}
+
+void TestArtwork::groundsWithoutLines_data()
+{
+    QTest::addColumn<QString>("ground");
+    QTest::addColumn<QString>("pitch");
+    QTest::addColumn<bool>("darkLines");
+    QTest::newRow("green") << "Img_BrdGrass" << "Img_Brd1" << false;
+    QTest::newRow("white") << "Img_BrdGrass2" << "Img_Brd2" << true;
+}
+
+// A drill on plain ground: no line or goal anywhere, and the very grass of its
+// coat's pitch (the pitch's surround, outside every marking, is the same pixels).
+void TestArtwork::groundsWithoutLines()
+{
+    QFETCH(QString, ground);
+    QFETCH(QString, pitch);
+    QFETCH(bool, darkLines);
+    const QImage g = loadPng(ground), p = loadPng(pitch);
+    QVERIFY(!g.isNull() && !p.isNull());
+    QCOMPARE(g.size(), p.size());
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const QRgb c = g.pixel(x, y);
+            const bool line = darkLines ? qGray(c) < 200 : (qGray(c) > 200 && qRed(c) > 200);
+            if (line) QFAIL(qPrintable(QStringLiteral("a line at %1,%2").arg(x).arg(y)));
+        }
+    for (const double fx : {0.03, 0.12, 0.9}) {
+        const int x = int(fx * g.width());
+        for (int y = 0; y < g.height(); ++y)
+            if (g.pixel(x, y) != p.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("other grass at %1,%2").arg(x).arg(y)));
+    }
+}
+
+// The drill's low marker stands beside the slalom's cone: at board size they must
+// not look alike.
+void TestArtwork::markerConeIsNotTheSlalomCone()
+{
+    const QImage marker = loadPng(QStringLiteral("Img_Eq_Cone")), slalom = loadPng(QStringLiteral("Img_Corn"));
+    QVERIFY(!marker.isNull() && !slalom.isNull());
+    const QSize board(24, 24);
+    QVERIFY(visiblyDifferentPixels(marker.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                   slalom.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)) > 24 * 24 / 4);
+}
+
+// The goal's mouth, its crossbar across the whole width, is at the bottom of the
+// picture: the row with the longest run of white frame lies in its lower half.
+void TestArtwork::miniGoalMouthFacesDown()
+{
+    const QImage img = loadPng(QStringLiteral("Img_Eq_MiniGoal"));
+    QVERIFY(!img.isNull());
+    int bestRow = -1, bestRun = 0;
+    for (int y = 0; y < img.height(); ++y) {
+        int run = 0;
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            run = (qAlpha(c) == 255 && qGray(c) > 220) ? run + 1 : 0;
+            if (run > bestRun) bestRun = run, bestRow = y;
+        }
+    }
+    QVERIFY2(bestRun > img.width() * 3 / 4, qPrintable(QStringLiteral("longest bar %1").arg(bestRun)));
+    QVERIFY2(bestRow > img.height() / 2, qPrintable(QStringLiteral("the bar is in row %1").arg(bestRow)));
+}
+
+void TestArtwork::paletteTwiceIsTheSameDrawing_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char* p : kPalette) QTest::newRow(p) << QStringLiteral("Img_Pal_") + QLatin1String(p);
+}
+
+// A 2x screen shows the "@2x" picture in place of the other: it must be the same
+// drawing, finer, not another item.
+void TestArtwork::paletteTwiceIsTheSameDrawing()
+{
+    QFETCH(QString, name);
+    const QImage one = loadPng(name), two = loadPng(name + "@2x");
+    QVERIFY(!one.isNull() && !two.isNull());
+    // Compared coarser than either, so a net's fine mesh does not count, a moved or other item does.
+    const QSize coarse(24, 24);
+    const int differ = visiblyDifferentPixels(one.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+                                              two.scaled(coarse, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    QVERIFY2(differ * 8 < coarse.width() * coarse.height(), qPrintable(QStringLiteral("%1 pixels differ").arg(differ)));
+}
+
+// No two items of the palette show the same picture.
+void TestArtwork::paletteItemsDistinct()
+{
+    QList<QImage> all;
+    for (const char* p : kPalette) {
+        all.append(loadPng(QStringLiteral("Img_Pal_") + QLatin1String(p)));
+        QVERIFY(!all.last().isNull());
+    }
+    for (int a = 0; a < all.size(); ++a)
+        for (int b = a + 1; b < all.size(); ++b)
+            QVERIFY2(visiblyDifferent(all[a], all[b]), qPrintable(QStringLiteral("%1 and %2 look alike").arg(kPalette[a], kPalette[b])));
+}
+
+void TestArtwork::paletteReadsOnLightAndDark_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QColor>("desktop");
+    for (const char* p : kPalette)
+        for (const auto& [label, colour] : {std::pair{"light", QColor(239, 239, 239)}, std::pair{"dark", QColor(42, 42, 46)}}) {
+            const QString n = QStringLiteral("Img_Pal_") + QLatin1String(p);
+            QTest::newRow(qPrintable(n + ' ' + label)) << n << colour;
+            QTest::newRow(qPrintable(n + "@2x " + label)) << n + "@2x" << colour;
+        }
+}
+
+// Laid on the desktop's window colour, light or dark, a palette picture stands
+// out from it over well over half its area (the item on its grass tile, not a
+// white line on a see-through ground that a light desktop swallows; a figure's
+// dark head and rim may melt into a dark desktop, the grass round it does not).
+void TestArtwork::paletteReadsOnLightAndDark()
+{
+    QFETCH(QString, name);
+    QFETCH(QColor, desktop);
+    const QImage img = loadPng(name);
+    QVERIFY(!img.isNull());
+    QImage shown(img.size(), QImage::Format_RGB32);
+    shown.fill(desktop);
+    QPainter(&shown).drawImage(0, 0, img);
+    int standsOut = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) standsOut += std::abs(qGray(shown.pixel(x, y)) - qGray(desktop.rgb())) > 40;
+    QVERIFY2(standsOut * 20 > shown.width() * shown.height() * 11,
+             qPrintable(QStringLiteral("%1 of %2 pixels stand out").arg(standsOut).arg(shown.width() * shown.height())));
 }
 
 QTEST_MAIN(TestArtwork)

@@ -40,8 +40,14 @@ void TestFrames::initTestCase()
 
 void TestFrames::catalogueComplete()
 {
-    QCOMPARE(fromPng_.NameCount(), 96 + 96 + 80 + 80 + 32 + 5);
+    QCOMPARE(fromPng_.NameCount(), 96 + 96 + 80 + 80 + 32 + 5 + 96 + 8 + 2);
     QCOMPARE(fromPng_.Player(96)->Name(), QString("Img_Player_96"));
+    QCOMPARE(fromPng_.Neutral(96)->Name(), QString("Img_Neutral_96"));
+    QCOMPARE(fromPng_.Neutral(97), nullptr);
+    // A drill's grounds are pitches: opaque, not keyed, at their pitch's size.
+    QCOMPARE(fromPng_.Get("Img_BrdGrass")->Image().size(), QSize(1509, 1381));
+    QCOMPARE(fromPng_.Get("Img_BrdGrass2")->Image().format(), QImage::Format_RGB32);
+    QCOMPARE(fromPng_.Get("Img_Eq_Ladder")->Image().format(), QImage::Format_ARGB32_Premultiplied);
     QCOMPARE(fromPng_.Keeper(0), nullptr);
     QCOMPARE(fromPng_.Ball(33), nullptr);
     QCOMPARE(fromPng_.Img_Brd1->Image().size(), QSize(1509, 1381));
@@ -57,6 +63,8 @@ void TestFrames::duplicatesShared()
     QVERIFY(fromPng_.Keeper(46)->SharesPixelsWith(*fromPng_.Keeper(50)));
     QVERIFY(fromPng_.EKeeper(7)->SharesPixelsWith(*fromPng_.EKeeper(9)));
     QVERIFY(!fromPng_.Player(1)->SharesPixelsWith(*fromPng_.Player(2)));
+    QVERIFY(fromPng_.Neutral(26)->SharesPixelsWith(*fromPng_.Neutral(30)));
+    QVERIFY(!fromPng_.Neutral(1)->SharesPixelsWith(*fromPng_.Player(1)));
     QCOMPARE(fromPng_.Keeper(46)->Name(), QString("Img_Keeper_46"));
     QCOMPARE(fromPng_.Keeper(50)->Name(), QString("Img_Keeper_50")); // its own name
     QVERIFY(fromPng_.DistinctCount() < fromPng_.NameCount());

@@ -25,6 +25,10 @@ QStringList TFrm_Anim::CatalogueNames()
     for (int i = 1; i <= 80; ++i) names << QStringLiteral("Img_EKeeper_%1").arg(i);
     for (int i = 1; i <= 32; ++i) names << QStringLiteral("Img_Ball_%1").arg(i);
     names << "Img_Corn" << "Img_Msg_Goal" << "Img_Msg_NoGood" << "Img_Brd1" << "Img_Brd2";
+    // A drill's: the neutrals, its equipment and the grounds without lines.
+    for (int i = 1; i <= 96; ++i) names << QStringLiteral("Img_Neutral_%1").arg(i);
+    names << "Img_Eq_Cone" << "Img_Eq_Pole" << "Img_Eq_MiniGoal" << "Img_Eq_Flag" << "Img_Eq_Mannequin"
+          << "Img_Eq_Ladder" << "Img_Eq_Hurdle" << "Img_Eq_Ring" << "Img_BrdGrass" << "Img_BrdGrass2";
     return names;
 }
 
@@ -100,6 +104,7 @@ void TFrm_Anim::bindFamilies()
     for (int i = 1; i <= 80; ++i) keepers_[size_t(i - 1)] = Get(QStringLiteral("Img_Keeper_%1").arg(i));
     for (int i = 1; i <= 80; ++i) ekeepers_[size_t(i - 1)] = Get(QStringLiteral("Img_EKeeper_%1").arg(i));
     for (int i = 1; i <= 32; ++i) balls_[size_t(i - 1)] = Get(QStringLiteral("Img_Ball_%1").arg(i));
+    for (int i = 1; i <= 96; ++i) neutrals_[size_t(i - 1)] = Get(QStringLiteral("Img_Neutral_%1").arg(i));
     Img_Corn = Get("Img_Corn");
     Img_Msg_Goal = Get("Img_Msg_Goal");
     Img_Msg_NoGood = Get("Img_Msg_NoGood");

@@ -46,11 +46,15 @@ public:
     const ui::Picture* Keeper(int n) const { return family(keepers_, n); }
     const ui::Picture* EKeeper(int n) const { return family(ekeepers_, n); }
     const ui::Picture* Ball(int n) const { return family(balls_, n); }
+    // Neutrals (yellow bibs): frames laid out as the players'.
+    const ui::Picture* Neutral(int n) const { return family(neutrals_, n); }
     const ui::Picture* Img_Corn = nullptr;
     const ui::Picture* Img_Msg_Goal = nullptr;
     const ui::Picture* Img_Msg_NoGood = nullptr;
     const ui::Picture* Img_Brd1 = nullptr; // green pitch (opaque)
     const ui::Picture* Img_Brd2 = nullptr; // white pitch (opaque)
+    // A drill's equipment ("Img_Eq_Cone", ...) and its grounds without lines
+    // ("Img_BrdGrass" green, "Img_BrdGrass2" white) are found by Get.
 
     // How many distinct pictures are held (duplicates shared) and how many names.
     int DistinctCount() const { return distinct_; }
@@ -79,6 +83,7 @@ private:
     std::array<const ui::Picture*, 80> keepers_{};
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
+    std::array<const ui::Picture*, 96> neutrals_{};
     std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 

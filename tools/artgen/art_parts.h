@@ -4,7 +4,7 @@
 
 namespace artgen {
 
-void drawFigures(const QString& outDir);      // players, enemies, both keepers
+void drawFigures(const QString& outDir);      // players, enemies, neutrals, both keepers
 void drawBall(const QString& outDir);
 void drawCone(const QString& outDir);
 void drawBanners(const QString& outDir);      // goal and miss banners

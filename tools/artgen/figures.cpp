@@ -28,6 +28,7 @@ constexpr int kFigureSize = 128;
 
 struct Kit {
     QColor shirt, shirtLight, shirtShade;
+    QColor sleeve;   // invalid: the shirt's colour (a bib leaves the undershirt's sleeves showing)
     QColor head, headLight;
     QColor outline;
     QColor skin;
@@ -75,6 +76,26 @@ Kit enemyKit()
     k.legs = QColor(160, 18, 18);
     k.shoe = QColor(246, 248, 252);
     k.shoeStripe = QColor(214, 26, 24);
+    return k;
+}
+
+// Neutrals wear a yellow bib: a colour of neither team, that stays clear of the
+// green grass and, with its dark rim, of the white pitch; dark hair and shorts keep
+// the head and legs apart from the ball's yellow.
+Kit neutralKit()
+{
+    Kit k;
+    k.shirt = QColor(255, 214, 0);
+    k.shirtLight = QColor(255, 244, 140);
+    k.shirtShade = QColor(214, 158, 0);
+    k.sleeve = QColor(236, 240, 246);
+    k.head = QColor(66, 40, 18);
+    k.headLight = QColor(138, 94, 52);
+    k.outline = QColor(46, 30, 0);
+    k.skin = kSkin;
+    k.legs = QColor(38, 40, 48);
+    k.shoe = QColor(246, 248, 252);
+    k.shoeStripe = QColor(38, 40, 48);
     return k;
 }
 
@@ -264,7 +285,7 @@ void drawFigure(QPainter& p, const Kit& k, const Pose& pose, qreal facingDeg)
             const QPointF elbow = swingPoint({side * 33.0, 13.0}, {side * 35.0, 10.0}, {side * 33.0, -2.0}, fwd);
             const QPointF hand = swingPoint({side * 28.0, 18.0}, {side * 34.0, -6.0}, {side * 25.0, -24.0}, fwd);
             fig.limb(upper.map(elbow), upper.map(hand), 9.0, k.skin);
-            fig.limb(upper.map(shoulder), upper.map(elbow), 12.0, k.shirt);
+            fig.limb(upper.map(shoulder), upper.map(elbow), 12.0, k.sleeve.isValid() ? k.sleeve : k.shirt);
             fig.ellipse(upper.map(hand), 6.0, 6.0, k.skin);
         }
     } else {
@@ -369,6 +390,7 @@ void drawFigures(const QString& outDir)
 {
     writeFamily(outDir, QStringLiteral("Img_Player_"), playerKit(), 12, playerPose);
     writeFamily(outDir, QStringLiteral("Img_Enemy_"), enemyKit(), 12, playerPose);
+    writeFamily(outDir, QStringLiteral("Img_Neutral_"), neutralKit(), 12, playerPose);
     writeFamily(outDir, QStringLiteral("Img_Keeper_"), keeperKit(), 10, keeperPose);
     writeFamily(outDir, QStringLiteral("Img_EKeeper_"), enemyKeeperKit(), 10, keeperPose);
 }

@@ -7,6 +7,7 @@
 // Needs a GUI application object for the fonts; run with QT_QPA_PLATFORM=offscreen.
 #include "art_parts.h"
 #include "artgen.h"
+#include "drill_art.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -67,6 +68,8 @@ int main(int argc, char** argv)
     artgen::drawPitches(outDir);
     artgen::drawMenuPhoto(outDir);
     artgen::drawTitle(outDir);
+    artgen::drawEquipment(outDir);
+    artgen::drawPalette(outDir);   // reads the sprites written above
 
     // These may read the sprites written above.
     drawFormationPictures(outDir);
@@ -75,6 +78,7 @@ int main(int argc, char** argv)
     if (!sheetDir.isEmpty()) {
         if (!makeDir(sheetDir)) return 1;
         artgen::writeSheets(outDir, sheetDir);
+        artgen::writeDrillSheets(outDir, sheetDir);
     }
     return 0;
 }

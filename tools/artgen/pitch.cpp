@@ -1,4 +1,5 @@
-// The two pitches: striped green grass with white lines, and white with black lines.
+// The two pitches: striped green grass with white lines, and white with black lines;
+// and the same two grounds without any lines or goals.
 //
 // The board places its players, keepers and goal net by fractions of the pitch
 // picture, so the landmarks here are fractions too: goal lines at 10.3 % and
@@ -159,7 +160,8 @@ void grain(QImage& img, int amplitude)
     }
 }
 
-QImage pitch(int w, int h, const PitchStyle& st)
+// Without markings: the plain ground of a drill laid out anywhere.
+QImage pitch(int w, int h, const PitchStyle& st, bool markings = true)
 {
     const Geometry g = geometryFor(w, h);
     QImage img = opaqueCanvas(w, h, st.grassA);
@@ -171,6 +173,10 @@ QImage pitch(int w, int h, const PitchStyle& st)
         grain(img, st.grain);
         p.begin(&img);
         smooth(p);
+    }
+    if (!markings) {
+        p.end();
+        return img;
     }
 
     goal(p, g, st, g.top, -1);
@@ -252,12 +258,14 @@ void drawPitches(const QString& outDir)
         QColor(44, 108, 42), QColor(232, 240, 232), QColor(70, 90, 70), 5.0, 3,
     };
     savePng(toPalette(pitch(1509, 1381, green)), outDir, QStringLiteral("Img_Brd1"));
+    savePng(toPalette(pitch(1509, 1381, green, false)), outDir, QStringLiteral("Img_BrdGrass"));
 
     const PitchStyle white{
         QColor(255, 255, 255), QColor(255, 255, 255), QColor(16, 16, 16),
         QColor(236, 236, 236), QColor(140, 140, 140), QColor(16, 16, 16), 5.0, 0,
     };
     savePng(toPalette(pitch(1505, 1376, white)), outDir, QStringLiteral("Img_Brd2"));
+    savePng(toPalette(pitch(1505, 1376, white, false)), outDir, QStringLiteral("Img_BrdGrass2"));
 }
 
 } // namespace artgen

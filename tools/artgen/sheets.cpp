@@ -4,6 +4,7 @@
 #include "paint_util.h"
 
 #include <cstdio>
+#include <iterator>
 
 namespace artgen {
 
@@ -19,6 +20,7 @@ struct Family {
 const Family kFamilies[] = {
     {"Img_Player_", "players", 96, 12},
     {"Img_Enemy_", "enemies", 96, 12},
+    {"Img_Neutral_", "neutrals", 96, 12},
     {"Img_Keeper_", "keepers", 80, 10},
     {"Img_EKeeper_", "ekeepers", 80, 10},
     {"Img_Ball_", "ball", 32, 8},
@@ -76,7 +78,7 @@ struct Runner {
     int perBlock;
 };
 
-const Runner kRunners[] = {{"Img_Player_", 12}, {"Img_Enemy_", 12}, {"Img_Keeper_", 10}, {"Img_EKeeper_", 10}};
+const Runner kRunners[] = {{"Img_Player_", 12}, {"Img_Enemy_", 12}, {"Img_Neutral_", 12}, {"Img_Keeper_", 10}, {"Img_EKeeper_", 10}};
 
 // Every runner at one sprite size on one pitch: per family the eight facings
 // standing, then the whole stride facing right; below them the ball rolling and
@@ -90,7 +92,7 @@ void boardSheet(const QString& assetDir, const QString& sheetDir, const QString&
     const int columns = 8 + 1 + 12;
     const int small = qMax(3, qRound(double(size) * kDrillBall / kDrillFigure));
     const int w = gap + columns * (size + gap);
-    const int h = gap + 4 * (size + gap) + small + gap;
+    const int h = gap + int(std::size(kRunners)) * (size + gap) + small + gap;
 
     const QImage pitch = load(assetDir, pitchName + ".png");
     const QImage ground = pitch.scaled(qMax(w, size * kDrillPitchWidth / kDrillFigure),
