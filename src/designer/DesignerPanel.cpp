@@ -122,9 +122,13 @@ void DesignerPanel::changed()
 
 void DesignerPanel::note(const QString& text) { note_->setText(text); }
 
-void DesignerPanel::PaintOverlay(QPainter& p) const
+void DesignerPanel::PaintOverlay(QPainter& p)
 {
-    if (editing_) tool_.Paint(p);
+    if (!editing_) return;
+    // The wheel may have zoomed or the board panned since the last press.
+    if (hooks_.Pitch) tool_.SetPitch(hooks_.Pitch());
+    tool_.Paint(p);
+    marks_ = tool_.MarksArea();
 }
 
 bool DesignerPanel::EditAt(QPointF board)

@@ -51,7 +51,7 @@ public:
     void SetEditing(bool on);
 
     // The selection's marks and the band, over a painter in board units (Edit only).
-    void PaintOverlay(QPainter& p) const;
+    void PaintOverlay(QPainter& p);
     // Opens the item editor for what lies at a board point; false when nothing is there.
     bool EditAt(QPointF board);
 

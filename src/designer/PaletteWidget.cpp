@@ -13,13 +13,14 @@ namespace kel::designer {
 
 namespace {
 const QString kMime = QStringLiteral("application/x-kelvaro-drill-item");
-constexpr int kIcon = 24;
+constexpr int kIcon = 32;
 
 QIcon PictureOf(PaletteItem item)
 {
     QIcon icon;
-    icon.addFile(AssetPath(PalettePicture(item, 1.0)), QSize(kIcon, kIcon));
-    icon.addFile(AssetPath(PalettePicture(item, 2.0)), QSize(2 * kIcon, 2 * kIcon));
+    // Drawn at 48 and 96 pixels: shown smaller, each screen takes the one nearest its pixels.
+    icon.addFile(AssetPath(PalettePicture(item, 1.0)));
+    icon.addFile(AssetPath(PalettePicture(item, 2.0)));
     return icon;
 }
 } // namespace
