@@ -505,13 +505,16 @@ namespace {
 // A board window with the designer open at the fixture, at a size where the view scales.
 struct DesignerWindow : BoardWindowFixture {
     DesignerPanel* panel = nullptr;
-    explicit DesignerWindow(QSize boardArea = QSize(1100, 900)) : BoardWindowFixture(4)
+    explicit DesignerWindow(QSize boardArea = QSize(1100, 900), const DrillLayout& layout = Fixture())
+        : BoardWindowFixture(4)
     {
-        open(kel::gmThreeOnOne);
-        window->resize(boardArea);
-        panel = window->Design(Fixture());
-        window->show();
+        open(kel::gmDrill);
+        QVERIFY(!window->Designer());
+        QVERIFY(window->Board().SetDrillLayout(layout));
+        window->show(); // a new drill opens in Edit
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        panel = window->Designer();
+        QVERIFY(panel);
         window->resize(boardArea + QSize(panel->width(), 0));
         QCoreApplication::processEvents();
     }
@@ -651,41 +654,49 @@ double ThreadCpuMs()
 
 void TestDesigner::dragStepAt4K()
 {
-    // A step of a drag: the mouse moves, the selection follows, the window paints what
+    // A step of a drag: the mouse moves, the piece follows, the window paints what
     // changed. At 4K full screen that must stay within a frame at 120 Hz (8 ms), in CPU
     // time of the window's thread (wall time grows with whatever else the machine runs).
-    DesignerWindow f(QSize(3840, 2160) - QSize(DesignerPanel::PanelWidth, 0));
-    f.panel->Open(Largest());
+    DesignerWindow f(QSize(3840, 2160) - QSize(DesignerPanel::PanelWidth, 0), Largest());
     QWidget* w = f.window.get();
     QCOMPARE(w->size(), QSize(3840, 2160));
     DrillEditor& e = f.panel->Editor();
-    e.Select({{ItemKind::Person, 0}, {ItemKind::Person, 1}, {ItemKind::Piece, 7}, {ItemKind::Zone, 3}});
-    const QPointF grab = Footprint(e.Layout(), e.Layout().People[0]).center();
-    QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
-    w->repaint();
-    std::vector<double> steps;
-    for (int i = 1; i <= 40; ++i) {
-        const QPointF to = f.at(grab.x() + 0.004 * i, grab.y() + 0.002 * i);
-        const double t0 = ThreadCpuMs();
-        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-        QCoreApplication::sendEvent(w, &move);
-        w->repaint(); // the paint the move asked for, now
-        steps.push_back(ThreadCpuMs() - t0);
-    }
-    QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.16, grab.y() + 0.08));
-    QCOMPARE(e.Stack().count(), 1);
-    QVERIFY(qAbs(e.Layout().People[0].X - Largest().People[0].X - 0.16) < 0.01);
-    std::sort(steps.begin(), steps.end());
-    const double median = steps[steps.size() / 2];
-    qInfo("drag step at 4K: median %.2f ms, worst %.2f ms CPU", median, steps.back());
-    QVERIFY2(median <= 8.0, qPrintable(QString::number(median)));
+    QStringList faults;
+    const auto drag = [&](ItemRef piece) {
+        const QPointF grab = Footprint(e.Layout(), Get(e.Layout(), piece)).center();
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+        if (e.Selection() != std::vector<ItemRef>{piece}) faults << QStringLiteral("not selected");
+        QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+        QCoreApplication::processEvents();
+        std::vector<double> steps;
+        for (int i = 1; i <= 40; ++i) {
+            const QPointF to = f.at(grab.x() + 0.004 * i, grab.y() + 0.002 * i);
+            const double t0 = ThreadCpuMs();
+            QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(w, &move);
+            QCoreApplication::processEvents(); // the paint the move asked for, now
+            steps.push_back(ThreadCpuMs() - t0);
+        }
+        QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.16, grab.y() + 0.08));
+        if (qAbs(Anchor(Get(e.Layout(), piece)).x() - Anchor(Get(Largest(), piece)).x() - 0.16) > 0.01)
+            faults << QStringLiteral("not moved");
+        std::sort(steps.begin(), steps.end());
+        return std::pair(steps[steps.size() / 2], steps.back());
+    };
+    const auto [cone, coneWorst] = drag({ItemKind::Piece, 7});
+    const auto [player, playerWorst] = drag({ItemKind::Person, 4});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(' ')));
+    QCOMPARE(e.Stack().count(), 2);
+    qInfo("drag step at 4K, CPU: a piece median %.2f ms (worst %.2f), a player median %.2f ms (worst %.2f)", cone,
+          coneWorst, player, playerWorst);
+    QVERIFY2(cone <= 8.0, qPrintable(QString::number(cone)));
+    QVERIFY2(player <= 8.0, qPrintable(QString::number(player)));
 }
 
 void TestDesigner::editIdleUsesNoCpu()
 {
     // Ten seconds of a designer left alone on screen: nothing wakes the program.
-    DesignerWindow f;
-    f.panel->Open(Largest());
+    DesignerWindow f(QSize(1100, 900), Largest());
     QTest::qWait(200); // the first paints
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);

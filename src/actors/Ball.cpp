@@ -24,7 +24,7 @@ bool touches(const ui::Control& a, const ui::Control& b)
 
 TBall::TBall(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.GameMode()) ? 10 : 7;
+    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 10 : 7;
     Width = BaseWidth;
     Height = BaseHeight;
     const TFrm_Anim& anim = Board.Anim();
@@ -188,7 +188,7 @@ void TBall::SpaceHit(int l, int t, int r, int b)
     PassPhase = 0;
     LobState = 0;
     Board.BallSpeedLevelSet();
-    if (!tacticsMode(Board.GameMode())) {
+    if (!tacticsMode(Board.Rules())) {
         Width = ZoomedBaseWidth();
         Height = ZoomedBaseHeight();
     }
@@ -236,7 +236,7 @@ void TBall::BAnim()
         BallFrame = BallFrame <= 0 ? 7 : BallFrame - 1;
     }
 
-    const int mode = Board.GameMode();
+    const int mode = Board.Rules();
     if (mode != gmDribbleShoot && mode != gmThreeOnThree) return;
     const ui::Shape& G = *Board.Sh_Goal;
     const int zb = ZoomedBaseWidth();
@@ -281,8 +281,8 @@ void TBall::GoalIn()
         Board.BigMsg->Picture = Board.Anim().Img_Msg_Goal;
         Board.BigMsg->Visible = true;
     }
-    const int mode = Board.GameMode();
-    if ((mode == gmDribbleShoot || mode == gmThreeOnThree) && Board.Keeper) Board.Keeper->RunState = rsStand;
+    const int mode = Board.Rules();
+    if ((mode == gmDribbleShoot || mode == gmThreeOnThree) && Board.GoalKeeper()) Board.GoalKeeper()->RunState = rsStand;
 }
 
 void TBall::NetVisible()
@@ -314,7 +314,7 @@ bool TBall::BallHitOK()
             p->HasBall = 0;
         }
     }
-    if (Board.GameMode() == gmTactics2 && !result) {
+    if (Board.Rules() == gmTactics2 && !result) {
         for (TEnemy* p : Board.Enemies) {
             if (near(p)) {
                 result = true;

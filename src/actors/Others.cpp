@@ -20,7 +20,7 @@ void ratioOf(const TFrm_Kelvaro& board, const ui::Control& c, double& rx, double
 
 TKeeper::TKeeper(TFrm_Kelvaro& board) : TPlayer(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.GameMode()) ? 24 : 17;
+    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 24 : 17;
     Width = BaseWidth;
     Height = BaseHeight;
     RatioX = RatioY = 0;
@@ -32,14 +32,14 @@ TKeeper::TKeeper(TFrm_Kelvaro& board) : TPlayer(board)
 
 TEnemy::TEnemy(TFrm_Kelvaro& board) : TPlayer(board)
 {
-    BaseWidth = BaseHeight = tacticsMode(Board.GameMode()) ? 15 : 17;
+    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 15 : 17;
     Width = BaseWidth;
     Height = BaseHeight;
     RatioX = RatioY = 0;
     FillFrames(&TFrm_Anim::Enemy, false);
     Picture = Board.Anim().Enemy(49);
     RunState = rsStand;
-    if (Board.GameMode() == gmTactics2) {
+    if (Board.Rules() == gmTactics2) {
         // The enemy's own red label and chooser replace the ones the player made.
         Label_Prayer.reset();
         List_Player.reset();

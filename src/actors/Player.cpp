@@ -5,6 +5,9 @@
 #include "base/Numbers.h"
 #include "board/Unit_Kelvaro.h"
 
+#include <QPainter>
+#include <QPainterPath>
+
 #include <cmath>
 
 namespace kel {
@@ -18,10 +21,10 @@ TPlayer::TPlayer(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
 {
     Height = 14;
     Width = 14;
-    BaseWidth = BaseHeight = tacticsMode(Board.GameMode()) ? 15 : 17;
+    BaseWidth = BaseHeight = tacticsMode(Board.Rules()) ? 15 : 17;
     FillFrames(&TFrm_Anim::Player, false);
     bindMouse();
-    if (tacticsMode(Board.GameMode())) makeNameControls(Qt::blue);
+    if (tacticsMode(Board.Rules())) makeNameControls(Qt::blue);
     Timer_Player_Run = std::make_unique<ui::Timer>(Board.Scheduler);
     Timer_Player_Run->OnTimer = [this] { Board.Guard([this] { PlayerTick(); }); };
     PlayTimerSet();
@@ -32,6 +35,31 @@ TPlayer::TPlayer(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
     const PitchImage& brd = *Board.Img_Brd;
     RatioX = Dec4((long double)(Left - brd.Left) / brd.Width);
     RatioY = Dec4((long double)(Top - brd.Top) / brd.Height);
+}
+
+void TPlayer::Paint(QPainter& p) const
+{
+    ui::Image::Paint(p);
+    if (Number <= 0 || Width <= 0 || Height <= 0) return;
+    // White with a dark rim, so it reads on the bib and on the grass at any zoom.
+    QFont f = p.font();
+    f.setBold(true);
+    f.setPixelSize(std::max(6, Height * 11 / 20));
+    QPainterPath path;
+    const QString text = QString::number(Number);
+    const QFontMetricsF m(f);
+    const QPointF at(Left + (Width - m.horizontalAdvance(text)) / 2.0, Top + (Height + m.capHeight()) / 2.0);
+    path.addText(at, f, text);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.strokePath(path, QPen(QColor(20, 20, 20), std::max(1.5, Height / 12.0)));
+    p.fillPath(path, Qt::white);
+    p.restore();
+}
+
+std::uint64_t TPlayer::Look() const
+{
+    return ui::Image::Look() ^ (std::uint64_t(Number) * 0x9E3779B97F4A7C15ull);
 }
 
 TPlayer::~TPlayer()
@@ -156,7 +184,8 @@ void TPlayer::PlayerTick()
 
     PlayHitBall(Left + 3, Top + 3, Left + Width - 3, Top + Height - 3);
 
-    if (tacticsMode(Board.GameMode())) {
+    // A name label follows its player (the tactics boards' players, a drill's named ones).
+    if (Label_Prayer) {
         Timer_Player_Run->SetEnabled(false);
         PlayLabelSet();
         Timer_Player_Run->SetEnabled(true);
@@ -211,7 +240,7 @@ void TPlayer::PAnim()
 void TPlayer::SpaceHit(int l, int t, int r, int b)
 {
     if (!(l < Left + Width && Left < r && t < Top + Height && Top < b)) return;
-    switch (Board.GameMode()) {
+    switch (Board.Rules()) {
     case gmDribbleShoot:
     case gmTactics1:
     case gmTactics2:
@@ -257,7 +286,7 @@ void TPlayer::PlayHitRadian()
     const double ratio = dx != 0 ? Dec4(dy / dx) : 0.0;
     if (ratio == 0) return;
     const int distance = Trunc(dx / std::cos(std::atan((long double)ratio)));
-    switch (Board.GameMode()) {
+    switch (Board.Rules()) {
     case gmDribbleShoot:
     case gmThreeOnThree:
         if (distance < 150) RunState = rsChaseBall;
@@ -287,7 +316,7 @@ void TPlayer::PlayerMouseDown(ui::MouseButton, int x, int y)
 {
     DragX = x;
     DragY = y;
-    if (tacticsMode(Board.GameMode())) Dragging = 1;
+    if (tacticsMode(Board.Rules())) Dragging = 1;
     if (TeamKind == tkOwn || TeamKind == tkEnemyTeam) CatchPlayerSlow(0);
     Board.SelPlayerFree();
     Selected = 1;
@@ -326,7 +355,7 @@ void TPlayer::CatchPlayerSlow(int kind)
             Timer_Player_Run->SetInterval(500);
         }
     }
-    if (Board.GameMode() == gmTactics2 && (TeamKind == tkEnemyTeam || !found)) {
+    if (Board.Rules() == gmTactics2 && (TeamKind == tkEnemyTeam || !found)) {
         if (kind == 0) {
             for (TEnemy* e : Board.Enemies) {
                 if (e->HasBall == 1) {
@@ -401,7 +430,7 @@ void TPlayer::PlayHitBall(int l, int t, int r, int b)
     };
     if (ball->LobState == 0) {
         ball->Moving = 0;
-        if (!tacticsMode(Board.GameMode())) {
+        if (!tacticsMode(Board.Rules())) {
             ball->Width = zw;
             ball->Height = zh;
         }
@@ -455,7 +484,7 @@ void TPlayer::PlayTackle()
             break;
         }
     }
-    if (!p && Board.GameMode() != gmDribbleShoot) {
+    if (!p && Board.Rules() != gmDribbleShoot) {
         for (TEnemy* q : Board.Enemies) {
             if (q->Left != Left && q->Top != Top && q->Left < Left + Width && q->Left + q->Width > Left &&
                 q->Top < Top + Height && q->Top + q->Height > Top) {

@@ -62,6 +62,13 @@ public:
     std::unique_ptr<ui::Shape> Shape_Player;
     int BaseWidth = 17;
     int BaseHeight = 17;
+    // A drill player's number (1 ... 99), drawn on the figure; 0 on the six boards.
+    int Number = 0;
+
+    void Paint(QPainter& p) const override;
+    std::uint64_t Look() const override;
+    // The name label and its chooser, as the tactics boards give their players.
+    void MakeNameControls(const QColor& colour) { makeNameControls(colour); }
 
     // Motion and animation.
     void PlayTimerSet();

@@ -26,7 +26,7 @@ static_assert(RowsAreSound(), "every board kind needs a mode of its own below 32
 
 QString BoardName(int gameMode)
 {
-    const BoardKind* k = FindBoardKind(gameMode);
+    const BoardKind* k = FindAnyBoardKind(gameMode);
     return k ? k->NameText() : QString();
 }
 

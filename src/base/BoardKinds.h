@@ -130,6 +130,18 @@ inline constexpr BoardKind kBoardKinds[] = {
 
 constexpr std::span<const BoardKind> BoardKinds() { return kBoardKinds; }
 
+// The drill the coach designs: a board of our own beside the six above. Its roster is
+// the drill's layout, not a fixed one, so its row lists no parts; the main menu's
+// buttons, the story reader's board modes and everything that walks the six leave it
+// out, and what opens any board (the board, the plan window, the recent boards) finds
+// it with FindAnyBoardKind.
+inline constexpr BoardKind kDrillKind{
+    gmDrill, QT_TRANSLATE_NOOP("kel::BoardKinds", "Drill  "), QT_TRANSLATE_NOOP("kel::BoardKinds", "Drill"),
+    QT_TRANSLATE_NOOP("kel::BoardKinds",
+    "A drill of your own: players, keepers, computer defenders, equipment and marks where you put them, on the "
+    "pitch you choose; then play it as any board."),
+    {}, nlOwn, bkBoard | bkOwnTeam};
+
 // The kind a mode opens, or null for a mode that is not a board (Member, the others).
 constexpr const BoardKind* FindBoardKind(int mode)
 {
@@ -138,6 +150,12 @@ constexpr const BoardKind* FindBoardKind(int mode)
     return nullptr;
 }
 constexpr bool IsBoardMode(int mode) { return FindBoardKind(mode) != nullptr; }
+// The six boards or the drill.
+constexpr const BoardKind* FindAnyBoardKind(int mode)
+{
+    return mode == kDrillKind.Mode ? &kDrillKind : FindBoardKind(mode);
+}
+constexpr bool IsDrillMode(int mode) { return mode == gmDrill; }
 // The range the board modes lie in (not every mode inside it is a board).
 constexpr int LowestBoardMode()
 {

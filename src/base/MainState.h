@@ -21,6 +21,7 @@ enum GameModeKind : int {
     gmTactics1 = 5,
     gmTactics2 = 6,
     gmOther = 7,
+    gmDrill = 9, // a drill the coach designs (not one of the menu's six boards)
 };
 
 // How failures are reported (the main menu's AplStop). kind 1: the program goes on;

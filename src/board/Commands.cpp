@@ -24,6 +24,14 @@ std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 {
     std::vector<TPlayer*> list;
     const BoardKind* kind = FindBoardKind(GameMode());
+    if (IsDrill()) {
+        // A drill's roster is its layout's: the same order, whoever is on it.
+        for (TPlayer* p : Filled(Player)) list.push_back(p);
+        if (Keeper) list.push_back(Keeper);
+        for (TEnemy* p : Filled(Enemy)) list.push_back(p);
+        if (Keeper2) list.push_back(Keeper2);
+        return list;
+    }
     if (!kind) return list;
     for (TPlayer* p : Filled(Player)) list.push_back(p);
     for (const RosterEntry& e : kind->Parts()) {
@@ -47,7 +55,7 @@ std::vector<TPlayer*> TFrm_Kelvaro::zoomRoster() const
 void TFrm_Kelvaro::rescaleAll()
 {
     for (TPlayer* p : zoomRoster()) p->PlayWheel();
-    if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
+    if (Rules() == gmDribbleShoot || Rules() == gmThreeOnThree) {
         GoalWheel();
         NetWheel();
     }
@@ -57,12 +65,12 @@ void TFrm_Kelvaro::rescaleAll()
 void TFrm_Kelvaro::placeAllByRatio()
 {
     for (TPlayer* p : zoomRoster()) p->PlaceByRatio();
-    if (GameMode() == gmDribbleShoot || GameMode() == gmThreeOnThree) {
+    if (Rules() == gmDribbleShoot || Rules() == gmThreeOnThree) {
         GoalWheel();
         NetWheel();
     }
     if (Ball) Ball->PlaceByRatio();
-    if (GameMode() == gmDribbleShoot) CornWheel();
+    if (Rules() == gmDribbleShoot) CornWheel();
 }
 
 void TFrm_Kelvaro::GoalWheel()
@@ -156,7 +164,7 @@ void TFrm_Kelvaro::labelSize(int delta)
     };
     for (TPlayer* p : Filled(Player)) grow(p);
     grow(Keeper);
-    if (GameMode() == gmTactics2) {
+    if (Rules() == gmTactics2) {
         for (TEnemy* e : Filled(Enemy)) grow(e);
         grow(Keeper2);
     }
@@ -166,7 +174,7 @@ void TFrm_Kelvaro::FormKeyDown(int key)
 {
     Guard([&] {
         if (!open_) return;
-        const int mode = GameMode();
+        const int mode = Rules();
         const bool tactics = tacticsMode(mode);
         switch (key) {
         case vk::Left:
@@ -193,7 +201,8 @@ void TFrm_Kelvaro::FormKeyDown(int key)
             break;
         case vk::Return:
             Ball->Moving = 0;
-            SetDefault();
+            if (IsDrill()) rebuildDrill();
+            else SetDefault();
             break;
         case 'X': if (tactics) shiftTeam(false, 0, 2); break;
         case 'D': if (tactics) shiftTeam(false, 0, -2); break;
@@ -204,7 +213,7 @@ void TFrm_Kelvaro::FormKeyDown(int key)
         case 'W': if (mode == gmTactics2) shiftTeam(true, 2, 0); break;
         case 'Q': if (mode == gmTactics2) shiftTeam(true, -2, 0); break;
         case 'S': SavePicture(); break;
-        case 'V': if (tactics) PlyLblVisible(); break;
+        case 'V': if (tactics || IsDrill()) PlyLblVisible(); break;
         case 'B': if (mode == gmTactics2) EneLblVisible(); break;
         case 'P':
             if (PenMode == 0) {
@@ -245,13 +254,13 @@ void TFrm_Kelvaro::FormKeyUp(int key)
     if (!open_) return;
     if (key < vk::Left || key > vk::Down) return;
     if (CurPlayer) CurPlayer->RunState = rsStand;
-    if (GameMode() == gmTactics2 && CurEnemy) CurEnemy->RunState = rsStand;
+    if (Rules() == gmTactics2 && CurEnemy) CurEnemy->RunState = rsStand;
 }
 
 void TFrm_Kelvaro::KickBall()
 {
     Guard([this] {
-        const int mode = GameMode();
+        const int mode = Rules();
         if (CurPlayer && CurPlayer->HasBall == 1) CurPlayer->RunState = rsStand;
         if (mode == gmDribbleShoot || tacticsMode(mode)) {
             if (CurKeeper && CurKeeper->HasBall == 1) {
@@ -334,7 +343,9 @@ bool TFrm_Kelvaro::arrowPress(ui::MouseButton button) const
 ui::Control* TFrm_Kelvaro::PressTarget(ui::MouseButton button, int x, int y) const
 {
     ui::Control* c = Surface.ControlAt(x, y);
-    if (c && !c->Windowed() && arrowPress(button)) return Img_Brd.get();
+    // On a drill the pen draws over a figure with any kind, freehand too.
+    const bool drillPen = IsDrill() && PenMode == 1 && button != ui::MouseButton::Right;
+    if (c && !c->Windowed() && (arrowPress(button) || drillPen)) return Img_Brd.get();
     return c;
 }
 
@@ -356,7 +367,7 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         startArrow(x, y);
         return;
     }
-    const int mode = GameMode();
+    const int mode = Rules();
     const bool right = button == ui::MouseButton::Right;
     const int wx = x + Img_Brd->Left;
     const int wy = y + Img_Brd->Top;
@@ -407,15 +418,19 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
                 else if (Keeper2 && Keeper2->Selected == 1) Keeper2->RunState = rsRunToTarget;
             }
         }
-        if (mode == gmThreeOnOne && Enemy[1]) {
-            Enemy[1]->RunState = rsRandomTarget;
-        } else if (mode == gmFiveOnTwo) {
-            if (Enemy[1]) Enemy[1]->RunState = rsRandomBall;
-            if (Enemy[2]) Enemy[2]->RunState = rsRandomBall;
+        // The computer defenders (the drills' one or two, a drill's any number) go.
+        for (TEnemy* e : Filled(Enemy)) {
+            if (e->TeamKind != tkEnemyA && e->TeamKind != tkEnemyB) continue;
+            if (mode == gmThreeOnOne) e->RunState = rsRandomTarget;
+            else if (mode == gmFiveOnTwo) e->RunState = rsRandomBall;
         }
         if (Player[1]) Player[1]->CatchPlayerSlow(1);
         if (mode == gmTactics2 && Enemy[1]) Enemy[1]->CatchPlayerSlow(1);
         if (PenMode == 1) MouseIsDown = 0;
+    } else if (IsDrill() && PenMode == 1) {
+        // A drill's pen only draws: no kick, no pass, wherever it lands.
+        PenX = penX(x);
+        PenY = penY(y);
     } else {
         Ball->Moving = 0;
         KickBall();
@@ -475,8 +490,8 @@ void TFrm_Kelvaro::SelPlayerFree()
         p->HasBall = 0;
     };
     for (TPlayer* p : Filled(Player)) clear(p);
-    if (tacticsMode(GameMode())) clear(Keeper);
-    if (GameMode() == gmTactics2) {
+    if (tacticsMode(Rules())) clear(Keeper);
+    if (Rules() == gmTactics2) {
         for (TEnemy* e : Filled(Enemy)) clear(e);
         clear(Keeper2);
     }
@@ -490,7 +505,7 @@ void TFrm_Kelvaro::SelectPlayer()
             break;
         }
     }
-    if (GameMode() == gmTactics2) {
+    if (Rules() == gmTactics2) {
         for (TEnemy* e : Filled(Enemy)) {
             if (e->Selected == 1) {
                 CurEnemy = e;
@@ -504,7 +519,7 @@ TPlayer* TFrm_Kelvaro::SelectedActor() const
 {
     // The order in which a right-click on the pitch looks for the one to send.
     if (!open_) return nullptr;
-    const int mode = GameMode();
+    const int mode = Rules();
     if (CurPlayer && CurPlayer->Selected == 1) return CurPlayer;
     if (mode != gmDribbleShoot && !tacticsMode(mode)) return nullptr;
     if (CurKeeper && CurKeeper->Selected == 1) return CurKeeper;
@@ -535,7 +550,7 @@ void TFrm_Kelvaro::zoomStep(bool in)
     b.Left -= Trunc(dx);
     b.Top -= Trunc(dy);
     rescaleAll();
-    if (GameMode() == gmDribbleShoot) CornWheel();
+    if (Rules() == gmDribbleShoot) CornWheel();
 }
 
 void TFrm_Kelvaro::FormMouseWheelUp()

@@ -52,6 +52,10 @@ void goalKeeper(TKeeper* k)
 
 void TFrm_Kelvaro::SetDefault()
 {
+    if (IsDrill()) {
+        Guard([this] { drillDefault(); });
+        return;
+    }
     Guard([this] {
         struct Bounds {
             int l, t, w, h;

@@ -4,6 +4,7 @@
 #include "actors/Unit_Anim.h"
 #include "base/BoardKinds.h"
 #include "base/Numbers.h"
+#include "board/DrillMarks.h"
 #include "ui/Device.h"
 #include "ui/Digest.h"
 
@@ -241,6 +242,8 @@ TFrm_Kelvaro::~TFrm_Kelvaro()
 void TFrm_Kelvaro::loadPitch()
 {
     const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
+    if (IsDrill() && drill_.Pitch == story::DrillPitch::Grass)
+        src = Anim().Get(QLatin1String(Main.CoatGreen ? "Img_Brd_Grass1" : "Img_Brd_Grass2"));
     // A private copy: the pen draws into it, never into the stored pitch. The pixels
     // are shared until the first stroke, which makes the copy.
     Img_Brd->LoadClean(src ? src->Image() : QImage());
@@ -261,6 +264,10 @@ void TFrm_Kelvaro::FormShow()
     // Taken before anything of the opening draws from the random generator.
     Story = story::Story();
     Story.Open = story::Opening::Of(Main, GameMode());
+    if (IsDrill()) {
+        Story.Open.Drill = drill_;
+        drillRules_ = DrillRules(drill_);
+    }
     OpenedAt = Scheduler.Now();
     Guard([this] {
         loadPitch();
@@ -276,23 +283,33 @@ void TFrm_Kelvaro::FormShow()
         GoalRatioX = Dec4((long double)(std::abs(Img_Brd->Left) + Sh_Goal->Left) / Img_Brd->Width);
         GoalRatioY = Dec4((long double)(std::abs(Img_Brd->Top) + Sh_Goal->Top) / Img_Brd->Height);
         SetDefault();
-        CurPlayer = Player[1];
-        CurKeeper = Keeper;
-        if (Player[1]) {
-            Player[1]->RunState = rsStand;
-            Player[1]->Direction = 0;
-        }
-        Players.clear();
-        Enemies.clear();
-        if (const BoardKind* kind = FindBoardKind(GameMode())) Caption = kind->CaptionText();
-        for (TPlayer* p : Filled(Player)) Players.push_back(p);
-        for (TEnemy* e : Filled(Enemy)) Enemies.push_back(e);
-        CurEnemy = GameMode() == gmTactics2 ? Enemy[1] : nullptr;
+        afterRoster();
     });
+}
+
+void TFrm_Kelvaro::afterRoster()
+{
+    CurPlayer = Player[1];
+    CurKeeper = Keeper;
+    if (Player[1]) {
+        Player[1]->RunState = rsStand;
+        Player[1]->Direction = 0;
+    }
+    Players.clear();
+    Enemies.clear();
+    if (const BoardKind* kind = FindAnyBoardKind(GameMode())) Caption = kind->CaptionText();
+    if (IsDrill()) Caption = drill_.Title.isEmpty() ? Caption.trimmed() : Caption + drill_.Title;
+    for (TPlayer* p : Filled(Player)) Players.push_back(p);
+    for (TEnemy* e : Filled(Enemy)) Enemies.push_back(e);
+    CurEnemy = Rules() == gmTactics2 ? Enemy[1] : nullptr;
 }
 
 void TFrm_Kelvaro::createRoster()
 {
+    if (IsDrill()) {
+        createDrillRoster();
+        return;
+    }
     const BoardKind* kind = FindBoardKind(GameMode());
     if (!kind) return;
     // Made in the row's order: it is the stacking order and the order the timers start in.
@@ -371,6 +388,8 @@ void TFrm_Kelvaro::destroyActors()
     for (TNet_L*& n : Net_L) destroy(n);
     for (TNet_Bar*& n : Net_Bar) destroy(n);
     destroy(BigMsg);
+    destroy(marks_);
+    drillActors_.clear();
     owned_.clear();
 }
 

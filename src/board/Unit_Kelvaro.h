@@ -6,6 +6,7 @@
 #include "base/MainState.h"
 #include "base/Numbers.h"
 #include "board/PenStrokes.h"
+#include "story/DrillLayout.h"
 #include "story/Story.h"
 #include "ui/Controls.h"
 #include "ui/Scheduler.h"
@@ -120,6 +121,8 @@ private:
     std::vector<std::pair<std::uint64_t, QRect>> drawn_;
 };
 
+class DrillMarks;
+
 class TFrm_Kelvaro {
 public:
     static constexpr int ClientWidth = 719;
@@ -172,7 +175,8 @@ public:
 
     // Actor registry (index 0 unused where numbered from 1).
     TBigMsg* BigMsg = nullptr;
-    std::array<TPlayer*, 11> Player{};
+    // Slots 1 to 10 on the six boards; a drill's own players and neutrals fill up to 20.
+    std::array<TPlayer*, 21> Player{};
     TKeeper* Keeper = nullptr;
     TKeeper2* Keeper2 = nullptr;
     std::array<TEnemy*, 11> Enemy{};
@@ -191,6 +195,34 @@ public:
     }
 
     int GameMode() const { return Main.GameMode; }
+
+    // ---- a drill: the board the coach designs (GameMode gmDrill) ----
+    // Its actors are built from its layout, in a fixed order: own players and neutrals
+    // (Player 1...), the own keeper (Keeper), opponents and computer defenders (Enemy
+    // 1...), the rival keeper (Keeper2), the ball, then the goal's net and banner when
+    // the pitch has a goal. Equipment and marks are no actors: the board draws them
+    // between the pitch and the figures, and they stop nothing.
+    bool IsDrill() const { return GameMode() == gmDrill; }
+    // The board whose rules the actors play by: the board's own; for a drill the one of
+    // the six it is nearest to (a goal: "DribbleShoot", or "3 : 3" with defenders; a
+    // blocker: "5 : 2"; defenders that win the ball: "3 : 1"; steered opponents or a
+    // rival keeper without those: "Kelvaro2"; else "Kelvaro1").
+    int Rules() const { return IsDrill() ? drillRules_ : GameMode(); }
+    static int DrillRules(const story::DrillLayout& d);
+    // The layout the drill is built from (what a saved drill opens at).
+    const story::DrillLayout& DrillLayout() const { return drill_; }
+    // Builds the drill at `d` (it must keep DrillLayoutError's limits; one that does not is
+    // refused and false returned). Open, the board is built again at once, the clock
+    // standing still, and its story starts again at the new layout: a saved drill is its
+    // last layout and what was played from it. Closed, the next FormShow builds it.
+    bool SetDrillLayout(const story::DrillLayout& d);
+    // Stops every actor's timer: nothing moves and no timer runs until the drill is built
+    // again (SetDrillLayout, Enter), which is how a designer holds it still while editing.
+    void FreezeDrill();
+    // The actor each of the layout's people became (person i is entry i), or null.
+    const std::vector<TPlayer*>& DrillActors() const { return drillActors_; }
+    // The goal's keeper: Keeper on the six boards, a drill's rival keeper.
+    TPlayer* GoalKeeper() const;
     const TFrm_Anim& Anim() const { return *Main.Anim; }
     bool IsOpen() const { return open_; }
 
@@ -295,6 +327,10 @@ public:
 
 private:
     void createRoster();
+    void createDrillRoster();
+    void drillDefault();
+    void rebuildDrill();
+    void afterRoster();
     void destroyActors();
     void resetPitchFrame();
     void pitchDrawingSetup();
@@ -347,6 +383,10 @@ private:
     bool freehandOpen_ = false; // the last stroke grows with the mouse
     std::optional<PenStroke> arrow_;
     SentMark sent_;
+    story::DrillLayout drill_;
+    int drillRules_ = gmThreeOnOne;
+    std::vector<TPlayer*> drillActors_;
+    DrillMarks* marks_ = nullptr;
 };
 
 } // namespace kel

@@ -114,9 +114,15 @@ void DesignerPanel::changed()
     if (!editing_) return;
     if (hooks_.Show) hooks_.Show(editor_.Layout());
     if (!hooks_.Update) return;
-    // What the marks covered and cover now (the board repaints what its drawing changed).
     const QRectF now = tool_.MarksArea();
-    hooks_.Update(marks_ | now);
+    if (tool_.Busy()) {
+        // A drag's step changes only where the selection was and is now, with its marks
+        // (a number or a label reaches a little past a figure): repainting the whole
+        // board at every step would cost a 4K screen several frames.
+        hooks_.Update((marks_ | now).adjusted(-12, -12, 12, 12));
+    } else {
+        hooks_.Update(QRectF());
+    }
     marks_ = now;
 }
 

@@ -31,7 +31,9 @@ public:
         std::function<QRectF()> Pitch;                  // where the pitch lies on the board
         std::function<void(const story::DrillLayout&)> Show; // the board shows this layout
         std::function<void(bool editing)> Switched;     // Play starts from the layout / back to Edit
-        std::function<void(const QRectF& board)> Update; // repaint this much of the board
+        // Repaint this much of the board, or, given an empty one, whatever the board and
+        // the marks changed.
+        std::function<void(const QRectF& board)> Update;
         std::function<QStringList()> Members;           // the team's names
     };
     static constexpr int PanelWidth = 232;

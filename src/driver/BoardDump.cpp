@@ -1,6 +1,7 @@
 #include "driver/BoardDump.h"
 
 #include "board/Unit_Kelvaro.h"
+#include "story/DrillText.h"
 
 #include <QHash>
 
@@ -193,7 +194,7 @@ void segmentObject(Json& j, const QString& name, const ui::Control* c)
 
 void actorObjects(Json& j, const TFrm_Kelvaro& b)
 {
-    for (int i = 1; i <= 10; ++i)
+    for (int i = 1; i < int(b.Player.size()); ++i)
         if (b.Player[size_t(i)]) playerObject(j, QStringLiteral("Player%1").arg(i).toUtf8().constData(), b.Player[size_t(i)], nullptr);
     if (b.Keeper) playerObject(j, "Keeper", b.Keeper, nullptr);
     if (b.Keeper2) playerObject(j, "Keeper2", b.Keeper2, nullptr);
@@ -211,12 +212,96 @@ void actorObjects(Json& j, const TFrm_Kelvaro& b)
     for (int i = 1; i <= 2; ++i) segmentObject(j, QStringLiteral("Net_Bar%1").arg(i), b.Net_Bar[size_t(i)]);
 }
 
+// A drill's layout beside its actors: each object's kind, number, role and share of the
+// pitch, and the actor each person became.
+QByteArray shortest(double v)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return QByteArray(buf, int(r.ptr - buf));
+}
+
+QByteArray drillArray(const std::vector<QByteArray>& items)
+{
+    QByteArray out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? "," : "") + items[i];
+    return out + "]";
+}
+
+void drillObject(Json& j, const TFrm_Kelvaro& b, const QHash<const void*, QString>& names)
+{
+    using namespace story;
+    const DrillLayout& d = b.DrillLayout();
+    j.obj("drill");
+    j.str("Title", d.Title);
+    j.str("Pitch", QLatin1String(DrillPitchWords(d.Pitch)));
+    j.num("Rules", b.Rules());
+    std::vector<QByteArray> items;
+    for (std::size_t i = 0; i < d.People.size(); ++i) {
+        const DrillPerson& p = d.People[i];
+        Json o;
+        o.open();
+        o.str("Kind", QLatin1String(DrillRoleWord(p.Role)));
+        o.num("Number", p.Number);
+        o.nameOrNull("Role", p.Role == DrillRole::DefenderWin ? QStringLiteral("win")
+                             : p.Role == DrillRole::DefenderBlock ? QStringLiteral("block") : QString());
+        o.dbl("X", p.X);
+        o.dbl("Y", p.Y);
+        o.nameOrNull("Member", p.Member);
+        const TPlayer* actor = i < b.DrillActors().size() ? b.DrillActors()[i] : nullptr;
+        o.nameOrNull("Actor", actor ? names.value(actor) : QString());
+        o.close();
+        items.push_back(o.out);
+    }
+    j.raw("People", drillArray(items));
+    j.raw("Ball", "[" + shortest(d.BallX) + "," + shortest(d.BallY) + "]");
+    items.clear();
+    for (const DrillPiece& e : d.Equipment) {
+        Json o;
+        o.open();
+        o.str("Kind", QLatin1String(kDrillEquipmentWords[int(e.Kind) % kDrillEquipmentKinds]));
+        o.dbl("X", e.X);
+        o.dbl("Y", e.Y);
+        o.close();
+        items.push_back(o.out);
+    }
+    j.raw("Equipment", drillArray(items));
+    items.clear();
+    auto mark = [&items](const char* kind, double x1, double y1, double x2, double y2, int colour) {
+        Json o;
+        o.open();
+        o.str("Kind", QLatin1String(kind));
+        o.raw("At", "[" + shortest(x1) + "," + shortest(y1) + "," +
+                        shortest(x2) + "," + shortest(y2) + "]");
+        o.str("Colour", QLatin1String(kDrillColourWords[colour % 6]));
+        o.close();
+        items.push_back(o.out);
+    };
+    for (const DrillZone& z : d.Zones) mark(z.Shape == ZoneShape::Rect ? "rect" : "ellipse", z.X1, z.Y1, z.X2, z.Y2, z.Colour);
+    for (const DrillLine& l : d.Lines) mark(l.Dashed ? "dashed line" : "line", l.X1, l.Y1, l.X2, l.Y2, l.Colour);
+    j.raw("Marks", drillArray(items));
+    items.clear();
+    for (const DrillText& t : d.Texts) {
+        Json o;
+        o.open();
+        o.str("Text", t.Text);
+        o.num("Size", t.Size);
+        o.str("Colour", QLatin1String(kDrillColourWords[t.Colour % 6]));
+        o.dbl("X", t.X);
+        o.dbl("Y", t.Y);
+        o.close();
+        items.push_back(o.out);
+    }
+    j.raw("Texts", drillArray(items));
+    j.close();
+}
+
 } // namespace
 
 QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
 {
     QHash<const void*, QString> names;
-    for (int i = 1; i <= 10; ++i) names.insert(b.Player[size_t(i)], QStringLiteral("Player%1").arg(i));
+    for (int i = 1; i < int(b.Player.size()); ++i) names.insert(b.Player[size_t(i)], QStringLiteral("Player%1").arg(i));
     for (int i = 1; i <= 10; ++i) names.insert(b.Enemy[size_t(i)], QStringLiteral("Enemy%1").arg(i));
     names.insert(b.Keeper, "Keeper");
     names.insert(b.Keeper2, "Keeper2");
@@ -261,6 +346,7 @@ QByteArray DumpJson(const TFrm_Kelvaro& b, std::int64_t t)
     j.obj("actors");
     actorObjects(j, b);
     j.close();
+    if (b.IsDrill()) drillObject(j, b, names);
     j.num("PenStrokes", qsizetype(b.Img_Brd->Strokes.size()));
     j.str("PenColor", b.PenColour().name());
     j.str("PenKind", PenKindName(b.PenStrokeKind()));

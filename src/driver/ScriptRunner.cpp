@@ -2,6 +2,7 @@
 #include "driver/ScriptRunner.h"
 
 #include "actors/Unit_Anim.h"
+#include "base/BoardKinds.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
 #include "base/Settings.h"
@@ -13,6 +14,7 @@
 #include "plan/PlanFile.h"
 #include "replay/Playback.h"
 #include "replay/PictureAt.h"
+#include "story/DrillText.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "story/StoryText.h"
@@ -146,6 +148,10 @@ struct ScriptRunner::Impl {
     // Board time the script's advances have asked for so far.
     std::int64_t advanced = 0;
 
+    // Between `open drill` and `play`: the layout the script is laying out.
+    bool designing = false;
+    story::DrillLayout drill;
+
     // One script line as its command's handler is given it.
     struct Line {
         const QString& text;
@@ -189,6 +195,7 @@ struct ScriptRunner::Impl {
     void dumpCommand(const Line& l);
     void handoutCommand(const Line& l);
     void pitchpixelCommand(const Line& l);
+    void drillCommand(const Line& l);
 };
 
 // The driver's own commands; the inputs (key, down, wheel ...) are those of
@@ -214,6 +221,14 @@ const ScriptRunner::Impl::Command ScriptRunner::Impl::kCommands[] = {
     {"dump", 0, Words::Blanks, &Impl::dumpCommand},
     {"handout", kAnyArgs, Words::Quoted, &Impl::handoutCommand},
     {"pitchpixel", 2, Words::Blanks, &Impl::pitchpixelCommand},
+    // A drill's layout, between `open drill` and `play`.
+    {"pitch", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"title", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"place", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"ball", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"zone", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"line", kAnyArgs, Words::Quoted, &Impl::drillCommand},
+    {"text", kAnyArgs, Words::Quoted, &Impl::drillCommand},
 };
 
 void ScriptRunner::Impl::runLine(const QString& line)
@@ -225,6 +240,11 @@ void ScriptRunner::Impl::runLine(const QString& line)
     for (const Command& k : kCommands)
         if (cmd == QLatin1String(k.word)) c = &k;
     if (!c) throw ScriptFailure{QStringLiteral("unknown command \"%1\"").arg(cmd)};
+    // A drill being laid out takes its own lines and play, or gives way to another board.
+    const bool layoutLine = c->run == &Impl::drillCommand || cmd == QLatin1String("play") ||
+                            cmd == QLatin1String("open") || cmd == QLatin1String("close");
+    if (designing && !layoutLine)
+        throw ScriptFailure{QStringLiteral("\"%1\" comes after the drill's play (before it only its layout)").arg(cmd)};
     QStringList quoted;
     if (c->words == Words::Quoted) {
         QString why;
@@ -260,6 +280,7 @@ void ScriptRunner::Impl::playStory(const story::Story& story)
     }
     endClip();
     board.reset();
+    designing = false;
     story.Open.ApplyTo(main);
     board = std::make_unique<TFrm_Kelvaro>(main, scheduler, &host);
     board->Replaying = true;
@@ -439,6 +460,9 @@ void ScriptRunner::Impl::openBoard(int mode)
     // are the exports.
     board->Replaying = true;
     main.GameMode = mode;
+    designing = IsDrillMode(mode);
+    drill = story::DrillLayout();
+    board->SetDrillLayout(drill);
     board->FormShow();
 }
 
@@ -457,6 +481,12 @@ void ScriptRunner::Impl::advanceCommand(const Line& l)
 
 void ScriptRunner::Impl::playCommand(const Line& l)
 {
+    if (designing && l.words.size() == 1) {
+        // The drill plays from its layout on.
+        designing = false;
+        needBoard().SetDrillLayout(drill);
+        return;
+    }
     if (l.words.size() < 2) throw ScriptFailure{"play takes the path of a saved board"};
     const QString path = rest(l.text, l.cmd);
     QByteArray bytes;
@@ -576,8 +606,15 @@ void ScriptRunner::Impl::clipCommand(const Line& l)
     if (!clip->Start({*format, int(fps), int(scale)}, clipFile->device(), &error)) clipFailed(error);
 }
 
+void ScriptRunner::Impl::drillCommand(const Line& l)
+{
+    if (!designing) throw ScriptFailure{QStringLiteral("%1 belongs to a drill, between open drill and play").arg(l.cmd)};
+    story::ReadDrillLine(l.words, drill);
+}
+
 void ScriptRunner::Impl::closeCommand(const Line&)
 {
+    designing = false;
     endClip();
     needBoard().FormClose();
     board.reset();

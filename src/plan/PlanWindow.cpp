@@ -123,6 +123,8 @@ QToolButton* PlanWindow::newBoardButton()
     auto* boards = new QMenu(newBoard);
     for (const BoardKind& kind : BoardKinds())
         boards->addAction(kind.NameText(), this, [this, mode = kind.Mode] { NewBoard(mode); });
+    boards->addSeparator();
+    boards->addAction(kDrillKind.NameText(), this, [this] { NewBoard(kDrillKind.Mode); });
     newBoard->setMenu(boards);
     return newBoard;
 }

@@ -1,5 +1,6 @@
 #include "replay/Playback.h"
 
+#include "base/BoardKinds.h"
 #include "board/Unit_Kelvaro.h"
 
 #include <QElapsedTimer>
@@ -24,6 +25,8 @@ void Playback::Restart()
 {
     board_.FormClose();
     story_.Open.ApplyTo(board_.Main);
+    // A drill opens at the layout its story holds.
+    if (IsDrillMode(story_.Open.Mode)) board_.SetDrillLayout(story_.Open.Drill);
     board_.FormShow();
     next_ = 0;
 }

@@ -59,7 +59,7 @@ QString RecentBoards::FileName(const QDateTime& closed, int mode, int n)
 {
     // "3 : 1" becomes "3-1": names that any shell and file manager take as they are.
     // The kind's own name, never a translation of it: file names stay the same everywhere.
-    const BoardKind* kind = FindBoardKind(mode);
+    const BoardKind* kind = FindAnyBoardKind(mode);
     QString board = kind ? QString::fromUtf8(kind->Name) : QString();
     board.replace(QRegularExpression(QStringLiteral("\\s*:\\s*")), QStringLiteral("-"));
     board.remove(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]")));

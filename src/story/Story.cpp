@@ -1,5 +1,7 @@
 #include "story/Story.h"
 
+#include "story/DrillText.h"
+
 #include "base/BoardKinds.h"
 #include "base/ProfileFile.h"
 #include "story/StoryText.h"
@@ -170,7 +172,8 @@ std::int64_t Story::LastEnter() const
 
 void TextWriter::Head(const Opening& o)
 {
-    s_ += QLatin1String(kHeader) + QString::number(kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
+    const bool drill = IsDrillMode(o.Mode);
+    s_ += QLatin1String(kHeader) + QString::number(drill ? kDrillFormat : kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
     s_ += QStringLiteral("nosettings\n");
     s_ += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
     s_ += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
@@ -180,7 +183,13 @@ void TextWriter::Head(const Opening& o)
     s_ += QStringLiteral("members my %1 %2").arg(o.MemCount).arg(o.MemberListCount) + quotedList(o.Members) + QLatin1Char('\n');
     s_ += QStringLiteral("members enemy %1 %2").arg(o.EneCount).arg(o.EnemyListCount) + quotedList(o.Enemies) + QLatin1Char('\n');
     s_ += QStringLiteral("seed %1\n").arg(o.Seed);
-    s_ += QStringLiteral("open %1\n").arg(o.Mode);
+    if (!drill) {
+        s_ += QStringLiteral("open %1\n").arg(o.Mode);
+        return;
+    }
+    s_ += QStringLiteral("open %1\n").arg(QLatin1String(kOpenDrill));
+    s_ += DrillLines(o.Drill);
+    s_ += QStringLiteral("play\n");
 }
 
 void TextWriter::Input(const Event& e)
@@ -253,6 +262,11 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
     }
     if (cmd == QLatin1String("open")) {
         expectWords(w, 1);
+        if (w.at(1) == QLatin1String(kOpenDrill)) {
+            o.Mode = gmDrill;
+            o.Drill = DrillLayout();
+            return OpeningLine::Open;
+        }
         const int mode = num(w.at(1), LowestBoardMode(), HighestBoardMode(), kBoardMode);
         if (!IsBoardMode(mode)) throw Failure{StoryTr::tr("open takes a board mode %1").arg(BoardModesSaid())};
         o.Mode = mode;
@@ -355,7 +369,7 @@ void readHeader(Lines& lines, Opening& open, int& lineNo)
         throw Failure{StoryTr::tr("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
                           .arg(QLatin1String(kHeader))
                           .arg(kFormat)};
-    FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kFormat, &open.Version);
+    FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kDrillFormat, &open.Version);
 }
 
 // Reads a saved board's lines into `open` and `sink` and returns its length; a wrong line
@@ -363,7 +377,7 @@ void readHeader(Lines& lines, Opening& open, int& lineNo)
 std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
 {
     readHeader(lines, open, lineNo);
-    bool settingsNone = false, opened = false, ended = false;
+    bool settingsNone = false, opened = false, ended = false, designing = false;
     OpeningGiven given{};
     std::int64_t t = 0;
     int lastFilled = 1;
@@ -377,6 +391,7 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
         }
         if (line == QLatin1String(kTrailer)) {
             if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
+            if (designing) throw Failure{StoryTr::tr("the drill is never played")};
             ended = true;
             continue;
         }
@@ -398,7 +413,21 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
             if (!opening)
                 throw Failure{StoryTr::tr("\"%1\" does not belong before the board is opened").arg(cmd.left(40))};
             opened = *opening == OpeningLine::Open;
-            if (opened) sink.Opened(open);
+            designing = opened && IsDrillMode(open.Mode);
+            if (opened && !designing) sink.Opened(open);
+            continue;
+        }
+        // A drill's layout, up to the `play` that starts it.
+        if (designing) {
+            if (cmd == QLatin1String("play")) {
+                expectWords(w, 0);
+                designing = false;
+                sink.Opened(open);
+            } else if (IsDrillCommand(cmd)) {
+                ReadDrillLine(w, open.Drill);
+            } else {
+                throw Failure{StoryTr::tr("\"%1\" does not belong before the drill's play").arg(cmd.left(40))};
+            }
             continue;
         }
         if (cmd == QLatin1String("advance")) {

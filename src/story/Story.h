@@ -4,6 +4,7 @@
 // the board runs and written as a script of the script driver's language, so a saved
 // board is also a reproducible bug report; reading one back checks it line by line.
 #include "base/MainState.h"
+#include "story/DrillLayout.h"
 #include "story/InputKinds.h"
 #include "story/StoryText.h"
 
@@ -51,6 +52,8 @@ struct Opening {
     QStringList Enemies;
     std::uint32_t Seed = 0;
     QString Version;
+    // A drill's layout (Mode gmDrill): its lines follow `open drill`, up to `play`.
+    DrillLayout Drill;
 
     // The state of `main` for a board of `mode`.
     static Opening Of(const MainState& main, int mode);

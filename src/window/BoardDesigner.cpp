@@ -18,6 +18,7 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
         hooks.Update = [this](const QRectF& board) {
             if (board.isEmpty()) {
                 update();
+                Refresh();
                 return;
             }
             update(view_.ToWindow(board.toAlignedRect()).adjusted(-2, -2, 2, 2));
@@ -26,6 +27,12 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
             QStringList names;
             for (int i = 0; i < board_.Main.MemberNames.Count(); ++i) names << board_.Main.MemberNames.at(i);
             return names;
+        };
+        hooks.Show = [this](const story::DrillLayout& layout) {
+            if (!board_.IsDrill()) return;
+            board_.SetDrillLayout(layout);
+            // Built standing still; while editing nothing of it runs either.
+            if (designer_ && designer_->Editing()) board_.FreezeDrill();
         };
         hooks.Switched = [this](bool) { Refresh(); };
         designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);

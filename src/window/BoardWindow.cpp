@@ -205,6 +205,8 @@ void BoardWindow::showEvent(QShowEvent* e)
     shown_ = true;
     driver_.Sync();
     if (!transport_.Start()) board_.FormShow();
+    // A new drill opens in Edit, beside the designer; a saved one plays.
+    if (board_.IsDrill() && !transport_.Playing()) Design(board_.DrillLayout());
     setWindowTitle(board_.Caption);
     Refresh();
 }
