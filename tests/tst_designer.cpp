@@ -297,7 +297,7 @@ namespace {
 // The middle of an item's footprint on the board.
 QPointF MiddleOf(const DrillEditor& e, ItemRef r)
 {
-    const QPointF c = Footprint(e.Layout(), Get(e.Layout(), r)).center();
+    const QPointF c = e.FootprintOf(r).center();
     return OnBoard(c.x(), c.y());
 }
 void Click(DesignerTool& t, QPointF at, bool shift = false)
@@ -410,8 +410,8 @@ void TestDesigner::snappingPutsItemsOnTheGrid()
     e.SetLayout(Fixture());
     e.Add(PaletteItem::Cone, {0.512, 0.337});
     // Not snapping: its middle where it was put.
-    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().x() - 0.512) < 1e-12);
-    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().y() - 0.337) < 1e-12);
+    QVERIFY(qAbs(e.FootprintOf(e.Layout().Equipment.back()).center().x() - 0.512) < 1e-12);
+    QVERIFY(qAbs(e.FootprintOf(e.Layout().Equipment.back()).center().y() - 0.337) < 1e-12);
     e.SetSnap(true);
     e.Add(PaletteItem::Cone, {0.512, 0.337});
     QVERIFY(qAbs(e.Layout().Equipment.back().X - 0.5) < 1e-12);
@@ -465,7 +465,7 @@ void TestDesigner::keysEdit()
     Click(t, OnBoard(0.95, 0.05));
     Click(t, QPointF(5, 5)); // off the pitch: nothing
     QCOMPARE(e.Layout().Equipment.size(), 5u);
-    QVERIFY(qAbs(Footprint(e.Layout(), e.Layout().Equipment.back()).center().x() - 0.95) < 1e-12);
+    QVERIFY(qAbs(e.FootprintOf(e.Layout().Equipment.back()).center().x() - 0.95) < 1e-12);
     QVERIFY(t.Key(Qt::Key_Escape, {}));
     QVERIFY(!t.Chosen());
     QVERIFY(e.Selection().empty());
@@ -542,7 +542,7 @@ void TestDesigner::windowPointsLandThroughTheView()
     // Within a window pixel of where the coach clicked.
     const double pixel = 1.0 / (f.window->Board().Img_Brd->Width * f.window->View().Scale());
     for (const auto& [i, x, y] : {std::tuple{3, 0.25, 0.6}, std::tuple{4, 0.8, 0.15}}) {
-        const QPointF c = Footprint(l, l.Equipment[i]).center();
+        const QPointF c = f.panel->Editor().FootprintOf(l.Equipment[i]).center();
         QVERIFY2(qAbs(c.x() - x) <= pixel && qAbs(c.y() - y) <= pixel, qPrintable(QStringLiteral("%1 %2").arg(c.x()).arg(c.y())));
     }
     // A drop from the palette lands the same way.
@@ -554,7 +554,7 @@ void TestDesigner::windowPointsLandThroughTheView()
     QCoreApplication::sendEvent(f.window.get(), &drop);
     delete data;
     QCOMPARE(l.Equipment.back().Kind, DrillEquipment::Flag);
-    QVERIFY(qAbs(Footprint(l, l.Equipment.back()).center().x() - 0.5) <= pixel);
+    QVERIFY(qAbs(f.panel->Editor().FootprintOf(l.Equipment.back()).center().x() - 0.5) <= pixel);
 }
 
 void TestDesigner::editHoldsTheClockStill()
@@ -588,7 +588,7 @@ void TestDesigner::windowKeysAndDragInEdit()
     DesignerWindow f;
     DrillEditor& e = f.panel->Editor();
     QWidget* w = f.window.get();
-    const QPointF own = Footprint(e.Layout(), e.Layout().People[0]).center();
+    const QPointF own = e.FootprintOf(e.Layout().People[0]).center();
     QTest::mouseClick(w, Qt::LeftButton, {}, f.at(own.x(), own.y()));
     QCOMPARE(e.Selection(), std::vector<ItemRef>{kOwn0});
     QTest::keyClick(w, Qt::Key_Delete);
@@ -663,7 +663,7 @@ void TestDesigner::dragStepAt4K()
     DrillEditor& e = f.panel->Editor();
     QStringList faults;
     const auto drag = [&](ItemRef piece) {
-        const QPointF grab = Footprint(e.Layout(), Get(e.Layout(), piece)).center();
+        const QPointF grab = e.FootprintOf(piece).center();
         QTest::mouseClick(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
         if (e.Selection() != std::vector<ItemRef>{piece}) faults << QStringLiteral("not selected");
         QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));

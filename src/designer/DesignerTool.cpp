@@ -140,7 +140,7 @@ void DesignerTool::Paint(QPainter& p) const
     p.setRenderHint(QPainter::Antialiasing, false);
     const QColor ink(255, 255, 255), edge(20, 60, 160);
     for (ItemRef r : editor_.Selection()) {
-        const QRectF f = ToBoard(Footprint(editor_.Layout(), Get(editor_.Layout(), r))).adjusted(-2, -2, 2, 2);
+        const QRectF f = ToBoard(editor_.FootprintOf(r)).adjusted(-2, -2, 2, 2);
         p.setPen(QPen(edge, 0, Qt::DashLine));
         p.setBrush(Qt::NoBrush);
         p.drawRect(f);
@@ -162,7 +162,7 @@ QRectF DesignerTool::MarksArea() const
 {
     QRectF area = Band();
     for (ItemRef r : editor_.Selection())
-        area |= ToBoard(Footprint(editor_.Layout(), Get(editor_.Layout(), r))).adjusted(-4, -4, 4, 4);
+        area |= ToBoard(editor_.FootprintOf(r)).adjusted(-4, -4, 4, 4);
     return area;
 }
 

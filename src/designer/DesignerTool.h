@@ -19,7 +19,12 @@ public:
     explicit DesignerTool(DrillEditor& editor) : editor_(editor) {}
 
     // Where the pitch lies on the board now (board units).
-    void SetPitch(const QRectF& pitch) { pitch_ = pitch; }
+    // In Edit the drill stands at its start zoom: that is the size its pieces are measured at.
+    void SetPitch(const QRectF& pitch)
+    {
+        pitch_ = pitch;
+        editor_.SetPitchSize(pitch.size());
+    }
     const QRectF& Pitch() const { return pitch_; }
     QPointF ToRatio(QPointF board) const;
     QPointF ToBoard(QPointF ratio) const;

@@ -232,7 +232,7 @@ QString DrillEditor::Add(PaletteItem item, QPointF at)
     const ItemKind kind = KindOf(v);
     if (kind != ItemKind::Zone && kind != ItemKind::Line) {
         // A figure or a piece is put down with its middle where the coach points.
-        const QSizeF size = Footprint(layout_, v).size();
+        const QSizeF size = FootprintOf(v).size();
         v = Moved(v, -size.width() / 2, -size.height() / 2);
     }
     const QPointF a = Anchor(v), s = Snapped(a);
@@ -339,7 +339,7 @@ QString DrillEditor::Mirror()
 {
     std::vector<ItemRef> refs = selection_.empty() ? AllItems(layout_) : selection_;
     Items after;
-    for (ItemRef r : refs) after.emplace_back(r, Mirrored(layout_, Get(layout_, r)));
+    for (ItemRef r : refs) after.emplace_back(r, Mirrored(layout_, Get(layout_, r), pitchSize_));
     pushPut(PutKind::Mirror, std::move(after));
     return {};
 }
@@ -394,7 +394,7 @@ std::optional<ItemRef> DrillEditor::ItemAt(QPointF at, double reach, bool inside
     const std::vector<ItemRef> all = AllItems(layout_);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const ItemValue v = Get(layout_, *it);
-        const QRectF f = Footprint(layout_, v);
+        const QRectF f = FootprintOf(v);
         if (const auto* l = std::get_if<DrillLine>(&v)) {
             if (DistanceToLine(*l, at) <= reach) return *it;
         } else if (const auto* z = std::get_if<DrillZone>(&v)) {
@@ -411,7 +411,7 @@ std::vector<ItemRef> DrillEditor::ItemsIn(const QRectF& band) const
     std::vector<ItemRef> in;
     const QRectF b = band.normalized();
     for (ItemRef r : AllItems(layout_))
-        if (b.contains(Footprint(layout_, Get(layout_, r)))) in.push_back(r);
+        if (b.contains(FootprintOf(r))) in.push_back(r);
     return in;
 }
 

@@ -58,6 +58,10 @@ public:
     // items a band encloses whole.
     std::optional<ItemRef> ItemAt(QPointF at, double reach, bool insideZones = true) const;
     std::vector<ItemRef> ItemsIn(const QRectF& band) const;
+    // The pitch's size on the board at the start zoom (the sizes of pieces and labels).
+    void SetPitchSize(QSizeF size) { pitchSize_ = size; }
+    QRectF FootprintOf(const ItemValue& v) const { return Footprint(layout_, v, pitchSize_); }
+    QRectF FootprintOf(ItemRef r) const { return FootprintOf(Get(layout_, r)); }
 
     // The move a drag makes so far, shown before it is one command on release.
     void Preview(double dx, double dy);
@@ -82,6 +86,7 @@ private:
     QUndoStack stack_;
     std::vector<ItemRef> selection_;
     bool snap_ = false;
+    QSizeF pitchSize_ = kStartPitch;
     // The selection's items before a drag's preview.
     std::vector<std::pair<ItemRef, ItemValue>> previewFrom_;
 };

@@ -1,5 +1,7 @@
 #include "designer/DrillItems.h"
 
+#include "board/DrillMarks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,22 +20,6 @@ template <> std::vector<DrillLine>& ListOf(DrillLayout& d) { return d.Lines; }
 template <> std::vector<DrillText>& ListOf(DrillLayout& d) { return d.Texts; }
 template <> std::vector<DrillPiece>& ListOf(DrillLayout& d) { return d.Equipment; }
 template <> std::vector<DrillPerson>& ListOf(DrillLayout& d) { return d.People; }
-
-// The equipment's size on the reference board: what the pictures show at board size.
-QSizeF PieceSize(DrillEquipment k)
-{
-    switch (k) {
-    case DrillEquipment::Cone: return {9, 9};
-    case DrillEquipment::Pole: return {6, 22};
-    case DrillEquipment::MiniGoal: return {30, 16};
-    case DrillEquipment::Flag: return {10, 18};
-    case DrillEquipment::Mannequin: return {14, 24};
-    case DrillEquipment::Ladder: return {16, 60};
-    case DrillEquipment::Hurdle: return {22, 8};
-    case DrillEquipment::Ring: return {14, 14};
-    }
-    return {9, 9};
-}
 
 QRectF Sized(double x, double y, double w, double h) { return QRectF(x, y, w / kRefW, h / kRefH); }
 
@@ -121,8 +107,9 @@ std::vector<ItemRef> AllItems(const DrillLayout& d)
     return all;
 }
 
-QRectF Footprint(const DrillLayout& d, const ItemValue& v)
+QRectF Footprint(const DrillLayout& d, const ItemValue& v, QSizeF pitch)
 {
+    if (pitch.width() <= 0 || pitch.height() <= 0) pitch = kStartPitch;
     // The tactics boards' full pitch shows smaller figures and a larger ball.
     const bool full = d.Pitch == DrillPitch::Full;
     return std::visit(
@@ -131,11 +118,13 @@ QRectF Footprint(const DrillLayout& d, const ItemValue& v)
             if constexpr (std::is_same_v<T, DrillZone> || std::is_same_v<T, DrillLine>) {
                 return QRectF(QPointF(item.X1, item.Y1), QPointF(item.X2, item.Y2)).normalized();
             } else if constexpr (std::is_same_v<T, DrillText>) {
+                // A bold label's letters are about six tenths of its size wide.
                 const double chars = std::max<qsizetype>(1, item.Text.size());
-                return Sized(item.X, item.Y, item.Size * 0.6 * chars, item.Size * 1.2);
+                return QRectF(item.X, item.Y, item.Size * 0.65 * chars / pitch.width(), item.Size * 1.2 / pitch.height());
             } else if constexpr (std::is_same_v<T, DrillPiece>) {
-                const QSizeF s = PieceSize(item.Kind);
-                return Sized(item.X, item.Y, s.width(), s.height());
+                // As the board draws it: its picture's size at the start zoom.
+                const QSize s = DrillMarks::EquipmentSize(item.Kind);
+                return QRectF(item.X, item.Y, s.width() / pitch.width(), s.height() / pitch.height());
             } else if constexpr (std::is_same_v<T, DrillPerson>) {
                 const double s = full ? 15 : 17;
                 return Sized(item.X, item.Y, s, s);
@@ -167,10 +156,10 @@ ItemValue Moved(const ItemValue& v, double dx, double dy)
     return out;
 }
 
-ItemValue Mirrored(const DrillLayout& d, const ItemValue& v)
+ItemValue Mirrored(const DrillLayout& d, const ItemValue& v, QSizeF pitch)
 {
     ItemValue out = v;
-    const double w = Footprint(d, v).width();
+    const double w = Footprint(d, v, pitch).width();
     std::visit(
         [&](auto& item) {
             using T = std::decay_t<decltype(item)>;

@@ -41,14 +41,17 @@ void Erase(story::DrillLayout& d, ItemRef r);
 // Every item of the layout, in drawing order.
 std::vector<ItemRef> AllItems(const story::DrillLayout& d);
 
+// The pitch's size on the board at a drill's start zoom, where nothing is known of it.
+inline const QSizeF kStartPitch{742, 677};
 // Where an item lies on the pitch, in shares of the pitch: a figure or a piece from its
 // position (its top-left corner, as every actor is placed) at its size on the board; a
-// zone between its corners, a line between its ends.
-QRectF Footprint(const story::DrillLayout& d, const ItemValue& v);
+// zone between its corners, a line between its ends. `pitch`: the pitch's size on the
+// board at the drill's start zoom, which the equipment and the labels are measured at.
+QRectF Footprint(const story::DrillLayout& d, const ItemValue& v, QSizeF pitch = kStartPitch);
 // The item moved by (dx, dy) (every point of it).
 ItemValue Moved(const ItemValue& v, double dx, double dy);
 // The item mirrored left and right across the middle of the pitch, its footprint too.
-ItemValue Mirrored(const story::DrillLayout& d, const ItemValue& v);
+ItemValue Mirrored(const story::DrillLayout& d, const ItemValue& v, QSizeF pitch = kStartPitch);
 // The first point of the item (what snaps to the grid).
 QPointF Anchor(const ItemValue& v);
 // The distance from a point to a line item in pitch shares (for hitting thin lines).
