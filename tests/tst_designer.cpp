@@ -72,6 +72,7 @@ private Q_SLOTS:
     void movesStayOnThePitch();
     void clickShiftAndBandSelect();
     void dragMovesTheSelectionAsOneUndoStep();
+    void cornersAndEndsReshape();
     void snappingPutsItemsOnTheGrid();
     void keysEdit();
     void itemDialogEditsWhatTheItemHas();
@@ -146,6 +147,11 @@ void TestDesigner::everyEditUndoesAndRedoesExactly_data()
     QTest::newRow("ball put down again") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Ball, {0.7, 0.7}); });
     QTest::newRow("ball put down on a drill without") << none << Edit([](DrillEditor& e) { e.Add(PaletteItem::Ball, {0.6, 0.1}); });
     QTest::newRow("move") << some << Edit([](DrillEditor& e) { e.MoveSelection(0.0137, -0.021); });
+    QTest::newRow("reshape zone") << none << Edit([](DrillEditor& e) {
+        e.PreviewPoint(kZone, 1, {0.9, 0.71});
+        e.PreviewPoint(kZone, 1, {0.95, 0.77});
+        e.EndPreview();
+    });
     QTest::newRow("nudges, merged") << some << Edit([](DrillEditor& e) {
         e.Nudge(1, 0);
         e.Nudge(1, 0);
@@ -400,6 +406,39 @@ void TestDesigner::dragMovesTheSelectionAsOneUndoStep()
     QCOMPARE(e.Stack().index(), 0);
 }
 
+void TestDesigner::cornersAndEndsReshape()
+{
+    DrillEditor e;
+    e.SetLayout(Fixture());
+    DesignerTool t(e);
+    t.SetPitch(kPitch);
+    // The zone's far corner dragged out: the near one stays, one undo step.
+    e.Select({kZone});
+    t.Press(OnBoard(0.85, 0.65) + QPointF(2, -2), false);
+    t.Move(OnBoard(0.9, 0.7));
+    t.Release(OnBoard(0.93, 0.72));
+    const DrillZone& z = e.Layout().Zones[0];
+    QCOMPARE(QPointF(z.X1, z.Y1), QPointF(0.15, 0.15));
+    QVERIFY(qAbs(z.X2 - 0.93) < 1e-9 && qAbs(z.Y2 - 0.72) < 1e-9);
+    QCOMPARE(e.Stack().count(), 1);
+    // A line's first end, held on the pitch.
+    e.Select({kLine});
+    t.Press(OnBoard(0.1, 0.95), false);
+    t.Release(OnBoard(-0.2, 0.5));
+    const DrillLine& l = e.Layout().Lines[0];
+    QCOMPARE(QPointF(l.X1, l.Y1), QPointF(0.0, 0.5));
+    QCOMPARE(QPointF(l.X2, l.Y2), QPointF(0.9, 0.95));
+    // A press inside the selected zone, away from its corners, moves it whole.
+    e.Select({kZone});
+    t.Press(OnBoard(0.6, 0.2), false);
+    t.Release(OnBoard(0.55, 0.2));
+    QVERIFY(qAbs(e.Layout().Zones[0].X1 - 0.1) < 1e-9 && qAbs(e.Layout().Zones[0].X2 - 0.88) < 1e-9);
+    e.Stack().undo();
+    e.Stack().undo();
+    e.Stack().undo();
+    QCOMPARE(e.Layout(), Fixture());
+}
+
 void TestDesigner::snappingPutsItemsOnTheGrid()
 {
     const auto onGrid = [](double v) {
@@ -575,6 +614,10 @@ void TestDesigner::editHoldsTheClockStill()
     for (QTimer* t : f.window->findChildren<QTimer*>()) QVERIFY2(!t->isActive(), qPrintable(t->objectName()));
     QTest::keyClick(f.window.get(), Qt::Key_F3);
     QVERIFY(!f.panel->Editing());
+    // What plays is the layout: nothing edits it meanwhile.
+    QVERIFY(!f.panel->Button("Mirror")->isEnabled());
+    QVERIFY(!f.panel->Palette().isEnabled());
+    QVERIFY(f.panel->Button("Play")->isEnabled());
     const auto [playFired, playMoved] = idle();
     QVERIFY(playMoved > 300); // the clock goes in Play: the check above could fail
     QVERIFY(playFired > 0);

@@ -26,19 +26,22 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
-    auto* buttons = new QGridLayout;
-    QToolButton* undo = button("Undo", tr("Undo"), tr("Undo (Ctrl+Z)"));
-    QToolButton* redo = button("Redo", tr("Redo"), tr("Redo (Ctrl+Shift+Z)"));
-    QToolButton* mirror = button("Mirror", tr("Mirror"), tr("Mirror left and right: the selection, or all"));
-    QToolButton* snap = button("Snap", tr("Snap"), tr("Snap to a grid"));
-    play_ = button("Play", tr("Play"), tr("Play the drill from this layout (F3)"));
+    // The editing buttons, off while the drill plays (what plays is the layout as it was).
+    tools_ = new QWidget(this);
+    auto* buttons = new QGridLayout(tools_);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    QToolButton* undo = button(tools_, "Undo", tr("Undo"), tr("Undo (Ctrl+Z)"));
+    QToolButton* redo = button(tools_, "Redo", tr("Redo"), tr("Redo (Ctrl+Shift+Z)"));
+    QToolButton* mirror = button(tools_, "Mirror", tr("Mirror"), tr("Mirror left and right: the selection, or all"));
+    QToolButton* snap = button(tools_, "Snap", tr("Snap"), tr("Snap to a grid"));
+    play_ = button(this, "Play", tr("Play"), tr("Play the drill from this layout (F3)"));
     snap->setCheckable(true);
     buttons->addWidget(undo, 0, 0);
     buttons->addWidget(redo, 0, 1);
     buttons->addWidget(mirror, 1, 0);
     buttons->addWidget(snap, 1, 1);
-    buttons->addWidget(play_, 2, 0, 1, 2);
-    column->addLayout(buttons);
+    column->addWidget(tools_);
+    column->addWidget(play_);
     palette_ = new PaletteWidget(this);
     column->addWidget(palette_);
     note_ = new QLabel(this);
@@ -69,9 +72,9 @@ DesignerPanel::~DesignerPanel()
     if (held_ && driver_) driver_->Resume();
 }
 
-QToolButton* DesignerPanel::button(const char* name, const QString& text, const QString& tip)
+QToolButton* DesignerPanel::button(QWidget* parent, const char* name, const QString& text, const QString& tip)
 {
-    auto* b = new QToolButton(this);
+    auto* b = new QToolButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setText(text);
     b->setToolTip(tip);
@@ -96,6 +99,7 @@ void DesignerPanel::SetEditing(bool on)
     tool_.Choose(std::nullopt);
     palette_->Choose(std::nullopt);
     palette_->setEnabled(on);
+    tools_->setEnabled(on);
     play_->setText(on ? tr("Play") : tr("Edit"));
     play_->setToolTip(on ? tr("Play the drill from this layout (F3)") : tr("Back to the layout to edit it (F3)"));
     note(QString());

@@ -36,7 +36,7 @@ public:
         std::function<void(const QRectF& board)> Update;
         std::function<QStringList()> Members;           // the team's names
     };
-    static constexpr int PanelWidth = 232;
+    static constexpr int PanelWidth = 280;
 
     // Watches `window`'s events; `driver`, when given, holds the clock in Edit.
     DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* driver, QWidget* parent = nullptr);
@@ -69,7 +69,7 @@ private:
     void contextMenu(QPointF board, QPoint global);
     void changed();
     void note(const QString& text);
-    QToolButton* button(const char* name, const QString& text, const QString& tip);
+    QToolButton* button(QWidget* parent, const char* name, const QString& text, const QString& tip);
 
     QWidget* window_;
     Hooks hooks_;
@@ -79,6 +79,7 @@ private:
     PaletteWidget* palette_ = nullptr;
     QLabel* note_ = nullptr;
     QToolButton* play_ = nullptr;
+    QWidget* tools_ = nullptr; // Undo, Redo, Mirror, Snap
     bool editing_ = false;
     bool held_ = false; // the driver is paused by the designer
     QRectF marks_;      // the board area the marks covered when last drawn

@@ -43,6 +43,7 @@ void DesignerTool::Press(QPointF board, bool shift)
         if (at.x() >= 0 && at.x() <= 1 && at.y() >= 0 && at.y() <= 1) editor_.Add(*chosen_, at);
         return;
     }
+    if (!shift && pressOnPoint(board)) return;
     const double reach = kReach / std::max(1.0, pitch_.width());
     auto hit = editor_.ItemAt(at, reach, false);
     if (!hit) {
@@ -69,6 +70,10 @@ void DesignerTool::Move(QPointF board)
 {
     if (mode_ == Mode::None) return;
     to_ = board;
+    if (mode_ == Mode::Reshape) {
+        editor_.PreviewPoint(editor_.Selection().front(), point_, ToRatio(to_));
+        return;
+    }
     if (mode_ == Mode::Drag) {
         const QPointF d = ToRatio(to_) - ToRatio(from_);
         editor_.Preview(d.x(), d.y());
@@ -86,7 +91,7 @@ void DesignerTool::Release(QPointF board)
     Move(board);
     const Mode was = mode_;
     mode_ = Mode::None;
-    if (was == Mode::Drag) editor_.EndPreview();
+    if (was == Mode::Drag || was == Mode::Reshape) editor_.EndPreview();
     if (was != Mode::Band) return;
     const QPointF moved = to_ - from_;
     if (zoneUnder_ && std::abs(moved.x()) + std::abs(moved.y()) < kReach) {
@@ -97,6 +102,30 @@ void DesignerTool::Release(QPointF board)
     }
     zoneUnder_.reset();
     Q_EMIT editor_.Changed();
+}
+
+bool DesignerTool::pressOnPoint(QPointF board)
+{
+    if (editor_.Selection().size() != 1) return false;
+    const ItemValue v = Get(editor_.Layout(), editor_.Selection().front());
+    const auto ends = std::visit(
+        [](const auto& item) -> std::optional<std::pair<QPointF, QPointF>> {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, story::DrillZone> || std::is_same_v<T, story::DrillLine>)
+                return std::pair(QPointF(item.X1, item.Y1), QPointF(item.X2, item.Y2));
+            else
+                return std::nullopt;
+        },
+        v);
+    if (!ends) return false;
+    for (int which : {1, 0}) {
+        const QPointF d = ToBoard(which == 0 ? ends->first : ends->second) - board;
+        if (std::abs(d.x()) > kReach + 1 || std::abs(d.y()) > kReach + 1) continue;
+        point_ = which;
+        mode_ = Mode::Reshape;
+        return true;
+    }
+    return false;
 }
 
 QRectF DesignerTool::Band() const { return mode_ == Mode::Band ? QRectF(from_, to_).normalized() : QRectF(); }
@@ -125,7 +154,7 @@ bool DesignerTool::Key(int qtKey, Qt::KeyboardModifiers mods)
     case Qt::Key_Up: editor_.Nudge(0, -steps); return true;
     case Qt::Key_Down: editor_.Nudge(0, steps); return true;
     case Qt::Key_Escape:
-        if (mode_ == Mode::Drag) editor_.CancelPreview();
+        if (mode_ == Mode::Drag || mode_ == Mode::Reshape) editor_.CancelPreview();
         mode_ = Mode::None;
         chosen_.reset();
         editor_.Select({});

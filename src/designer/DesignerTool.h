@@ -54,7 +54,10 @@ public:
     QRectF MarksArea() const;
 
 private:
-    enum class Mode { None, Drag, Band };
+    enum class Mode { None, Drag, Band, Reshape };
+    // A press on a corner of the one selected zone or an end of the one selected line.
+    bool pressOnPoint(QPointF board);
+    int point_ = 0; // the corner or end being dragged
     DrillEditor& editor_;
     QRectF pitch_{0, 0, 719, 640};
     std::optional<PaletteItem> chosen_;

@@ -179,6 +179,9 @@ class MirrorCommand : public PutCommand {
 class ItemEditCommand : public PutCommand {
     using PutCommand::PutCommand;
 };
+class ReshapeCommand : public PutCommand {
+    using PutCommand::PutCommand;
+};
 
 constexpr int kNudgeId = 1;
 
@@ -281,6 +284,9 @@ void DrillEditor::pushPut(PutKind kind, Items after)
         break;
     case PutKind::Mirror: stack_.push(new MirrorCommand(*this, tr("Mirror"), std::move(before), std::move(after), sel, -1)); break;
     case PutKind::Edit: stack_.push(new ItemEditCommand(*this, tr("Edit"), std::move(before), std::move(after), sel, -1)); break;
+    case PutKind::Reshape:
+        stack_.push(new ReshapeCommand(*this, tr("Reshape"), std::move(before), std::move(after), sel, -1));
+        break;
     }
 }
 
@@ -420,6 +426,7 @@ void DrillEditor::Preview(double dx, double dy)
     if (selection_.empty()) return;
     if (previewFrom_.empty())
         for (ItemRef r : selection_) previewFrom_.emplace_back(r, Get(layout_, r));
+    previewKind_ = PutKind::Move;
     for (const auto& [r, v] : previewFrom_) Put(layout_, r, v);
     for (const auto& [r, v] : movedSelection(dx, dy)) Put(layout_, r, v);
     Q_EMIT Changed();
@@ -430,9 +437,32 @@ QString DrillEditor::EndPreview()
     if (previewFrom_.empty()) return {};
     Items after;
     for (const auto& [r, v] : previewFrom_) after.emplace_back(r, Get(layout_, r));
+    const PutKind kind = previewKind_;
     CancelPreview();
-    pushPut(PutKind::Move, std::move(after));
+    pushPut(kind, std::move(after));
     return {};
+}
+
+void DrillEditor::PreviewPoint(ItemRef r, int which, QPointF at)
+{
+    if (!Exists(layout_, r) || (r.Kind != ItemKind::Zone && r.Kind != ItemKind::Line)) return;
+    if (previewFrom_.empty()) previewFrom_.emplace_back(r, Get(layout_, r));
+    if (previewFrom_.front().first != r) return;
+    previewKind_ = PutKind::Reshape;
+    at = Snapped(at);
+    const double x = std::clamp(at.x(), 0.0, 1.0), y = std::clamp(at.y(), 0.0, 1.0);
+    ItemValue v = previewFrom_.front().second;
+    std::visit(
+        [&](auto& item) {
+            using T = std::decay_t<decltype(item)>;
+            if constexpr (std::is_same_v<T, DrillZone> || std::is_same_v<T, DrillLine>) {
+                (which == 0 ? item.X1 : item.X2) = x;
+                (which == 0 ? item.Y1 : item.Y2) = y;
+            }
+        },
+        v);
+    Put(layout_, r, v);
+    Q_EMIT Changed();
 }
 
 void DrillEditor::CancelPreview()

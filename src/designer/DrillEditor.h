@@ -65,6 +65,9 @@ public:
 
     // The move a drag makes so far, shown before it is one command on release.
     void Preview(double dx, double dy);
+    // A drag of one corner of a zone or one end of a line (`which`: the first or the
+    // second point) to `at`, shown until EndPreview makes it one command.
+    void PreviewPoint(ItemRef r, int which, QPointF at);
     QString EndPreview();
     void CancelPreview();
 
@@ -79,7 +82,7 @@ private:
     QString refuse(const QString& what, const story::DrillLayout& candidate);
     // The selection moved by (dx, dy), held on the pitch as one block.
     std::vector<std::pair<ItemRef, ItemValue>> movedSelection(double dx, double dy) const;
-    enum class PutKind { Move, Nudge, Mirror, Edit };
+    enum class PutKind { Move, Nudge, Mirror, Edit, Reshape };
     void pushPut(PutKind kind, std::vector<std::pair<ItemRef, ItemValue>> after);
 
     story::DrillLayout layout_;
@@ -89,6 +92,7 @@ private:
     QSizeF pitchSize_ = kStartPitch;
     // The selection's items before a drag's preview.
     std::vector<std::pair<ItemRef, ItemValue>> previewFrom_;
+    PutKind previewKind_ = PutKind::Move;
 };
 
 } // namespace kel::designer
