@@ -62,6 +62,8 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
     connect(palette_, &PaletteWidget::ChosenChanged, this, [this](std::optional<PaletteItem> item) { tool_.Choose(item); });
     connect(&editor_, &DrillEditor::Changed, this, &DesignerPanel::changed);
     connect(&editor_, &DrillEditor::Refused, this, &DesignerPanel::note);
+    // A refusal is told until the next edit.
+    connect(&editor_.Stack(), &QUndoStack::indexChanged, this, [this] { note(QString()); });
 
     window_->installEventFilter(this);
     window_->setAcceptDrops(true);
