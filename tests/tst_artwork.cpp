@@ -122,6 +122,8 @@ private Q_SLOTS:
     void menuPictures();
     void groundsWithoutLines_data();
     void groundsWithoutLines();
+    void equipmentStandsOutAtBoardSize_data();
+    void equipmentStandsOutAtBoardSize();
     void markerConeIsNotTheSlalomCone();
     void miniGoalMouthFacesDown();
     void paletteTwiceIsTheSameDrawing_data();
@@ -474,6 +476,41 @@ void TestArtwork::groundsWithoutLines()
         for (int y = 0; y < g.height(); ++y)
             if (g.pixel(x, y) != p.pixel(x, y)) QFAIL(qPrintable(QStringLiteral("other grass at %1,%2").arg(x).arg(y)));
     }
+}
+
+void TestArtwork::equipmentStandsOutAtBoardSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QSize>("board");
+    QTest::addColumn<QString>("ground");
+    for (const auto& e : kEquipment)
+        for (const char* ground : {"Img_BrdGrass", "Img_BrdGrass2"})
+            QTest::newRow(qPrintable(QStringLiteral("%1 on %2").arg(QLatin1String(e.name), QLatin1String(ground))))
+                << QString::fromLatin1(e.name) << QSize(e.width / 4, e.height / 4) << QString::fromLatin1(ground);
+}
+
+// Scaled to the size a drill board shows it at its start zoom, as the board scales
+// a sprite, a piece still shows as a piece on the green grass and on the white
+// ground: a good part of its box differs clearly from the ground under it.
+void TestArtwork::equipmentStandsOutAtBoardSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QSize, board);
+    QFETCH(QString, ground);
+    const QImage piece = loadPng(name), grass = loadPng(ground);
+    QVERIFY(!piece.isNull() && !grass.isNull());
+    const QImage under = grass.copy(QRect(QPoint(grass.width() / 2, grass.height() / 2), board)).convertToFormat(QImage::Format_RGB32);
+    QImage shown = under;
+    QPainter(&shown).drawImage(0, 0, piece.scaled(board, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    int standsOut = 0;
+    for (int y = 0; y < board.height(); ++y)
+        for (int x = 0; x < board.width(); ++x) {
+            const QRgb a = shown.pixel(x, y), b = under.pixel(x, y);
+            const int d = qMax(qMax(std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b))), std::abs(qBlue(a) - qBlue(b)));
+            standsOut += d > 64;
+        }
+    QVERIFY2(standsOut * 5 >= board.width() * board.height(),
+             qPrintable(QStringLiteral("%1 of %2 pixels stand out").arg(standsOut).arg(board.width() * board.height())));
 }
 
 // The drill's low marker stands beside the slalom's cone: at board size they must

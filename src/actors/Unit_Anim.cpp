@@ -32,31 +32,6 @@ QStringList TFrm_Anim::CatalogueNames()
     return names;
 }
 
-QStringList TFrm_Anim::DrillNames()
-{
-    QStringList names;
-    for (const char* eq : {"Cone", "Pole", "MiniGoal", "Flag", "Mannequin", "Ladder", "Hurdle", "Ring"})
-        names << QStringLiteral("Img_Eq_%1").arg(QLatin1String(eq));
-    names << "Img_Brd_Grass1" << "Img_Brd_Grass2";
-    for (int i = 1; i <= 96; ++i) names << QStringLiteral("Img_Neutral_%1").arg(i);
-    return names;
-}
-
-void TFrm_Anim::loadDrillPictures(const QString& base)
-{
-    for (const QString& name : DrillNames()) {
-        if (byName_.contains(name)) continue;
-        const QString path = base + name + ".png";
-        if (!QFile::exists(path)) continue;
-        QImage img = QImageReader(path).read();
-        if (img.isNull()) continue;
-        const bool pitch = name.startsWith("Img_Brd");
-        img = pitch ? img.convertToFormat(QImage::Format_RGB32) : ui::KeyOutBottomLeft(img);
-        add(name, std::move(img));
-    }
-    for (int i = 1; i <= 96; ++i) neutrals_[size_t(i - 1)] = Get(QStringLiteral("Img_Neutral_%1").arg(i));
-}
-
 const ui::Picture* TFrm_Anim::add(const QString& name, QImage image)
 {
     const size_t key = qHashBits(image.constBits(), size_t(image.sizeInBytes()), size_t(image.width()));
@@ -81,7 +56,6 @@ void TFrm_Anim::clear()
     byName_.clear();
     byContent_.clear();
     store_.clear();
-    neutrals_ = {};
     distinct_ = 0;
     loaded_ = false;
 }
@@ -91,15 +65,10 @@ bool TFrm_Anim::Load(const QString& dir, QString* error)
     const QString base = dir.endsWith('/') ? dir : dir + '/';
     if (QFile::exists(base + PackFileName())) {
         QString why;
-        if (LoadPack(base + PackFileName(), &why)) {
-            loadDrillPictures(base);
-            return true;
-        }
+        if (LoadPack(base + PackFileName(), &why)) return true;
         clear(); // a stale or broken pack: the pictures themselves still serve
     }
-    if (!LoadPictures(base, error)) return false;
-    loadDrillPictures(base);
-    return true;
+    return LoadPictures(base, error);
 }
 
 bool TFrm_Anim::LoadInstalled(QString* error)

@@ -46,8 +46,7 @@ public:
     const ui::Picture* Keeper(int n) const { return family(keepers_, n); }
     const ui::Picture* EKeeper(int n) const { return family(ekeepers_, n); }
     const ui::Picture* Ball(int n) const { return family(balls_, n); }
-    // A drill's neutral players (yellow bibs), laid out as Player's frames; null while
-    // their pictures are not installed.
+    // Neutrals (yellow bibs): frames laid out as the players'.
     const ui::Picture* Neutral(int n) const { return family(neutrals_, n); }
     const ui::Picture* Img_Corn = nullptr;
     const ui::Picture* Img_Msg_Goal = nullptr;
@@ -63,10 +62,6 @@ public:
 
     // Every image name of the catalogue, in catalogue order.
     static QStringList CatalogueNames();
-    // The drill's pictures (equipment, the plain grass, the neutrals' frames): read from
-    // the folder when they are there, never a reason to refuse the rest; a missing one
-    // is drawn as nothing.
-    static QStringList DrillNames();
 
 private:
     template <size_t N>
@@ -89,7 +84,6 @@ private:
     std::array<const ui::Picture*, 80> ekeepers_{};
     std::array<const ui::Picture*, 32> balls_{};
     std::array<const ui::Picture*, 96> neutrals_{};
-    void loadDrillPictures(const QString& base);
     std::unique_ptr<PixelPack> pack_; // mapped for the store's lifetime
 };
 

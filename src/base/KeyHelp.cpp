@@ -107,8 +107,10 @@ std::vector<KeyHelpRow> BoardKeyRows()
 std::vector<KeyHelpRow> BoardKeyRows(int gameMode)
 {
     std::vector<KeyHelpRow> rows;
+    // A drill answers what every board answers.
+    const bool drill = IsDrillMode(gameMode);
     for (const KeyHelpRow& r : BoardKeyRows())
-        if (r.boards & BoardBit(gameMode)) rows.push_back(r);
+        if (drill ? (r.boards & kAllBoards) == kAllBoards : bool(r.boards & BoardBit(gameMode))) rows.push_back(r);
     return rows;
 }
 

@@ -175,7 +175,9 @@ void TFrm_Kelvaro::drillDefault()
         case DrillRole::RivalKeeper:
             a->ShowFrame(a->Frames270, 0);
             a->Direction = 270;
-            a->RunState = rsWatchBall;
+            // At a goal it watches the ball and rushes out, as "DribbleShoot"'s keeper;
+            // without one it stands where it is put.
+            a->RunState = drill_.Pitch == DrillPitch::HalfGoal ? rsWatchBall : rsStand;
             break;
         case DrillRole::Keeper:
             a->ShowFrame(a->Frames90, 0);

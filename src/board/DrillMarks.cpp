@@ -32,16 +32,16 @@ QSize DrillMarks::EquipmentSize(story::DrillEquipment kind)
 {
     using story::DrillEquipment;
     switch (kind) {
-    case DrillEquipment::Cone: return {14, 14};
-    case DrillEquipment::Pole: return {10, 34};
-    case DrillEquipment::MiniGoal: return {44, 24};
-    case DrillEquipment::Flag: return {16, 30};
-    case DrillEquipment::Mannequin: return {20, 38};
-    case DrillEquipment::Ladder: return {22, 90};
-    case DrillEquipment::Hurdle: return {34, 14};
-    case DrillEquipment::Ring: return {26, 26};
+    case DrillEquipment::Cone: return {7, 7};
+    case DrillEquipment::Pole: return {7, 17};
+    case DrillEquipment::MiniGoal: return {24, 13};
+    case DrillEquipment::Flag: return {9, 17};
+    case DrillEquipment::Mannequin: return {12, 20};
+    case DrillEquipment::Ladder: return {40, 9};
+    case DrillEquipment::Hurdle: return {14, 7};
+    case DrillEquipment::Ring: return {9, 9};
     }
-    return {14, 14};
+    return {7, 7};
 }
 
 QString DrillMarks::EquipmentPicture(story::DrillEquipment kind)
@@ -71,13 +71,29 @@ std::uint64_t DrillMarks::Look() const
 void DrillMarks::Paint(QPainter& p) const
 {
     if (pitch_.Width <= 0 || pitch_.Height <= 0) return;
-    const double zoom = start_.height() > 0 ? double(pitch_.Height) / start_.height() : 1.0;
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, true);
-    paintZones(p, zoom);
-    paintEquipment(p, zoom);
-    paintTexts(p, zoom);
-    p.restore();
+    if (layout_.Zones.empty() && layout_.Lines.empty() && layout_.Texts.empty() && layout_.Equipment.empty()) return;
+    const QRect area = PaintedRect();
+    const QRect dev = ui::DeviceRect(p, QRectF(area));
+    if (dev.isEmpty()) return;
+    // Drawn once for each pan, zoom and device size into a layer of its own: a player
+    // running over 200 pieces repaints a copy, not every zone, text and picture.
+    const std::uint64_t look = Look();
+    if (layer_.size() != dev.size() || layerLook_ != look) {
+        layer_ = QImage(dev.size(), QImage::Format_ARGB32_Premultiplied);
+        layer_.fill(Qt::transparent);
+        QPainter l(&layer_);
+        l.scale(double(dev.width()) / area.width(), double(dev.height()) / area.height());
+        l.translate(-area.left(), -area.top());
+        l.setRenderHint(QPainter::Antialiasing, true);
+        l.setRenderHint(QPainter::SmoothPixmapTransform, true);
+        const double zoom = start_.height() > 0 ? double(pitch_.Height) / start_.height() : 1.0;
+        paintZones(l, zoom);
+        paintEquipment(l);
+        paintTexts(l, zoom);
+        layerLook_ = look;
+    }
+    ui::DevicePixels px(p);
+    p.drawImage(dev.topLeft(), layer_);
 }
 
 void DrillMarks::paintZones(QPainter& p, double zoom) const
@@ -106,15 +122,16 @@ void DrillMarks::paintZones(QPainter& p, double zoom) const
     }
 }
 
-void DrillMarks::paintEquipment(QPainter& p, double zoom) const
+void DrillMarks::paintEquipment(QPainter& p) const
 {
     if (!frames_) return;
     for (const story::DrillPiece& e : layout_.Equipment) {
         // A picture not installed is drawn as nothing, as every missing picture is.
         const ui::Picture* pic = frames_->Get(EquipmentPicture(e.Kind));
         if (!pic || pic->IsNull()) continue;
+        // Sized as every figure is: a reference size the pitch's zoom scales.
         const QSize size = EquipmentSize(e.Kind);
-        const QRectF r(at(e.X, e.Y), QSizeF(size.width() * zoom, size.height() * zoom));
+        const QRectF r(at(e.X, e.Y), QSizeF(pitch_.ScaledWidth(size.width()), pitch_.ScaledHeight(size.height())));
         const QRect dev = ui::DeviceRect(p, r);
         if (dev.isEmpty() || !dev.intersects(ui::DeviceBounds(p))) continue;
         ui::DevicePixels px(p);

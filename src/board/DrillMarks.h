@@ -6,6 +6,7 @@
 #include "story/DrillLayout.h"
 #include "ui/Controls.h"
 
+#include <QImage>
 #include <QRect>
 
 namespace kel {
@@ -24,15 +25,23 @@ public:
     QRect PaintedRect() const override;
     std::uint64_t Look() const override;
 
-    // The size of a piece of equipment in board pixels at the start zoom.
+    // The size of a piece of equipment as the figures' sizes are given (for a 742 x 677
+    // board; the pitch's zoom scales it), as the artwork draws it.
     static QSize EquipmentSize(story::DrillEquipment kind);
+    // The same as a share of the pitch (width, height): what a piece covers at any
+    // zoom and on any pitch, its top-left corner at its point.
+    static QSizeF EquipmentShare(story::DrillEquipment kind)
+    {
+        const QSize s = EquipmentSize(kind);
+        return {s.width() / 742.0, s.height() / 677.0};
+    }
     // The picture's name of a piece of equipment ("Img_Eq_Cone").
     static QString EquipmentPicture(story::DrillEquipment kind);
 
 private:
     void paintZones(QPainter& p, double zoom) const;
     void paintTexts(QPainter& p, double zoom) const;
-    void paintEquipment(QPainter& p, double zoom) const;
+    void paintEquipment(QPainter& p) const;
     QPointF at(double rx, double ry) const;
 
     const PitchImage& pitch_;
@@ -40,6 +49,10 @@ private:
     story::DrillLayout layout_;
     QRect start_;
     std::uint64_t version_ = 0;
+    // What was drawn for the last Look at the last device size (the board paints one
+    // painter at a time).
+    mutable QImage layer_;
+    mutable std::uint64_t layerLook_ = 0;
 };
 
 } // namespace kel

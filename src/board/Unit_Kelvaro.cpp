@@ -243,7 +243,7 @@ void TFrm_Kelvaro::loadPitch()
 {
     const ui::Picture* src = Main.CoatGreen ? Anim().Img_Brd1 : Anim().Img_Brd2;
     if (IsDrill() && drill_.Pitch == story::DrillPitch::Grass)
-        src = Anim().Get(QLatin1String(Main.CoatGreen ? "Img_Brd_Grass1" : "Img_Brd_Grass2"));
+        src = Anim().Get(QLatin1String(Main.CoatGreen ? "Img_BrdGrass" : "Img_BrdGrass2"));
     // A private copy: the pen draws into it, never into the stored pitch. The pixels
     // are shared until the first stroke, which makes the copy.
     Img_Brd->LoadClean(src ? src->Image() : QImage());

@@ -2,6 +2,7 @@
 
 #include "designer/ItemDialog.h"
 #include "designer/PaletteWidget.h"
+#include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
 
 #include <QContextMenuEvent>
@@ -212,13 +213,17 @@ bool DesignerPanel::mouse(QEvent* e)
     if (hooks_.Pitch) tool_.SetPitch(hooks_.Pitch());
     const QPointF at = hooks_.ToBoard ? hooks_.ToBoard(m->position()) : m->position();
     const bool shift = m->modifiers() & Qt::ShiftModifier;
+    // The bars beside an enlarged board, and the pitch beyond what the board shows, are
+    // no place to put anything.
+    const bool onBoard = at.x() >= 0 && at.y() >= 0 && at.x() < TFrm_Kelvaro::ClientWidth && at.y() < TFrm_Kelvaro::ClientHeight;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
+        if (!onBoard) break;
         if (m->button() == Qt::LeftButton) tool_.Press(at, shift);
         if (m->button() == Qt::RightButton) contextMenu(at, m->globalPosition().toPoint());
         break;
     case QEvent::MouseButtonDblClick:
-        if (m->button() == Qt::LeftButton && !tool_.Chosen()) EditAt(at);
+        if (onBoard && m->button() == Qt::LeftButton && !tool_.Chosen()) EditAt(at);
         break;
     case QEvent::MouseMove: tool_.Move(at); break;
     case QEvent::MouseButtonRelease:
@@ -237,7 +242,10 @@ bool DesignerPanel::drop(QEvent* e)
     d->acceptProposedAction();
     if (e->type() != QEvent::Drop) return true;
     if (hooks_.Pitch) tool_.SetPitch(hooks_.Pitch());
-    const QPointF at = tool_.ToRatio(hooks_.ToBoard ? hooks_.ToBoard(d->position()) : d->position());
+    const QPointF board = hooks_.ToBoard ? hooks_.ToBoard(d->position()) : d->position();
+    const QPointF at = tool_.ToRatio(board);
+    if (board.x() < 0 || board.y() < 0 || board.x() >= TFrm_Kelvaro::ClientWidth || board.y() >= TFrm_Kelvaro::ClientHeight)
+        return true;
     if (at.x() >= 0 && at.x() <= 1 && at.y() >= 0 && at.y() <= 1) editor_.Add(*item, at);
     return true;
 }

@@ -19,7 +19,7 @@ public:
     explicit DesignerTool(DrillEditor& editor) : editor_(editor) {}
 
     // Where the pitch lies on the board now (board units).
-    // In Edit the drill stands at its start zoom: that is the size its pieces are measured at.
+    // In Edit the drill stands at its start zoom: that is the size its labels are measured at.
     void SetPitch(const QRectF& pitch)
     {
         pitch_ = pitch;

@@ -122,9 +122,8 @@ QRectF Footprint(const DrillLayout& d, const ItemValue& v, QSizeF pitch)
                 const double chars = std::max<qsizetype>(1, item.Text.size());
                 return QRectF(item.X, item.Y, item.Size * 0.65 * chars / pitch.width(), item.Size * 1.2 / pitch.height());
             } else if constexpr (std::is_same_v<T, DrillPiece>) {
-                // As the board draws it: its picture's size at the start zoom.
-                const QSize s = DrillMarks::EquipmentSize(item.Kind);
-                return QRectF(item.X, item.Y, s.width() / pitch.width(), s.height() / pitch.height());
+                // As the board draws it: sized as a figure is, from its point.
+                return QRectF(QPointF(item.X, item.Y), DrillMarks::EquipmentShare(item.Kind));
             } else if constexpr (std::is_same_v<T, DrillPerson>) {
                 const double s = full ? 15 : 17;
                 return Sized(item.X, item.Y, s, s);

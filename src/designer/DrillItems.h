@@ -46,7 +46,7 @@ inline const QSizeF kStartPitch{742, 677};
 // Where an item lies on the pitch, in shares of the pitch: a figure or a piece from its
 // position (its top-left corner, as every actor is placed) at its size on the board; a
 // zone between its corners, a line between its ends. `pitch`: the pitch's size on the
-// board at the drill's start zoom, which the equipment and the labels are measured at.
+// board at the drill's start zoom, which a label's size is measured at.
 QRectF Footprint(const story::DrillLayout& d, const ItemValue& v, QSizeF pitch = kStartPitch);
 // The item moved by (dx, dy) (every point of it).
 ItemValue Moved(const ItemValue& v, double dx, double dy);

@@ -151,6 +151,7 @@ struct ScriptRunner::Impl {
     // Between `open drill` and `play`: the layout the script is laying out.
     bool designing = false;
     story::DrillLayout drill;
+    int drillLines = 0;
 
     // One script line as its command's handler is given it.
     struct Line {
@@ -462,6 +463,7 @@ void ScriptRunner::Impl::openBoard(int mode)
     main.GameMode = mode;
     designing = IsDrillMode(mode);
     drill = story::DrillLayout();
+    drillLines = 0;
     board->SetDrillLayout(drill);
     board->FormShow();
 }
@@ -609,7 +611,7 @@ void ScriptRunner::Impl::clipCommand(const Line& l)
 void ScriptRunner::Impl::drillCommand(const Line& l)
 {
     if (!designing) throw ScriptFailure{QStringLiteral("%1 belongs to a drill, between open drill and play").arg(l.cmd)};
-    story::ReadDrillLine(l.words, drill);
+    story::ReadDrillLine(l.words, drill, drillLines);
 }
 
 void ScriptRunner::Impl::closeCommand(const Line&)

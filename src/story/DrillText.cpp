@@ -172,6 +172,12 @@ void ReadDrillLine(const QStringList& w, DrillLayout& d)
     d = std::move(changed);
 }
 
+void ReadDrillLine(const QStringList& words, DrillLayout& d, int& lines)
+{
+    if (++lines > kMaxDrillLines) throw LineFailure{StoryTr::tr("a drill's layout takes at most %1 lines").arg(kMaxDrillLines)};
+    ReadDrillLine(words, d);
+}
+
 QString DrillLines(const DrillLayout& d)
 {
     QString s;

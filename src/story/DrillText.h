@@ -23,6 +23,12 @@ namespace kel::story {
 // it as a newer file, while the six boards' files stay format 1 as they always were.
 inline constexpr int kDrillFormat = 2;
 
+// The most lines a layout may take: one for each of the most people and pieces it can
+// hold, and a few for its pitch, title and ball. A file of endless layout lines is
+// refused at the first past it, so reading one costs what its drill does.
+inline constexpr int kMaxDrillLines = kMaxDrillOwn + kMaxDrillOpponents + kMaxDrillNeutrals + 2 * kMaxDrillKeepers +
+                                      kMaxDrillPieces + 10;
+
 // The word `open` takes for a drill.
 inline constexpr char kOpenDrill[] = "drill";
 
@@ -40,6 +46,8 @@ bool IsDrillCommand(const QString& cmd);
 // when the line is wrong or would take the layout past one of its limits; `d` is then
 // as it was.
 void ReadDrillLine(const QStringList& words, DrillLayout& d);
+// The same, counting the layout's lines in `lines`: past kMaxDrillLines it throws.
+void ReadDrillLine(const QStringList& words, DrillLayout& d, int& lines);
 
 // The layout's lines, each ending in a line break, in the order above (people in
 // their order, then the ball, the equipment, zones, lines and texts).

@@ -378,6 +378,7 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
 {
     readHeader(lines, open, lineNo);
     bool settingsNone = false, opened = false, ended = false, designing = false;
+    int layoutLines = 0;
     OpeningGiven given{};
     std::int64_t t = 0;
     int lastFilled = 1;
@@ -424,7 +425,7 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
                 designing = false;
                 sink.Opened(open);
             } else if (IsDrillCommand(cmd)) {
-                ReadDrillLine(w, open.Drill);
+                ReadDrillLine(w, open.Drill, layoutLines);
             } else {
                 throw Failure{StoryTr::tr("\"%1\" does not belong before the drill's play").arg(cmd.left(40))};
             }

@@ -6,6 +6,31 @@
 
 namespace kel {
 
+namespace {
+
+// While a drag moves only people and the ball, their figures follow at once: building the
+// drill again at every step would draw all of its marks afresh each time. The drill is
+// built at the layout when the drag ends. False when anything else differs.
+bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
+{
+    const story::DrillLayout& from = board.DrillLayout();
+    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Equipment != to.Equipment ||
+        from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts || from.Pitch != to.Pitch ||
+        board.DrillActors().size() != to.People.size())
+        return false;
+    for (std::size_t i = 0; i < to.People.size(); ++i) {
+        const story::DrillPerson& a = from.People[i];
+        const story::DrillPerson& b = to.People[i];
+        if (a.Role != b.Role || a.Number != b.Number || a.Member != b.Member || !board.DrillActors()[i]) return false;
+    }
+    for (std::size_t i = 0; i < to.People.size(); ++i)
+        board.Img_Brd->Place(*board.DrillActors()[i], to.People[i].X, to.People[i].Y);
+    if (to.HasBall && board.Ball) board.Img_Brd->Place(*board.Ball, to.BallX, to.BallY);
+    return true;
+}
+
+} // namespace
+
 designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
 {
     if (!designer_) {
@@ -30,6 +55,7 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
         };
         hooks.Show = [this](const story::DrillLayout& layout) {
             if (!board_.IsDrill()) return;
+            if (designer_ && designer_->Tool().Busy() && MoveFigures(board_, layout)) return;
             board_.SetDrillLayout(layout);
             // Built standing still; while editing nothing of it runs either.
             if (designer_ && designer_->Editing()) board_.FreezeDrill();

@@ -20,7 +20,8 @@ bool same(const story::Story& a, const story::Story& b)
         x.MySystemFlg != y.MySystemFlg || x.EneSystemFlg != y.EneSystemFlg || x.TeamName != y.TeamName ||
         x.EneTeamName != y.EneTeamName || x.MemCount != y.MemCount || x.EneCount != y.EneCount ||
         x.MemberListCount != y.MemberListCount || x.Members != y.Members || x.EnemyListCount != y.EnemyListCount ||
-        x.Enemies != y.Enemies || x.Seed != y.Seed || a.End != b.End || a.Events().size() != b.Events().size())
+        x.Enemies != y.Enemies || x.Seed != y.Seed || !(x.Drill == y.Drill) || a.End != b.End ||
+        a.Events().size() != b.Events().size())
         return false;
     for (std::size_t i = 0; i < a.Events().size(); ++i) {
         const story::Event &e = a.Events()[i], &f = b.Events()[i];
