@@ -1,5 +1,6 @@
 #include "window/BoardWindow.h"
 
+#include "designer/DesignerPanel.h"
 #include "widgets/FileDialogs.h"
 #include "base/Fonts.h"
 #include "widgets/HelpOverlay.h"
@@ -207,6 +208,8 @@ void BoardWindow::showEvent(QShowEvent* e)
     shown_ = true;
     driver_.Sync();
     if (!transport_.Start()) board_.FormShow();
+    // A new drill opens in Edit, beside the designer; a saved one plays.
+    if (board_.IsDrill() && !transport_.Playing()) Design(board_.DrillLayout());
     setWindowTitle(board_.Caption);
     Refresh();
 }
@@ -279,14 +282,18 @@ void BoardWindow::fitView()
     // The board fits the room above the timeline's strip, live and playing alike: it
     // keeps its place and size when a playback starts, 1:1 at the window's opening size
     // (scaled drawing costs several times as much), and the strip never hides the pitch.
-    view_ = BoardView::Fit(BoardRoom().size(), devicePixelRatioF());
+    // A drill's designer stands to the right of the board, never over it.
+    const QRect room = BoardRoom();
+    if (designer_) designer_->setGeometry(room.right() + 1, room.top(), designer_->width(), room.height());
+    view_ = BoardView::Fit(room.size(), devicePixelRatioF());
     if (strip_) strip_->Place(ControlsShown());
     update();
 }
 
 QRect BoardWindow::BoardRoom() const
 {
-    return QRect(0, 0, width(), std::max(1, height() - chromeBottom_));
+    const int side = designer_ ? designer_->width() : 0;
+    return QRect(0, 0, std::max(1, width() - side), std::max(1, height() - chromeBottom_));
 }
 
 QString BoardWindow::markText() const
@@ -321,6 +328,7 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     // reaches it (a paint for a player far off, or for the timeline, leaves it be).
     marks_->Paint(p, board_,
                   [&](const QRectF& circle) { return e->region().intersects(toWindow(marks_->Touched(circle))); });
+    if (designer_) designer_->PaintOverlay(p);
     p.restore();
     if (!tele_.Empty()) {
         p.save();

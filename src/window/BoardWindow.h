@@ -27,6 +27,10 @@ namespace kel {
 
 namespace story {
 class RecentBoards;
+struct DrillLayout;
+}
+namespace designer {
+class DesignerPanel;
 }
 class BoardStories;
 class HelpOverlay;
@@ -115,6 +119,10 @@ public:
     static constexpr int ControlsShowMs = 3000;
     void ShowKeyHelp();
     HelpOverlay* KeyHelpPanel() const { return help_; }
+    // A drill: the designer beside the board (the window widens by its panel), in Edit
+    // at `layout`; F3 and its button switch to Play and back.
+    designer::DesignerPanel* Design(const story::DrillLayout& layout);
+    designer::DesignerPanel* Designer() const { return designer_; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -194,6 +202,7 @@ private:
     bool presenting_ = false;
     QTimer* controls_ = nullptr;
     void showControls();
+    designer::DesignerPanel* designer_ = nullptr;
 };
 
 } // namespace kel

@@ -1,0 +1,74 @@
+// The board window's side of the drill designer: where its panel stands, how window
+// points reach it, and what the board shows while the coach edits.
+#include "window/BoardWindow.h"
+
+#include "designer/DesignerPanel.h"
+
+namespace kel {
+
+namespace {
+
+// While a drag moves only people and the ball, their figures follow at once: building the
+// drill again at every step would draw all of its marks afresh each time. The drill is
+// built at the layout when the drag ends. False when anything else differs.
+bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
+{
+    const story::DrillLayout& from = board.DrillLayout();
+    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Equipment != to.Equipment ||
+        from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts || from.Pitch != to.Pitch ||
+        board.DrillActors().size() != to.People.size())
+        return false;
+    for (std::size_t i = 0; i < to.People.size(); ++i) {
+        const story::DrillPerson& a = from.People[i];
+        const story::DrillPerson& b = to.People[i];
+        if (a.Role != b.Role || a.Number != b.Number || a.Member != b.Member || !board.DrillActors()[i]) return false;
+    }
+    for (std::size_t i = 0; i < to.People.size(); ++i)
+        board.Img_Brd->Place(*board.DrillActors()[i], to.People[i].X, to.People[i].Y);
+    if (to.HasBall && board.Ball) board.Img_Brd->Place(*board.Ball, to.BallX, to.BallY);
+    return true;
+}
+
+} // namespace
+
+designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
+{
+    if (!designer_) {
+        designer::DesignerPanel::Hooks hooks;
+        hooks.ToBoard = [this](QPointF window) { return view_.ToBoard(window); };
+        hooks.Pitch = [this] {
+            const PitchImage& pitch = *board_.Img_Brd;
+            return QRectF(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+        };
+        hooks.Update = [this](const QRectF& board) {
+            if (board.isEmpty()) {
+                update();
+                Refresh();
+                return;
+            }
+            update(view_.ToWindow(board.toAlignedRect()).adjusted(-2, -2, 2, 2));
+        };
+        hooks.Members = [this] {
+            QStringList names;
+            for (int i = 0; i < board_.Main.MemberNames.Count(); ++i) names << board_.Main.MemberNames.at(i);
+            return names;
+        };
+        hooks.Show = [this](const story::DrillLayout& layout) {
+            if (!board_.IsDrill()) return;
+            if (designer_ && designer_->Tool().Busy() && MoveFigures(board_, layout)) return;
+            board_.SetDrillLayout(layout);
+            // Built standing still; while editing nothing of it runs either.
+            if (designer_ && designer_->Editing()) board_.FreezeDrill();
+        };
+        hooks.Switched = [this](bool) { Refresh(); };
+        designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);
+        // The board keeps its size; the panel is beside it.
+        resize(width() + designer_->width(), height());
+        designer_->show();
+        fitView();
+    }
+    designer_->Open(layout);
+    return designer_;
+}
+
+} // namespace kel
