@@ -6,7 +6,11 @@
 //                          repainting a small rectangle, as the flying ball and the
 //                          players tick; after 1 s, prints its CPU over 10 s as
 //                          "RESULT tick_cpu_pct N" and the paints as "RESULT tick_paints N"
+//   kelvaro-minimal tick F as tick, but paints only at the moments file F lists (ms into
+//                          the measured stretch, one a line, from the board's flight): at
+//                          the first tick at or after each, so as often as the board did
 #include <QApplication>
+#include <QFile>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -14,6 +18,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -45,12 +50,14 @@ protected:
     }
 };
 
-// Two rectangles moving a step at each tick of their timer.
+// Two rectangles moving a step at each tick of their timer; what moved is repainted at
+// each tick, or, with the moments of a pattern, at the first tick from each on.
 class Ticking : public QWidget {
 public:
-    Ticking()
+    explicit Ticking(std::vector<double> pattern) : pattern_(std::move(pattern))
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        start_ = monotonicMs();
         auto every = [this](int ms, QRect& r, int dx) {
             auto* t = new QTimer(this);
             t->setTimerType(Qt::PreciseTimer);
@@ -58,7 +65,10 @@ public:
                 const QRect old = r;
                 r.translate(dx, 0);
                 if (r.right() > width()) r.moveLeft(0);
-                update(old.united(r));
+                dirty_ |= old.united(r);
+                if (!due()) return;
+                update(dirty_);
+                dirty_ = QRect();
             });
             t->start(ms);
         };
@@ -66,6 +76,13 @@ public:
         every(50, player_, 2);
     }
     int paints = 0;
+    // The measured stretch replays the pattern from its start.
+    void Restart()
+    {
+        start_ = monotonicMs();
+        next_ = 0;
+        lap_ = 0;
+    }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -80,6 +97,27 @@ protected:
 private:
     QRect ball_{10, 300, 12, 12};
     QRect player_{10, 200, 20, 30};
+    // Whether a moment of the pattern has come since the last paint (always, without one).
+    bool due()
+    {
+        if (pattern_.empty()) return true;
+        const double now = monotonicMs() - start_;
+        bool any = false;
+        while (pattern_[next_] + lap_ <= now) {
+            any = true;
+            // Round again after its end (the stretch before the measured one).
+            if (++next_ == pattern_.size()) {
+                next_ = 0;
+                lap_ += pattern_.back() + 10;
+            }
+        }
+        return any;
+    }
+
+    std::vector<double> pattern_;
+    size_t next_ = 0;
+    double start_ = 0, lap_ = 0;
+    QRect dirty_;
 };
 
 } // namespace
@@ -88,11 +126,20 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     if (argc > 1 && QByteArray(argv[1]) == "tick") {
-        Ticking w;
+        std::vector<double> pattern;
+        if (argc > 2) {
+            QFile f(QString::fromLocal8Bit(argv[2]));
+            if (!f.open(QIODevice::ReadOnly)) return 1;
+            for (const QByteArray& line : f.readAll().split('\n'))
+                if (!line.trimmed().isEmpty()) pattern.push_back(line.toDouble());
+            if (pattern.empty()) return 1;
+        }
+        Ticking w(pattern);
         w.setWindowTitle("Kelvaro2");
         w.resize(719, 640);
         w.show();
         QTimer::singleShot(1000, &w, [&w] {
+            w.Restart();
             const double cpu0 = cpuMs(), t0 = monotonicMs();
             const int paints0 = w.paints;
             QTimer::singleShot(10000, &w, [&w, cpu0, t0, paints0] {
