@@ -7,8 +7,9 @@
 //                          players tick; after 1 s, prints its CPU over 10 s as
 //                          "RESULT tick_cpu_pct N" and the paints as "RESULT tick_paints N"
 //   kelvaro-minimal tick F as tick, but paints only at the moments file F lists (ms into
-//                          the measured stretch, one a line, from the board's flight): at
-//                          the first tick at or after each, so as often as the board did
+//                          the measured stretch, one a line, from the board's flight), each
+//                          woken by a timer as the board's own repaints are: as often as the
+//                          board painted, at the same moments
 #include <QApplication>
 #include <QFile>
 #include <QPaintEvent>
@@ -17,6 +18,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 #include <ctime>
@@ -51,7 +53,7 @@ protected:
 };
 
 // Two rectangles moving a step at each tick of their timer; what moved is repainted at
-// each tick, or, with the moments of a pattern, at the first tick from each on.
+// each tick, or, with the moments of a pattern, at each of them.
 class Ticking : public QWidget {
 public:
     explicit Ticking(std::vector<double> pattern) : pattern_(std::move(pattern))
@@ -66,14 +68,22 @@ public:
                 r.translate(dx, 0);
                 if (r.right() > width()) r.moveLeft(0);
                 dirty_ |= old.united(r);
-                if (!due()) return;
-                update(dirty_);
-                dirty_ = QRect();
+                if (pattern_.empty()) paintDirty();
             });
             t->start(ms);
         };
         every(10, ball_, 3);
         every(50, player_, 2);
+        painter_.setTimerType(Qt::PreciseTimer);
+        painter_.setSingleShot(true);
+        connect(&painter_, &QTimer::timeout, this, [this] {
+            // The board paints at its moments even where nothing moved since (a fading mark).
+            dirty_ |= ball_;
+            paintDirty();
+            ++next_;
+            armPainter();
+        });
+        armPainter();
     }
     int paints = 0;
     // The measured stretch replays the pattern from its start.
@@ -81,7 +91,7 @@ public:
     {
         start_ = monotonicMs();
         next_ = 0;
-        lap_ = 0;
+        armPainter();
     }
 
 protected:
@@ -97,26 +107,27 @@ protected:
 private:
     QRect ball_{10, 300, 12, 12};
     QRect player_{10, 200, 20, 30};
-    // Whether a moment of the pattern has come since the last paint (always, without one).
-    bool due()
+    void paintDirty()
     {
-        if (pattern_.empty()) return true;
-        const double now = monotonicMs() - start_;
-        bool any = false;
-        while (pattern_[next_] + lap_ <= now) {
-            any = true;
-            // Round again after its end (the stretch before the measured one).
-            if (++next_ == pattern_.size()) {
-                next_ = 0;
-                lap_ += pattern_.back() + 10;
-            }
+        if (dirty_.isEmpty()) return;
+        update(dirty_);
+        dirty_ = QRect();
+    }
+    // Wakes for the next moment of the pattern; after its last, it starts again.
+    void armPainter()
+    {
+        if (pattern_.empty()) return;
+        if (next_ == pattern_.size()) {
+            next_ = 0;
+            start_ = monotonicMs();
         }
-        return any;
+        painter_.start(int(std::max(0.0, pattern_[next_] - (monotonicMs() - start_))));
     }
 
     std::vector<double> pattern_;
     size_t next_ = 0;
-    double start_ = 0, lap_ = 0;
+    double start_ = 0;
+    QTimer painter_;
     QRect dirty_;
 };
 

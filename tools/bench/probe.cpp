@@ -429,7 +429,6 @@ int main(int argc, char** argv)
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
-    if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
     step("QApplication");
     const QString storyPath = kel::FileArgument(QCoreApplication::arguments());
     kel::SingleInstance one;
@@ -449,9 +448,15 @@ int main(int argc, char** argv)
     menu.RdBtn_Green->setChecked(true);
     step("settings file");
 
-    // The pictures load right after the menu is on screen, as the program does.
-    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu,
-                     [&menu] { QTimer::singleShot(0, &menu, [&menu] { menu.PrepareBoards(); }); });
+    // The window icon and the pictures load right after the menu is on screen, as the
+    // program does.
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (const QString icon = kel::places::IconFile(); !icon.isEmpty())
+                QApplication::setWindowIcon(QIcon(icon));
+            menu.PrepareBoards();
+        });
+    });
     if (mode == "startup" || steps) {
         QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [step, &menu] {
             step("first paint");
