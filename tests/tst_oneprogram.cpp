@@ -214,6 +214,27 @@ private Q_SLOTS:
         stop(*next);
     }
 
+    // A program that ends as asked (a logout's SIGTERM) takes its socket with it, and the
+    // next start listens at once.
+    void endingProgramRemovesItsSocket()
+    {
+        Session s;
+        QByteArray log;
+        auto first = startFirst(s, log);
+        QVERIFY(first);
+        const QString socket = s.socket();
+        QVERIFY(QFileInfo::exists(socket));
+        first->terminate();
+        QVERIFY(first->waitForFinished(10000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QVERIFY2(!QFileInfo::exists(socket), qPrintable(socket));
+        QByteArray again;
+        auto next = startFirst(s, again);
+        QVERIFY2(next, again.constData());
+        QCOMPARE(s.socket(), socket);
+        stop(*next);
+    }
+
     // Several files opened at once (the desktop starts the program for each): one program
     // runs and the others hand it their files.
     void startsAtOnceMakeOneProgram()
