@@ -1,5 +1,6 @@
 // kelvaro-minimal: the floors of the live program, one plain Qt Widgets window.
-//   kelvaro-minimal        prints the monotonic time of its first paint as
+//   kelvaro-minimal        prints the monotonic time of its first paint (done and
+//                          flushed) as
 //                          "RESULT first_paint_ns N" and the CPU time spent until then as
 //                          "RESULT first_paint_cpu_ms N", and ends (the start-up floor)
 //   kelvaro-minimal tick   a board-sized window with a 10 ms and a 50 ms timer, each
@@ -45,10 +46,13 @@ protected:
     void paintEvent(QPaintEvent* e) override
     {
         QWidget::paintEvent(e);
-        std::printf("RESULT first_paint_ns %.6f\n", monotonicMs() * 1e6);
-        std::printf("RESULT first_paint_cpu_ms %.6f\n", cpuMs());
-        std::fflush(stdout);
-        std::_Exit(0);
+        // Once the paint is done and flushed, as the program's menu is measured.
+        QTimer::singleShot(0, this, [] {
+            std::printf("RESULT first_paint_ns %.6f\n", monotonicMs() * 1e6);
+            std::printf("RESULT first_paint_cpu_ms %.6f\n", cpuMs());
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
     }
 };
 

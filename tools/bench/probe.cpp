@@ -448,6 +448,19 @@ int main(int argc, char** argv)
     menu.RdBtn_Green->setChecked(true);
     step("settings file");
 
+    // Each mark is taken from the event loop once the step is done: the first paint with
+    // the menu's buttons and pictures painted and the window flushed, as a user sees it.
+    const auto mark = [step](const char* what, const char* key, bool end) {
+        step(what);
+        result(QByteArray(key) + "_ns", double(monotonicNs()));
+        result(QByteArray(key) + "_cpu_ms", processCpuMs());
+        if (end) std::_Exit(0);
+    };
+    const bool startup = mode == "startup" || steps;
+    if (startup)
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu, mark] {
+            QTimer::singleShot(0, &menu, [mark] { mark("first paint", "first_paint", false); });
+        });
     // The window icon and the pictures load right after the menu is on screen, as the
     // program does.
     QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu] {
@@ -457,21 +470,10 @@ int main(int argc, char** argv)
             menu.PrepareBoards();
         });
     });
-    if (mode == "startup" || steps) {
-        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [step, &menu] {
-            step("first paint");
-            result("first_paint_ns", double(monotonicNs()));
-            result("first_paint_cpu_ms", processCpuMs());
-            // Queued after the program's own loading of the pictures (below), so it runs
-            // once they are loaded.
-            QTimer::singleShot(0, &menu, [step] {
-                step("pictures loaded");
-                result("loaded_ns", double(monotonicNs()));
-                result("loaded_cpu_ms", processCpuMs());
-                std::_Exit(0);
-            });
+    if (startup)
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu, mark] {
+            QTimer::singleShot(0, &menu, [mark] { mark("pictures loaded", "loaded", true); });
         });
-    }
     std::unique_ptr<LiveRun> live;
     if (mode == "live" || mode == "trace") {
         live = std::make_unique<LiveRun>(menu, driver, mode == "trace",
