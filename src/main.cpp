@@ -38,7 +38,6 @@ int main(int argc, char** argv)
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
-    if (const QString icon = kel::places::IconFile(); !icon.isEmpty()) QApplication::setWindowIcon(QIcon(icon));
 
     // The one argument the program reads: a saved board or a session plan to open (as a
     // double click on the file gives it). Anything else on the command line is ignored.
@@ -71,9 +70,13 @@ int main(int argc, char** argv)
     if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
 
-    // The pictures load right after the menu is on screen, so start-up stays quick.
+    // The pictures load right after the menu is on screen, so start-up stays quick; so
+    // does the window icon (decoding it costs as much as a tenth of the start), which
+    // reaches the windows already shown too.
     QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&reporter, &menu, storyPath] {
         QTimer::singleShot(0, &menu, [&reporter, &menu, storyPath] {
+            if (const QString icon = kel::places::IconFile(); !icon.isEmpty())
+                QApplication::setWindowIcon(QIcon(icon));
             if (menu.PrepareBoards() && !storyPath.isEmpty() && !reporter.Terminating()) menu.OpenFile(storyPath);
         });
     });

@@ -190,17 +190,31 @@ private Q_SLOTS:
     }
 
     // A program that crashed leaves its socket behind: the next start still runs, and is
-    // then the one later starts hand their files to.
+    // then the one later starts hand their files to. One that ends as asked (a logout's
+    // SIGTERM) takes its socket with it.
+    void staleSocketDoesNotBlock_data()
+    {
+        QTest::addColumn<bool>("crash");
+        QTest::newRow("crashed") << true;
+        QTest::newRow("ended as asked") << false;
+    }
     void staleSocketDoesNotBlock()
     {
+        QFETCH(bool, crash);
         Session s;
         QByteArray log;
         auto crashed = startFirst(s, log);
         QVERIFY(crashed);
         const QString socket = s.socket();
         QVERIFY(!socket.isEmpty());
-        stop(*crashed);
-        QVERIFY(QFileInfo::exists(socket));
+        if (crash) {
+            stop(*crashed);
+        } else {
+            crashed->terminate();
+            QVERIFY(crashed->waitForFinished(10000));
+            QCOMPARE(crashed->exitStatus(), QProcess::NormalExit);
+        }
+        QCOMPARE(QFileInfo::exists(socket), crash);
 
         QByteArray again;
         auto next = startFirst(s, again);

@@ -6,8 +6,9 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include <sys/types.h>
+
+class QSocketNotifier;
 
 namespace kel {
 
@@ -34,6 +35,8 @@ public:
     // it behind), becomes that program.
     Outcome Start(const QString& file);
     bool Listening() const;
+    // Stops listening and removes the socket, if it is still the one this program made.
+    void Stop();
 
 Q_SIGNALS:
     // A later start handed over `path`, a board or a plan by KindOfFile (empty: it only
@@ -41,9 +44,13 @@ Q_SIGNALS:
     void Handed(const QString& path);
 
 private:
+    class Peer;
+    bool listen(const QString& path);
     void accept();
-    void readFrom(QLocalSocket* peer);
-    QLocalServer* server_ = nullptr;
+    int server_ = -1; // the listening socket (a plain local socket: Qt's network module stays unloaded)
+    QSocketNotifier* incoming_ = nullptr;
+    QString path_;
+    ino_t inode_ = 0; // of the socket made, so that only it is removed
     int peers_ = 0;
 };
 

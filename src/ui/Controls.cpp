@@ -448,14 +448,32 @@ void Surface::Paint(QPainter& p) const
 
 QRegion Surface::TakeDamage(const QRect& client)
 {
-    std::vector<Painted> now;
+    // Last time's list is reused for this time's: no allocation at every tick.
+    std::vector<Painted> now = std::move(spare_);
+    now.clear();
     now.reserve(controls_.size());
     for (const Control* c : controls_) {
         if (c->Visible) now.push_back({c, QRect(c->Left, c->Top, c->Width, c->Height), c->PaintedRect(), c->Look()});
     }
     QRegion damage;
+    // What changed of one control seen both times.
+    const auto changed = [&damage](const Painted& o, const Painted& n) {
+        if (o.bounds != n.bounds || o.painted != n.painted) {
+            damage += o.painted;
+            damage += n.painted;
+        } else if (o.look != n.look) {
+            damage += n.control->ChangedSince(o.look).intersected(n.painted);
+        }
+    };
+    const bool sameControls =
+        paintedOnce_ && now.size() == painted_.size() &&
+        std::equal(now.begin(), now.end(), painted_.begin(),
+                   [](const Painted& a, const Painted& b) { return a.control == b.control; });
     if (!paintedOnce_) {
         damage = client;
+    } else if (sameControls) {
+        // The usual tick: the same controls in the same order.
+        for (size_t i = 0; i < now.size(); ++i) changed(painted_[i], now[i]);
     } else {
         std::unordered_map<const Control*, size_t> before;
         before.reserve(painted_.size());
@@ -469,23 +487,18 @@ QRegion Surface::TakeDamage(const QRect& client)
                 damage += n.painted;
                 continue;
             }
-            const Painted& o = painted_[it->second];
             kept[it->second] = true;
             // Stacking changed among controls seen both times: what covers what is new.
             if (it->second < lastIndex) reordered = true;
             lastIndex = it->second;
-            if (o.bounds != n.bounds || o.painted != n.painted) {
-                damage += o.painted;
-                damage += n.painted;
-            } else if (o.look != n.look) {
-                damage += n.control->ChangedSince(o.look).intersected(n.painted);
-            }
+            changed(painted_[it->second], n);
         }
         for (size_t i = 0; i < painted_.size(); ++i) {
             if (!kept[i]) damage += painted_[i].painted;
         }
         if (reordered) damage = client;
     }
+    spare_ = std::move(painted_);
     painted_ = std::move(now);
     paintedOnce_ = true;
     return damage.intersected(client);

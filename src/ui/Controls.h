@@ -232,6 +232,7 @@ private:
     Control* captured_ = nullptr;
     // The visible controls as the last TakeDamage saw them, bottom to top.
     std::vector<Painted> painted_;
+    std::vector<Painted> spare_; // the list before last, kept for its memory
     bool paintedOnce_ = false;
 };
 

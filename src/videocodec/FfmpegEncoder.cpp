@@ -144,7 +144,8 @@ struct Impl {
     AVIOContext* io = nullptr;
     AVStream* stream = nullptr;
     CodecPtr codec;
-    SwsPtr sws;
+    SwsPtr toBgr; // the board's 32-bit pixels to packed BGR, at the frame's own width
+    SwsPtr sws;   // packed BGR to the encoder's YUV, at the encoded size
     FramePtr yuv;
     PacketPtr packet;
     std::vector<uint8_t> bgr; // the frame as packed BGR, one background column added where needed
@@ -223,7 +224,20 @@ struct Impl {
         yuv->colorspace = AVCOL_SPC_SMPTE170M;
         r = av_frame_get_buffer(yuv.get(), 0);
         if (r < 0) return fail(error, "out of memory", r);
+        // Straight from the board's pixels to YUV takes twice as long as these two steps,
+        // which give the same bytes as a copy by hand.
+        toBgr.reset(sws_getContext(opt.size.width(), opt.size.height(), AV_PIX_FMT_RGB32, opt.size.width(),
+                                   opt.size.height(), AV_PIX_FMT_BGR24, SWS_POINT, nullptr, nullptr, nullptr));
+        if (!toBgr) return fail(error, "the colour converter cannot start", 0);
         bgr.resize(size_t(encoded.width()) * 3 * size_t(encoded.height()));
+        const QRgb bg = BackgroundRgb;
+        for (int y = 0; y < encoded.height(); ++y)
+            for (int x = opt.size.width(); x < encoded.width(); ++x) {
+                uint8_t* o = bgr.data() + (size_t(y) * size_t(encoded.width()) + size_t(x)) * 3;
+                o[0] = uint8_t(bg);
+                o[1] = uint8_t(bg >> 8);
+                o[2] = uint8_t(bg >> 16);
+            }
         return true;
     }
 
@@ -412,17 +426,14 @@ bool FfmpegEncoder::AddFrame(const QImage& frame, QString* error)
         f->pts = d->gifPts(d->frames);
         if (!d->filter(f.get(), error)) return false;
     } else {
-        const int w = d->encoded.width(), h = rgb.height(), frameWidth = rgb.width();
-        for (int y = 0; y < h; ++y) {
-            const QRgb* in = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
-            uint8_t* o = d->bgr.data() + size_t(y) * size_t(w) * 3;
-            for (int x = 0; x < w; ++x, o += 3) {
-                const QRgb p = x < frameWidth ? in[x] : BackgroundRgb;
-                o[0] = uint8_t(p);
-                o[1] = uint8_t(p >> 8);
-                o[2] = uint8_t(p >> 16);
-            }
-        }
+        // swscale's packed-pixel copy (vectorised) into the padded BGR rows; their
+        // background column, where there is one, was filled once at the start.
+        const int w = d->encoded.width();
+        const uint8_t* pixels[1] = {rgb.constBits()};
+        const int pixelStride[1] = {int(rgb.bytesPerLine())};
+        uint8_t* bgrRows[1] = {d->bgr.data()};
+        const int bgrStride[1] = {w * 3};
+        sws_scale(d->toBgr.get(), pixels, pixelStride, 0, rgb.height(), bgrRows, bgrStride);
         int r = av_frame_make_writable(d->yuv.get());
         if (r < 0) return d->fail(error, "out of memory", r);
         const uint8_t* srcData[1] = {d->bgr.data()};

@@ -13,6 +13,7 @@
 #include "video/BoardClip.h"
 #include "video/EncoderModule.h"
 #include "video/StoryVideo.h"
+#include "video/VideoEncoder.h"
 #include "base/SafeSave.h"
 #include "replay/Playback.h"
 #include "replay/PictureAt.h"
@@ -72,11 +73,14 @@ struct Row {
 };
 
 std::vector<Row> g_rows;
+std::vector<std::optional<double>> g_goalOf; // each row's goal: a ratio aimed at beyond its target
 int g_missed = 0;
+int g_goals = 0, g_goalsMet = 0;
 
-void add(Row r)
+void add(Row r, std::optional<double> goal = std::nullopt)
 {
     g_rows.push_back(std::move(r));
+    g_goalOf.push_back(goal);
 }
 
 QString num(double v, const QString& unit)
@@ -97,7 +101,9 @@ void printTable(QTextStream& out)
     out << pad("measure", 62) << rpad("value", 13) << rpad("floor", 13) << rpad("ratio", 8) << "  "
         << pad("target", 9) << "verdict\n";
     out << QString(114, '-') << "\n";
-    for (const Row& r : g_rows) {
+    for (size_t i = 0; i < g_rows.size(); ++i) {
+        const Row& r = g_rows[i];
+        const std::optional<double> goal = g_goalOf[i];
         QString ratio = "-";
         QString verdict;
         if (r.floor && *r.floor > 0) {
@@ -107,6 +113,12 @@ void printTable(QTextStream& out)
                 const bool ok = q <= *r.limit;
                 verdict = ok ? "ok" : "MISSED";
                 if (!ok) ++g_missed;
+            }
+            if (goal) {
+                const bool met = q <= *goal;
+                ++g_goals;
+                g_goalsMet += met;
+                verdict += QString(verdict.isEmpty() ? "" : "  ") + (met ? "goal met" : "goal not met");
             }
         }
         if (!r.note.isEmpty()) verdict += (verdict.isEmpty() ? "" : "  ") + r.note;
@@ -314,7 +326,7 @@ void benchRepaint(Program& prog)
         zoomAndRepaint(in);
         in = !in;
     });
-    add({"wheel step + repaint, Kelvaro2 at start", zoomStart, "ms", f2, "", {}, "(goal <= 5.00)"});
+    add({"wheel step + repaint, Kelvaro2 at start", zoomStart, "ms", f2, "", {}, "(goal <= 5.00)"}, 5.0);
     // Once the wheel rests: the smooth picture of the last step, and its repaint.
     auto [f2r, rest] = sideBySide(blit, [&] {
         board->Img_Brd->SetDraft(true);
@@ -887,66 +899,95 @@ double cpuOver(int ms)
     return 100.0 * (processCpuMs() - cpu0) / ms;
 }
 
+// A live 3 : 1 drill in a window, a kick or a run a second, for `ms`: its CPU (% of a
+// core) and its story.
+std::pair<double, QString> liveDrill(Program& prog, ui::Scheduler& clock, ui::LiveDriver& driver, int ms)
+{
+    MainState live = prog.main;
+    live.GameMode = gmThreeOnOne;
+    BoardWindow w(live, clock, driver);
+    w.show();
+    QCoreApplication::processEvents();
+    int second = 0;
+    QTimer feeder;
+    QObject::connect(&feeder, &QTimer::timeout, [&] {
+        const QPoint a = kAims[size_t(second) % std::size(kAims)];
+        if (second % 4 == 0 || second % 4 == 3) {
+            const int key = second % 4 ? Qt::Key_Space : Qt::Key_Return;
+            QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &down);
+            QCoreApplication::sendEvent(&w, &up);
+        } else {
+            const Qt::MouseButton button = second % 4 == 1 ? Qt::LeftButton : Qt::RightButton;
+            QMouseEvent press(QEvent::MouseButtonPress, a, w.mapToGlobal(a), button, button, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, a, w.mapToGlobal(a), button, Qt::NoButton,
+                                Qt::NoModifier);
+            QCoreApplication::sendEvent(&w, &press);
+            QCoreApplication::sendEvent(&w, &release);
+        }
+        ++second;
+    });
+    feeder.start(1000);
+    const double cpu = cpuOver(ms);
+    feeder.stop();
+    driver.Sync();
+    QString text = w.Board().StoryText();
+    w.close();
+    return {cpu, text};
+}
+
+// A window playing `story` at `quarters` quarters of real speed for `ms`: its CPU.
+double playDrill(Program& prog, ui::Scheduler& clock, ui::LiveDriver& driver, const story::Story& story,
+                 int quarters, int ms)
+{
+    MainState own = prog.main;
+    story.Open.ApplyTo(own);
+    BoardWindow w(own, clock, driver);
+    w.Play(std::make_unique<story::Story>(story));
+    w.show();
+    QCoreApplication::processEvents();
+    w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
+    // 4x goes round the story, so that it has as much to show as the others.
+    if (quarters == 16) w.SetLoop(LoopKind::Whole);
+    const double cpu = cpuOver(ms);
+    w.close();
+    return cpu;
+}
+
 // A window playing a 3 : 1 drill at 1x, 1/4x and 4x, against the same window live with
 // the coach's inputs arriving as events at the same moments. CPU per second of real
-// time, and per second of the board's own time (what a coach sees happen).
+// time, and per second of the board's own time (what a coach sees happen). At 1x, live
+// and played runs alternate in pairs (each pair plays its own live run's story, over its
+// whole length: the live run's last seconds are quieter than its first), so a change of
+// the machine's load hits both alike.
 void benchPlaybackCpu(Program& prog)
 {
-    constexpr int kLiveMs = 10000, kMs = 8000;
+    constexpr int kLiveMs = 10000, kMs = 8000, kPairs = 5;
     // A clock of its own: the program's may stand far ahead of real time after the other parts.
     ui::Scheduler clock;
     ui::LiveDriver driver(clock);
-    MainState live = prog.main;
-    live.GameMode = gmThreeOnOne;
-    QString text;
-    double liveCpu = 0;
-    {
-        BoardWindow w(live, clock, driver);
-        w.show();
-        QCoreApplication::processEvents();
-        int second = 0;
-        QTimer feeder;
-        QObject::connect(&feeder, &QTimer::timeout, [&] {
-            const QPoint a = kAims[size_t(second) % std::size(kAims)];
-            if (second % 4 == 0 || second % 4 == 3) {
-                const int key = second % 4 ? Qt::Key_Space : Qt::Key_Return;
-                QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier), up(QEvent::KeyRelease, key, Qt::NoModifier);
-                QCoreApplication::sendEvent(&w, &down);
-                QCoreApplication::sendEvent(&w, &up);
-            } else {
-                const Qt::MouseButton button = second % 4 == 1 ? Qt::LeftButton : Qt::RightButton;
-                QMouseEvent press(QEvent::MouseButtonPress, a, w.mapToGlobal(a), button, button, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, a, w.mapToGlobal(a), button, Qt::NoButton,
-                                    Qt::NoModifier);
-                QCoreApplication::sendEvent(&w, &press);
-                QCoreApplication::sendEvent(&w, &release);
-            }
-            ++second;
-        });
-        feeder.start(1000);
-        liveCpu = cpuOver(kLiveMs);
-        feeder.stop();
-        driver.Sync();
-        text = w.Board().StoryText();
-        w.close();
-    }
+    std::vector<double> lives, plays, ratios;
     story::Story story;
-    if (!story::Parse(text, story, nullptr)) qFatal("the live drill's story does not read back");
+    for (int i = 0; i < kPairs; ++i) {
+        const auto [liveCpu, text] = liveDrill(prog, clock, driver, kLiveMs);
+        if (!story::Parse(text, story, nullptr)) qFatal("the live drill's story does not read back");
+        const double cpu = playDrill(prog, clock, driver, story, 4, kLiveMs);
+        lives.push_back(liveCpu);
+        plays.push_back(cpu);
+        ratios.push_back(liveCpu > 0 ? cpu / liveCpu : 0);
+    }
+    const double liveCpu = median(lives);
+    const auto [low, high] = std::minmax_element(ratios.begin(), ratios.end());
     add({"live 3 : 1 drill in a window, a kick or run a second: CPU", liveCpu, "%", {}, "", {},
-         "(10 s; the floor below)"});
-    for (const auto& [quarters, name] : {std::pair{4, "1x"}, std::pair{1, "1/4x"}, std::pair{16, "4x"}}) {
-        MainState own = prog.main;
-        story.Open.ApplyTo(own);
-        BoardWindow w(own, clock, driver);
-        w.Play(std::make_unique<story::Story>(story));
-        w.show();
-        QCoreApplication::processEvents();
-        w.ChangeSpeed(quarters == 16 ? 2 : quarters == 1 ? -2 : 0);
-        // 4x goes round the story, so that it has as much to show as the others.
-        if (quarters == 16) w.SetLoop(LoopKind::Whole);
-        // At 1x over the live run's whole length: the same drill, input for input (the
-        // live run's last seconds are quieter than its first).
-        const double cpu = cpuOver(quarters == 4 ? kLiveMs : kMs);
+         QString("(10 s; median of %1)").arg(kPairs)});
+    add({"playing that drill at 1x: CPU, vs the live board", median(ratios), "", 1.0, "<= 1.10", 1.1,
+         QString("(per real second; median of %1 alternated pairs, %2-%3; CPU %4 %)")
+             .arg(kPairs)
+             .arg(*low, 0, 'f', 2)
+             .arg(*high, 0, 'f', 2)
+             .arg(median(plays), 0, 'f', 2)});
+    for (const auto& [quarters, name] : {std::pair{1, "1/4x"}, std::pair{16, "4x"}}) {
+        const double cpu = playDrill(prog, clock, driver, story, quarters, kMs);
         // Slower speeds are held to the real second (what the machine spends while a coach
         // watches), faster ones to the board's second (4x does four times the board's work).
         const bool perReal = quarters <= 4, perBoard = quarters >= 4;
@@ -955,7 +996,6 @@ void benchPlaybackCpu(Program& prog)
              perReal ? "<= 1.10" : "", target(perReal), perReal ? "(per real second)" : "(per real second; info)"});
         add({QString("  the same per second of the board's time"), cpu * 4 / quarters, "%", liveCpu,
              perBoard ? "<= 1.10" : "", target(perBoard), perBoard ? "" : "(info)"});
-        w.close();
     }
 }
 
@@ -1002,6 +1042,97 @@ QString drillStory(Program& prog, int seconds)
         prog.scheduler.AdvanceBy(1000);
     }
     return b->StoryText();
+}
+
+// The encoder beside the FFmpeg command line on the same frames with the same settings
+// (H.264 veryfast, CRF 18, high profile, x264 choosing its threads, padded to an even width with the
+// background): the frames of a drill are written once as raw pixels, then each side
+// encodes them, alternately, from memory to memory.
+void benchEncoderFloor(Program& prog, const QString& dir, int scale)
+{
+    constexpr int kFrames = 100, kFps = 25;
+    auto b = prog.open(gmThreeOnThree);
+    b->FormKeyDown('9');
+    QImage frame;
+    const QString rawPath = dir + QString("/frames-%1x.raw").arg(scale);
+    {
+        QFile raw(rawPath);
+        if (!raw.open(QIODevice::WriteOnly)) qFatal("cannot write the frames");
+        for (int k = 0; k < kFrames; ++k) {
+            if (k % kFps == 0) drillSecond(*b, k / kFps);
+            prog.scheduler.AdvanceBy(1000 / kFps);
+            video::PaintBoard(*b, scale, frame);
+            raw.write(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes());
+        }
+    }
+    const QSize size = frame.size();
+    QFile raw(rawPath);
+    raw.open(QIODevice::ReadOnly);
+    const uchar* pixels = raw.map(0, raw.size());
+    const int even = size.width() + (size.width() & 1);
+    // The command line from raw frames of `pixelFormat` at `width`, the board's pictures
+    // or the same already in the encoder's YUV.
+    const auto cli = [&](const QString& input, const char* pixelFormat, int width, const QStringList& out) {
+        return QStringList{"-v", "error", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", pixelFormat, "-video_size",
+                           QString("%1x%2").arg(width).arg(size.height()), "-framerate", QString::number(kFps), "-i",
+                           input} +
+               out;
+    };
+    QStringList pad;
+    if (even != size.width()) pad << "-vf" << QString("pad=%1:%2:0:0:color=0xf0f0f0").arg(even).arg(size.height());
+    const QStringList h264 = pad + QStringList{"-c:v", "libx264", "-preset", "veryfast", "-crf", "18", "-profile:v",
+                                               "high", "-x264-params", "subme=1:me=dia", "-sws_flags",
+                                               "bicubic", "-pix_fmt", "yuv420p", "-color_range", "tv", "-colorspace",
+                                               "smpte170m", "-color_primaries", "bt709", "-color_trc", "iec61966-2-1",
+                                               "-f", "mp4", dir + "/cli.mp4"};
+    const QString yuvPath = rawPath + ".yuv";
+    const bool yuvMade =
+        QProcess::execute("ffmpeg", cli(rawPath, "bgra", size.width(), pad + QStringList{"-sws_flags", "bicubic",
+                                                                                        "-pix_fmt", "yuv420p", "-f",
+                                                                                        "rawvideo", yuvPath})) == 0;
+    const auto ours = [&] {
+        QFile out(dir + "/ours.mp4");
+        out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        video::VideoEncoder enc;
+        QString error;
+        bool ok = enc.Open({video::Format::Mp4, size, kFps, {}}, &out, &error);
+        for (int k = 0; ok && k < kFrames; ++k)
+            ok = enc.AddFrame(QImage(pixels + size_t(k) * size_t(frame.sizeInBytes()), size.width(), size.height(),
+                                     frame.bytesPerLine(), QImage::Format_RGB32),
+                              &error);
+        return ok && enc.Finish(&error);
+    };
+    const auto theirs = [&] { return QProcess::execute("ffmpeg", cli(rawPath, "bgra", size.width(), h264)) == 0; };
+    const auto fromYuv = [&] { return QProcess::execute("ffmpeg", cli(yuvPath, "yuv420p", even, h264.mid(pad.size()))) == 0; };
+    std::vector<double> a, c, y;
+    bool ok = pixels && yuvMade && ours() && theirs() && fromYuv();
+    for (int i = 0; ok && i < 5; ++i) {
+        QElapsedTimer t;
+        t.start();
+        ok = ours();
+        a.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        ok = ok && theirs();
+        c.push_back(t.nsecsElapsed() / 1e6);
+        t.start();
+        ok = ok && fromYuv();
+        y.push_back(t.nsecsElapsed() / 1e6);
+    }
+    raw.close();
+    QFile::remove(rawPath);
+    QFile::remove(yuvPath);
+    const QString what = QString("%1 frames of 3 : 3 at %2x, %3x%4").arg(kFrames).arg(scale).arg(size.width()).arg(size.height());
+    if (!ok) {
+        add({"video floor: the FFmpeg command line (ffmpeg) does not run: " + what, 0, "", {}, "", {}, "NOT MEASURED"});
+        ++g_missed;
+        return;
+    }
+    add({"  floor: the ffmpeg command line encoding " + what, median(c), "ms", {}, "", {},
+         "(same settings; median of 5)"});
+    add({QString("  MP4 encoder on the same frames at %1x, vs the command line").arg(scale), median(a), "ms", median(c),
+         "<= 1.05", 1.05, "(alternated, median of 5)"});
+    add({"    the same vs the command line given them already in YUV", median(a), "ms", median(y), "", {},
+         "(info: x264 and the container alone)"});
 }
 
 void benchVideo(Program& prog)
@@ -1066,6 +1197,9 @@ void benchVideo(Program& prog)
         add({QString("  %1 peak growth from the 10th to the 60th second").arg(c.name), (hwm - hwm10) / 1024.0, "MB",
              8.0, "<= 1.00", 1.0, "(frames streamed, none held)"});
     }
+
+    benchEncoderFloor(prog, dir, 1);
+    benchEncoderFloor(prog, dir, 2);
 
     // A live board's figures with a video rendering in a worker thread beside it
     // (thread CPU time of the board's own thread, so the worker's core is not counted).
@@ -1138,12 +1272,20 @@ QProcessEnvironment childEnvironment(const QByteArray& platform)
 }
 
 // Runs a program that prints "RESULT key value" lines; returns them by key.
+// `runtime`: the program's XDG_RUNTIME_DIR (made private here), where its single-instance
+// socket goes.
 std::map<QString, double> runForResults(const QString& program, const QStringList& args, const QByteArray& platform,
-                                        int timeoutMs, std::int64_t* startedNs, QString* failure)
+                                        int timeoutMs, std::int64_t* startedNs, QString* failure,
+                                        const QString& runtime = QString())
 {
     std::map<QString, double> results;
     QProcess p;
-    p.setProcessEnvironment(childEnvironment(platform));
+    QProcessEnvironment env = childEnvironment(platform);
+    if (!runtime.isEmpty()) {
+        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", runtime);
+    }
+    p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::SeparateChannels);
     if (startedNs) *startedNs = monotonicNs();
     p.start(program, args);
@@ -1170,40 +1312,61 @@ void benchStartup(const QString& dir, const QByteArray& platform)
 {
     const QString probe = dir + "/kelvaro-probe";
     const QString minimal = dir + "/kelvaro-minimal";
-    std::vector<double> ours, plain, oursCpu, plainCpu;
+    // Wall and CPU ms to the first paint (the minimal window's and the menu's) and to the
+    // pictures loaded (the menu only).
+    std::map<QString, std::vector<double>> plain, ours;
     QString failure;
-    // Both programs once for a warm disk cache, then alternately.
+    // Both programs once for a warm disk cache, then alternately. Each start of the
+    // program finds a runtime folder of its own, as at a login: no socket left behind.
     for (int i = 0; i < 10; ++i) {
         for (int which = 0; which < 2; ++which) {
+            QTemporaryDir runtime;
             std::int64_t started = 0;
             const auto r = runForResults(which ? minimal : probe, which ? QStringList() : QStringList{"startup"},
-                                         platform, 20000, &started, &failure);
-            const auto it = r.find("first_paint_ns");
-            if (it == r.end()) continue;
-            if (i == 0) continue;
-            (which ? plain : ours).push_back((it->second - double(started)) / 1e6);
-            if (const auto cpu = r.find("first_paint_cpu_ms"); cpu != r.end())
-                (which ? plainCpu : oursCpu).push_back(cpu->second);
+                                         platform, 20000, &started, &failure, runtime.path());
+            if (i == 0 || !r.count("first_paint_ns")) continue;
+            auto& into = which ? plain : ours;
+            for (const char* key : {"first_paint", "loaded"}) {
+                const QString k = QString::fromLatin1(key);
+                if (r.count(k + "_ns")) into[k + " wall"].push_back((r.at(k + "_ns") - double(started)) / 1e6);
+                if (r.count(k + "_cpu_ms")) into[k + " cpu"].push_back(r.at(k + "_cpu_ms"));
+            }
         }
     }
-    if (ours.empty() || plain.empty()) {
+    if (ours["first_paint wall"].empty() || plain["first_paint wall"].empty()) {
         add({"start-up: " + failure, 0, "", {}, "", {}, "NOT MEASURED"});
         ++g_missed;
         return;
     }
-    const double m = median(plain);
-    add({"start-up floor: minimal Qt Widgets window, first paint", m, "ms", {}, "", {}, "(median of 9)"});
-    add({"start-up to the main menu's first paint", median(ours), "ms", m, "<= 1.50", 1.5, "(median of 9; goal 1.25)"});
-    // CPU time is what the program itself spends; wall time also waits for the machine.
-    if (!oursCpu.empty() && !plainCpu.empty())
-        add({"start-up CPU to the first paint, vs the minimal window's", median(oursCpu), "ms", median(plainCpu),
-             "<= 1.50", 1.5, "(median of 9)"});
+    const double wall = median(plain["first_paint wall"]), cpu = median(plain["first_paint cpu"]);
+    add({"start-up floor: minimal Qt Widgets window, first paint", wall, "ms", {}, "", {},
+         QString("(median of 9; CPU %1 ms)").arg(cpu, 0, 'f', 1)});
+    // Started as src/main.cpp starts it; CPU time is what the program itself spends,
+    // wall time also waits for the machine.
+    const struct {
+        const char* key;
+        const char* what;
+    } rows[] = {{"first_paint", "the main menu's first paint"}, {"loaded", "the pictures loaded"}};
+    for (const auto& r : rows) {
+        const QString k = QString::fromLatin1(r.key);
+        if (ours[k + " wall"].empty()) {
+            add({QString("start-up to ") + r.what, 0, "", {}, "", {}, "NOT MEASURED"});
+            ++g_missed;
+            continue;
+        }
+        add({QString("start-up to ") + r.what + ", vs the minimal window", median(ours[k + " wall"]), "ms", wall,
+             "<= 1.25", 1.25, "(wall, median of 9)"});
+        add({QString("  its CPU, vs the minimal window's"), median(ours[k + " cpu"]), "ms", cpu, "<= 1.40", 1.4,
+             "(median of 9)"});
+    }
 }
 
-// The bare window's ticking CPU (kelvaro-minimal tick): its results, empty when it failed.
-std::map<QString, double> runBare(const QString& dir, const QByteArray& platform, QString* failure)
+// The bare window's ticking CPU (kelvaro-minimal tick), painting after the ticks `pattern`
+// marks: its results, empty when it failed.
+std::map<QString, double> runBare(const QString& dir, const QByteArray& platform, const QString& pattern,
+                                  QString* failure)
 {
-    auto r = runForResults(dir + "/kelvaro-minimal", {"tick"}, platform, 60000, nullptr, failure);
+    auto r = runForResults(dir + "/kelvaro-minimal", {"tick", pattern}, platform, 60000, nullptr, failure);
     if (!r.count("tick_cpu_pct")) r.clear();
     return r;
 }
@@ -1211,9 +1374,14 @@ std::map<QString, double> runBare(const QString& dir, const QByteArray& platform
 void benchLive(const QString& dir, const QByteArray& platform)
 {
     QString failure, floorFailure;
-    const auto floorBefore = runBare(dir, platform, &floorFailure);
-    const auto r = runForResults(dir + "/kelvaro-probe", {"live"}, platform, 120000, nullptr, &failure);
-    const auto floorAfter = runBare(dir, platform, &floorFailure);
+    QTemporaryDir runtime;
+    // The flight's pattern of paints, for the bare window to paint alike: measured twice
+    // after the live program, so a drift of the machine shows as a spread.
+    const QString pattern = runtime.filePath("paints");
+    const auto r = runForResults(dir + "/kelvaro-probe", {"live", pattern}, platform, 120000, nullptr, &failure,
+                                 runtime.path());
+    const auto floorOne = runBare(dir, platform, pattern, &floorFailure);
+    const auto floorTwo = runBare(dir, platform, pattern, &floorFailure);
     auto get = [&](const char* key) -> std::optional<double> {
         const auto it = r.find(QString::fromLatin1(key));
         if (it == r.end()) return std::nullopt;
@@ -1225,9 +1393,10 @@ void benchLive(const QString& dir, const QByteArray& platform)
         return;
     }
     auto row = [&](const char* key, const QString& measure, const QString& unit, std::optional<double> floor,
-                   const QString& target, std::optional<double> limit, const QString& note = QString()) {
+                   const QString& target, std::optional<double> limit, const QString& note = QString(),
+                   std::optional<double> goal = std::nullopt) {
         if (auto v = get(key)) {
-            add({measure, *v, unit, floor, target, limit, note});
+            add({measure, *v, unit, floor, target, limit, note}, goal);
         } else {
             add({measure + " (" + key + ")", 0, unit, {}, "", {}, "NOT MEASURED"});
             ++g_missed;
@@ -1238,17 +1407,21 @@ void benchLive(const QString& dir, const QByteArray& platform)
     row("idle_cpu_pct", "standing Kelvaro2, CPU over 10 s", "%", 1.0, "<= 1.00", 1.0);
     row("idle_paints", "  paints while standing (nothing changes)", "", {}, "", {}, "(should be 0)");
     row("idle_batches", "  timer batches while standing", "", {}, "", {}, "(info)");
-    row("fly_cpu_pct", "3 : 1 drill, ball flying at level 9, CPU over 10 s", "%", 5.0, "<= 1.00", 1.0, "(goal 0.50)");
-    // The floor, measured in this run on both sides of the live program, so a drift of
-    // the machine counts for both: a bare Qt window ticking at the flight's two rates
-    // (10 ms ball, 50 ms players), each tick repainting a small rectangle.
-    if (floorBefore.empty() || floorAfter.empty()) {
+    row("fly_cpu_pct", "3 : 1 drill, ball flying at level 9, CPU over 10 s", "%", 5.0, "<= 1.00", 1.0, "(goal 0.50)",
+        0.5);
+    // The floor: a bare Qt window ticking at the flight's two rates (10 ms ball, 50 ms
+    // players) and repainting a small rectangle after the very ball ticks the board
+    // repainted after.
+    if (floorOne.empty() || floorTwo.empty()) {
         add({"floor: bare Qt window, 10 + 50 ms timers: " + floorFailure, 0, "", {}, "", {}, "NOT MEASURED"});
         ++g_missed;
     } else {
-        const double bare = (floorBefore.at("tick_cpu_pct") + floorAfter.at("tick_cpu_pct")) / 2;
-        add({"floor: bare Qt window, 10 + 50 ms timers, CPU over 10 s", bare, "%", {}, "", {},
-             QString("(mean of %1 and %2)").arg(floorBefore.at("tick_cpu_pct"), 0, 'f', 2).arg(floorAfter.at("tick_cpu_pct"), 0, 'f', 2)});
+        const double bare = (floorOne.at("tick_cpu_pct") + floorTwo.at("tick_cpu_pct")) / 2;
+        add({"floor: bare Qt window, 10 + 50 ms timers, the board's paints", bare, "%", {}, "", {},
+             QString("(mean of %1 and %2; %3 paints)")
+                 .arg(floorOne.at("tick_cpu_pct"), 0, 'f', 2)
+                 .arg(floorTwo.at("tick_cpu_pct"), 0, 'f', 2)
+                 .arg(floorOne.count("tick_paints") ? floorOne.at("tick_paints") : -1)});
         if (auto v = get("fly_cpu_pct")) add({"3 : 1 ball flying CPU, vs the bare window's", *v, "%", bare, "<= 1.20", 1.2, ""});
     }
     row("fly_fraction_pct", "  share of ball ticks in flight", "%", {}, "", {}, "(info)");
@@ -1265,7 +1438,7 @@ void benchLive(const QString& dir, const QByteArray& platform)
     if (auto fw = get("flyfull_width"), fh = get("flyfull_height"); fw && fh) {
         const QString size = QString("%1x%2").arg(*fw).arg(*fh);
         row("flyfull_cpu_pct", "3 : 1, ball flying, full screen " + size + ", CPU over 10 s", "%", 5.0, "<= 1.00", 1.0,
-            "(goal 0.50)");
+            "(goal 0.50)", 0.5);
         if (auto px = get("flyfull_pixels_per_s"), whole = get("flyfull_whole_pixels_per_s"); px && whole)
             add({"  pixels repainted per second, vs a whole repaint per batch", *px / 1e6, "Mpx/s", *whole / 1e6,
                  "<= 0.05", 0.05, *px > 0 ? QString("(1/%1 of it)").arg(*whole / *px, 0, 'f', 0) : QString()});
@@ -1369,6 +1542,8 @@ int main(int argc, char** argv)
     }
     out << "\n";
     printTable(out);
-    out << "\n" << (g_missed ? QString("%1 target(s) missed").arg(g_missed) : QString("every target met")) << "\n";
+    out << "\n" << (g_missed ? QString("%1 target(s) missed").arg(g_missed) : QString("every target met"));
+    if (g_goals) out << QString("; %1 of %2 goals met").arg(g_goalsMet).arg(g_goals);
+    out << "\n";
     return 0;
 }

@@ -1,17 +1,25 @@
 // kelvaro-probe: the program as src/main.cpp builds it, with clocks attached.
-//   kelvaro-probe startup   prints the monotonic time of the main menu's first paint
+//   kelvaro-probe startup   starts as src/main.cpp does and prints the monotonic time and
+//                           CPU of the main menu's first paint and of the pictures loaded
 //   kelvaro-probe live      opens boards through the menu's buttons and measures
 //                           opening, idle and flying CPU, timer rates and a stall
+//   kelvaro-probe live F    as live, and writes the flight's pattern of paints to F
 //   kelvaro-probe trace     as live, and prints where the time of opening a board goes
 //   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
 #include "base/MainStart.h"
+#include "app/CommandLine.h"
+#include "app/QuitOnSignal.h"
+#include "app/SingleInstance.h"
 #include "app/Unit_Main.h"
+#include "base/Places.h"
 #include "window/BoardWindow.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -60,8 +68,10 @@ void result(const QByteArray& key, double value)
 // Drives the live program through the menu's buttons, as a user would, and measures.
 class LiveRun : public QObject {
 public:
-    LiveRun(kel::TFrm_Main& menu, kel::ui::LiveDriver& driver, bool trace)
-        : menu_(menu), driver_(driver), trace_(trace)
+    // `patternFile`: where the flight at the board's size writes the moments of its paints
+    // (ms into the measured stretch, one a line), for the bare window to paint alike.
+    LiveRun(kel::TFrm_Main& menu, kel::ui::LiveDriver& driver, bool trace, QString patternFile)
+        : menu_(menu), driver_(driver), trace_(trace), patternFile_(std::move(patternFile))
     {
         menu_.installEventFilter(this);
         connect(&driver_, &kel::ui::LiveDriver::BatchDone, this, &LiveRun::batchDone);
@@ -108,6 +118,7 @@ protected:
             return true;
         }
         for (const QRect& r : static_cast<QPaintEvent*>(e)->region()) paintedPixels_ += double(r.width()) * r.height();
+        if (recording_) pattern_ += QByteArray::number((monotonicNs() - recordNs_) / 1000000) + '\n';
         const std::uint64_t sig = w->Board().RenderSignature();
         if (sig == lastPaintSig_) ++paintsWithoutChange_;
         lastPaintSig_ = sig;
@@ -129,7 +140,7 @@ private:
         kel::TFrm_Kelvaro& b = board_->Board();
         auto wrap = [this](kel::ui::Timer* t, Count* c, kel::TBall* ball) {
             auto handler = std::move(t->OnTimer);
-            t->OnTimer = [c, ball, handler] {
+            t->OnTimer = [this, c, ball, handler] {
                 ++c->inBatch;
                 ++c->total;
                 if (ball && ball->Moving) ++c->moving;
@@ -339,6 +350,9 @@ private:
         again->start();
         const auto named = [name](const char* what) { return (name + "_" + what).toLatin1(); };
         QTimer::singleShot(1000, this, [=, this] {
+            recording_ = name == "fly";
+            pattern_.clear();
+            recordNs_ = monotonicNs();
             const double cpu0 = processCpuMs();
             const std::int64_t t0 = monotonicNs();
             const int paints0 = paints_, batches0 = batches_, inputs0 = inputs_;
@@ -355,6 +369,11 @@ private:
                 result(named("whole_pixels_per_s"), client * (batches_ - batches0) / (wall / 1000));
                 const long ticks = ballCount_->total - ticks0;
                 result(named("fraction_pct"), ticks ? 100.0 * (ballCount_->moving - moving0) / ticks : 0);
+                if (recording_ && !patternFile_.isEmpty()) {
+                    QFile f(patternFile_);
+                    if (f.open(QIODevice::WriteOnly)) f.write(pattern_);
+                }
+                recording_ = false;
                 again->stop();
                 again->deleteLater();
                 then();
@@ -379,6 +398,10 @@ private:
     Count* ballCount_ = nullptr;
     Count* playerCount_ = nullptr;
     kel::ui::Timer* playerTimer_ = nullptr;
+    QString patternFile_;
+    bool recording_ = false;
+    QByteArray pattern_;
+    std::int64_t recordNs_ = 0;
     bool afterStall_ = false;
     int stallMost_ = 0;
     int stallBall_ = 0;
@@ -400,10 +423,17 @@ int main(int argc, char** argv)
     };
     if (steps) std::fprintf(stderr, "%-28s cpu %7.2f ms\n", "before main (loading)", mainCpu);
 
-    // From here to menu.show(): as src/main.cpp.
+    // From here to menu.show(): as src/main.cpp (the help check aside, which only reads
+    // the arguments).
     QApplication app(argc, argv);
+    kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
+    QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
     step("QApplication");
+    const QString storyPath = kel::FileArgument(QCoreApplication::arguments());
+    kel::SingleInstance one;
+    if (one.Start(storyPath) != kel::SingleInstance::Outcome::First) return 1;
+    step("single-instance check");
 
     kel::TFrm_Anim frames; // as the program's start owns it
     kel::GuiReporter reporter;
@@ -414,27 +444,43 @@ int main(int argc, char** argv)
 
     kel::TFrm_Main menu(state, scheduler, driver, frames);
     step("menu widgets");
-    const QString iniPath = QCoreApplication::applicationDirPath() + "/Kelvaro.ini";
-    if (!kel::MainMenuShow(state, iniPath) || reporter.Terminating()) return 1;
+    if (!kel::MainMenuShow(state, kel::places::SettingsFile()) || reporter.Terminating()) return 1;
     menu.RdBtn_Green->setChecked(true);
     step("settings file");
 
-    if (mode == "startup" || steps) {
-        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [step] {
-            step("first paint");
-            result("first_paint_ns", double(monotonicNs()));
-            result("first_paint_cpu_ms", processCpuMs());
-            std::_Exit(0);
+    // Each mark is taken from the event loop once the step is done: the first paint with
+    // the menu's buttons and pictures painted and the window flushed, as a user sees it.
+    const auto mark = [step](const char* what, const char* key, bool end) {
+        step(what);
+        result(QByteArray(key) + "_ns", double(monotonicNs()));
+        result(QByteArray(key) + "_cpu_ms", processCpuMs());
+        if (end) std::_Exit(0);
+    };
+    const bool startup = mode == "startup" || steps;
+    if (startup)
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu, mark] {
+            QTimer::singleShot(0, &menu, [mark] { mark("first paint", "first_paint", false); });
         });
-    }
+    // The window icon and the pictures load right after the menu is on screen, as the
+    // program does.
+    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu] {
+        QTimer::singleShot(0, &menu, [&menu] {
+            if (const QString icon = kel::places::IconFile(); !icon.isEmpty())
+                QApplication::setWindowIcon(QIcon(icon));
+            menu.PrepareBoards();
+        });
+    });
+    if (startup)
+        QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu, [&menu, mark] {
+            QTimer::singleShot(0, &menu, [mark] { mark("pictures loaded", "loaded", true); });
+        });
     std::unique_ptr<LiveRun> live;
     if (mode == "live" || mode == "trace") {
-        live = std::make_unique<LiveRun>(menu, driver, mode == "trace");
+        live = std::make_unique<LiveRun>(menu, driver, mode == "trace",
+                                         argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
         QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, live.get(), [&live] { live->Start(); });
     }
 
-    QObject::connect(&menu, &kel::TFrm_Main::FirstPainted, &menu,
-                     [&menu] { QTimer::singleShot(0, &menu, [&menu] { menu.PrepareBoards(); }); });
     menu.show();
     step("show");
     return app.exec();
