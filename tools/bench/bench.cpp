@@ -10,6 +10,7 @@
 #include "window/BoardWindow.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
+#include "story/DrillLayout.h"
 #include "video/BoardClip.h"
 #include "video/EncoderModule.h"
 #include "video/StoryVideo.h"
@@ -631,6 +632,104 @@ void benchSimulation(Program& prog)
         add({QString("simulation CPU per board-second, %1").arg(m.name), cpu / kSeconds, "ms", 1.0, "<= 1.00", 1.0,
              QString("(%1 timer ticks per board-second)").arg(ticks, 0, 'f', 0)});
     }
+}
+
+// ---------------------------------------------------------------- 5a. a designed drill
+
+// The biggest drill a coach can design: 21 players (10 own, 10 opponents, a neutral), both
+// keepers and 200 pieces of equipment and marks, spread over the full pitch.
+story::DrillLayout biggestDrill()
+{
+    story::DrillLayout d;
+    d.Title = "Eleven a side";
+    d.Pitch = story::DrillPitch::Full;
+    for (int i = 0; i < 10; ++i) {
+        d.People.push_back({story::DrillRole::Own, 0.1 + 0.08 * i, 0.62 + 0.02 * (i % 3), i + 1, {}});
+        d.People.push_back({story::DrillRole::Opponent, 0.12 + 0.08 * i, 0.35 - 0.02 * (i % 3), i + 1, {}});
+    }
+    d.People.push_back({story::DrillRole::Neutral, 0.5, 0.5, 11, {}});
+    d.People.push_back({story::DrillRole::Keeper, 0.5, 0.93, 0, {}});
+    d.People.push_back({story::DrillRole::RivalKeeper, 0.5, 0.07, 0, {}});
+    d.BallX = 0.5;
+    d.BallY = 0.55;
+    for (int i = 0; i < 150; ++i)
+        d.Equipment.push_back({story::DrillEquipment(i % story::kDrillEquipmentKinds), 0.03 + 0.94 * ((i * 37) % 150) / 150.0,
+                               0.03 + 0.94 * ((i * 61) % 149) / 149.0});
+    for (int i = 0; i < 30; ++i) {
+        const double x = 0.05 + 0.03 * i, y = 0.1 + 0.025 * i;
+        d.Zones.push_back({i % 2 ? story::ZoneShape::Ellipse : story::ZoneShape::Rect, x, y, x + 0.08, y + 0.06, i % 6});
+    }
+    for (int i = 0; i < 10; ++i)
+        d.Lines.push_back({i % 2 == 1, 0.1, 0.1 + 0.08 * i, 0.9, 0.15 + 0.08 * i, i % 6});
+    for (int i = 0; i < 10; ++i) d.Texts.push_back({0.1 + 0.08 * i, 0.2 + 0.06 * i, 12 + 2 * i, i % 6, QString("Zone %1").arg(i + 1)});
+    return d;
+}
+
+std::unique_ptr<TFrm_Kelvaro> openDrill(Program& prog, const story::DrillLayout& d)
+{
+    auto b = std::make_unique<TFrm_Kelvaro>(prog.main, prog.scheduler, &prog.host);
+    prog.main.GameMode = gmDrill;
+    if (!b->SetDrillLayout(d)) qFatal("the bench's drill breaks a limit");
+    b->FormShow();
+    return b;
+}
+
+void benchDrill(Program& prog)
+{
+    const story::DrillLayout big = biggestDrill();
+    QImage target(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight, QImage::Format_RGB32);
+    const auto [tactics, drill] = sideBySide(
+        [&] {
+            auto b = prog.open(gmTactics2);
+            paintBoard(*b, target);
+        },
+        [&] {
+            auto b = openDrill(prog, big);
+            paintBoard(*b, target);
+        },
+        8, 3);
+    add({"open the biggest drill (23 people, 200 pieces) + paint, vs Kelvaro2", drill, "ms", tactics, "<= 1.25", 1.25,
+         "(alternated medians)"});
+
+    auto board = openDrill(prog, big);
+    prog.scheduler.AdvanceBy(500);
+    QImage ready(target.size(), QImage::Format_RGB32);
+    paintBoard(*board, ready);
+    auto [floor, ms] = sideBySide([&] { QPainter(&target).drawImage(0, 0, ready); }, [&] { paintBoard(*board, target); });
+    add({"repaint the biggest drill at start", ms, "ms", floor, "<= 2.00", 2.0, "(floor: blit of a ready 719x640 image)"});
+
+    const QSize screen(3840, 2160);
+    QImage full(screen, QImage::Format_RGB32), fullReady(screen, QImage::Format_RGB32);
+    fullReady.fill(Qt::darkGreen);
+    const BoardView view = BoardView::Fit(screen, 1);
+    auto [floor4k, ms4k] = sideBySide([&] { QPainter(&full).drawImage(0, 0, fullReady); },
+                                      [&] {
+                                          QPainter p(&full);
+                                          PaintBoardView(p, *board, view, full.rect());
+                                      },
+                                      20, 5);
+    add({"repaint the biggest drill full screen 3840x2160", ms4k, "ms", floor4k, "<= 2.00", 2.0, ""});
+
+    // Played as the simulation rows play the boards, side by side with Kelvaro2.
+    constexpr int kSeconds = 60;
+    const auto simulate = [&](TFrm_Kelvaro& b) {
+        b.FormKeyDown('9');
+        const double cpu0 = threadCpuMs();
+        for (int s = 0; s < kSeconds; ++s) {
+            drillSecond(b, s);
+            prog.scheduler.AdvanceBy(1000);
+        }
+        return (threadCpuMs() - cpu0) / kSeconds;
+    };
+    std::vector<double> drillCpu, tacticsCpu;
+    for (int round = 0; round < 3; ++round) {
+        auto t = prog.open(gmTactics2);
+        tacticsCpu.push_back(simulate(*t));
+        auto d = openDrill(prog, big);
+        drillCpu.push_back(simulate(*d));
+    }
+    add({"simulation CPU per board-second, the biggest drill, vs Kelvaro2", median(drillCpu), "ms", median(tacticsCpu),
+         "<= 1.50", 1.5, "(median of 3 alternated)"});
 }
 
 // ---------------------------------------------------------------- 5b. the story
@@ -1526,6 +1625,7 @@ int main(int argc, char** argv)
     if (part("screens")) benchBigScreens(prog);
     if (part("pen")) benchPen(prog);
     if (part("simulation")) benchSimulation(prog);
+    if (part("drill")) benchDrill(prog);
     if (part("story")) benchStory(prog);
     if (part("plan")) benchPlan(prog);
     if (part("seek")) benchSeek(prog);
