@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <map>
+#include <tuple>
+
 #include <cmath>
 
 namespace kel {
@@ -37,23 +40,52 @@ TPlayer::TPlayer(TFrm_Kelvaro& board) : ui::Image(&board.Surface), Board(board)
     RatioY = Dec4((long double)(Top - brd.Top) / brd.Height);
 }
 
+namespace {
+
+// A number's outline and its rim at a size, at the origin: taking the glyphs' outlines
+// from the font and stroking them cost far more than filling them, and up to twenty
+// numbers are drawn on every paint.
+struct NumberOutline {
+    QPainterPath Path;
+    QPainterPath Rim; // the dark rim around it, as a shape to fill
+    double RimWidth = 0;
+    double Advance = 0;
+    double CapHeight = 0;
+};
+
+const NumberOutline& numberOutline(QFont f, int number, int pixelSize, double rimWidth)
+{
+    // One per thread: pictures and videos are drawn on worker threads too.
+    thread_local std::map<std::tuple<QString, int, int, double>, NumberOutline> cache;
+    auto key = std::make_tuple(f.family(), number, pixelSize, rimWidth);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    f.setBold(true);
+    f.setPixelSize(pixelSize);
+    const QString text = QString::number(number);
+    const QFontMetricsF m(f);
+    NumberOutline n;
+    n.Path.addText(QPointF(0, 0), f, text);
+    n.Advance = m.horizontalAdvance(text);
+    n.CapHeight = m.capHeight();
+    QPainterPathStroker rim;
+    rim.setWidth(rimWidth);
+    n.Rim = rim.createStroke(n.Path);
+    return cache.emplace(std::move(key), std::move(n)).first->second;
+}
+
+} // namespace
+
 void TPlayer::Paint(QPainter& p) const
 {
     ui::Image::Paint(p);
     if (Number <= 0 || Width <= 0 || Height <= 0) return;
     // White with a dark rim, so it reads on the bib and on the grass at any zoom.
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(std::max(6, Height * 11 / 20));
-    QPainterPath path;
-    const QString text = QString::number(Number);
-    const QFontMetricsF m(f);
-    const QPointF at(Left + (Width - m.horizontalAdvance(text)) / 2.0, Top + (Height + m.capHeight()) / 2.0);
-    path.addText(at, f, text);
+    const NumberOutline& n = numberOutline(p.font(), Number, std::max(6, Height * 11 / 20), std::max(1.5, Height / 12.0));
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.strokePath(path, QPen(QColor(20, 20, 20), std::max(1.5, Height / 12.0)));
-    p.fillPath(path, Qt::white);
+    p.translate(Left + (Width - n.Advance) / 2.0, Top + (Height + n.CapHeight) / 2.0);
+    p.fillPath(n.Rim, QColor(20, 20, 20));
+    p.fillPath(n.Path, Qt::white);
     p.restore();
 }
 

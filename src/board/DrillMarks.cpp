@@ -74,14 +74,18 @@ void DrillMarks::Paint(QPainter& p) const
     if (layout_.Zones.empty() && layout_.Lines.empty() && layout_.Texts.empty() && layout_.Equipment.empty()) return;
     const QRect area = PaintedRect();
     const QRect dev = ui::DeviceRect(p, QRectF(area));
-    if (dev.isEmpty()) return;
+    // Only the part the device shows: zoomed in, the pitch is many times the window.
+    const QRect seen = dev & ui::DeviceBounds(p);
+    if (seen.isEmpty()) return;
     // Drawn once for each pan, zoom and device size into a layer of its own: a player
     // running over 200 pieces repaints a copy, not every zone, text and picture.
     const std::uint64_t look = Look();
-    if (layer_.size() != dev.size() || layerLook_ != look) {
-        layer_ = QImage(dev.size(), QImage::Format_ARGB32_Premultiplied);
+    if (layer_.size() != seen.size() || layerLook_ != look || layerAt_ != seen.topLeft() - dev.topLeft()) {
+        layer_ = QImage(seen.size(), QImage::Format_ARGB32_Premultiplied);
         layer_.fill(Qt::transparent);
         QPainter l(&layer_);
+        layerAt_ = seen.topLeft() - dev.topLeft();
+        l.translate(-layerAt_.x(), -layerAt_.y());
         l.scale(double(dev.width()) / area.width(), double(dev.height()) / area.height());
         l.translate(-area.left(), -area.top());
         l.setRenderHint(QPainter::Antialiasing, true);
@@ -93,7 +97,7 @@ void DrillMarks::Paint(QPainter& p) const
         layerLook_ = look;
     }
     ui::DevicePixels px(p);
-    p.drawImage(dev.topLeft(), layer_);
+    p.drawImage(seen.topLeft(), layer_);
 }
 
 void DrillMarks::paintZones(QPainter& p, double zoom) const

@@ -53,6 +53,7 @@ private:
     // painter at a time).
     mutable QImage layer_;
     mutable std::uint64_t layerLook_ = 0;
+    mutable QPoint layerAt_; // the layer's corner within the marks' whole device area
 };
 
 } // namespace kel
