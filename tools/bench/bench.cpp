@@ -710,6 +710,14 @@ void benchDrill(Program& prog)
                                       20, 5);
     add({"repaint the biggest drill full screen 3840x2160", ms4k, "ms", floor4k, "<= 2.00", 2.0, ""});
 
+    // Enter: everything back where it started (on a drill, to the layout).
+    {
+        auto t = prog.open(gmTactics2);
+        auto d = openDrill(prog, big);
+        auto [back2, backDrill] = sideBySide([&] { t->FormKeyDown(vk::Return); }, [&] { d->FormKeyDown(vk::Return); }, 10, 5);
+        add({"Enter on the biggest drill, vs on Kelvaro2", backDrill, "ms", back2, "", {}, "(info)"});
+    }
+
     // Played as the simulation rows play the boards, side by side with Kelvaro2.
     constexpr int kSeconds = 60;
     const auto simulate = [&](TFrm_Kelvaro& b) {
