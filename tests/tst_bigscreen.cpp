@@ -11,6 +11,7 @@
 #include "window/BoardView.h"
 #include "window/BoardWindow.h"
 #include "window/BoardCommands.h"
+#include "window/BoardToolbar.h"
 #include "ui/Device.h"
 
 #include <QApplication>
@@ -44,12 +45,13 @@ struct WindowRun : BoardWindowFixture {
         main.EneSystemFlg = 3;
         open(mode);
     }
-    // Shows the window at `size`; false when it never appears.
+    // Shows the window with `size` for the board below its toolbar; false when it never
+    // appears.
     bool showAt(QSize size)
     {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return false;
-        window->resize(size);
+        window->resize(size + QSize(0, chrome()));
         QCoreApplication::processEvents();
         return true;
     }
@@ -62,6 +64,11 @@ struct WindowRun : BoardWindowFixture {
         return QPoint(int(std::ceil(w.x() - 1e-9)), int(std::ceil(w.y() - 1e-9)));
     }
     QPoint centreOf(const ui::Control& c) const { return at(QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2)); }
+    // The toolbar's height above the board.
+    int chrome() const { return window->Toolbar()->Chrome(); }
+    // The window below the toolbar, as painted.
+    QRect room() const { return QRect(0, chrome(), window->width(), window->height() - chrome()); }
+    QImage roomShown() const { return window->grab(room()).toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // Clicks, right-clicks, drags, a double-click on a name, the pen and the wheel, all
@@ -190,10 +197,13 @@ void TestBigScreen::windowOpensAtBoardSizeAndResizes()
     WindowRun r(gmThreeOnOne);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    QCOMPARE(r.window->size(), QSize(kW, kH));
+    // Taller by the toolbar, the board at 1:1 below it.
+    QVERIFY(r.chrome() > 0);
+    QCOMPARE(r.window->size(), QSize(kW, kH + r.chrome()));
+    QCOMPARE(r.window->View().BoardArea(), QRectF(0, r.chrome(), kW, kH));
     QCOMPARE(r.window->View().Scale(), 1.0);
     QVERIFY(r.window->maximumSize().width() > kW); // the frame can be dragged
-    r.window->resize(1000, 900);
+    r.window->resize(1000, 900 + r.chrome());
     QCoreApplication::processEvents();
     QCOMPARE(r.window->View().Scale(), 1000.0 / kW);
     // F11 on and off; the board is never told.
@@ -238,10 +248,10 @@ void TestBigScreen::windowPaintsWhatRenderDraws()
     WindowRun r(gmTactics2);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    r.window->resize(2 * kW, 2 * kH);
+    r.window->resize(2 * kW, 2 * kH + r.chrome());
     QCoreApplication::processEvents();
     r.advance(300);
-    const QImage painted = r.window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage painted = r.roomShown();
     const QImage rendered = r.board().Render(2.0);
     QCOMPARE(rendered.size(), QSize(2 * kW, 2 * kH));
     QCOMPARE(painted.size(), rendered.size());
@@ -288,14 +298,14 @@ void TestBigScreen::wheelDraftsThenRestsSmooth()
         const double scale = double(size.width()) / kW;
         // An export in the middle of a draft is smooth all the same.
         const QImage exported = r.board().Render(scale);
-        const QImage draft = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage draft = r.roomShown();
         QCOMPARE(draft.size(), exported.size());
         QVERIFY(draft != exported);
         QVERIFY2(shareLikeSmooth(draft, exported) >= 0.995, qPrintable(QString::number(shareLikeSmooth(draft, exported))));
         // The wheel rests: the smooth picture, exactly what an export draws.
         QTRY_VERIFY_WITH_TIMEOUT(!r.board().Img_Brd->Draft(), 5 * BoardWindow::DraftRestMs);
         QCoreApplication::processEvents();
-        const QImage rested = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage rested = r.roomShown();
         QVERIFY(rested == exported);
         QVERIFY(r.board().Render(scale) == exported);
         QCOMPARE(r.dump(), r.dump());
@@ -318,10 +328,10 @@ void TestBigScreen::greyWhereThePitchLeavesTheBoard()
         r.advance(200);
         w->Refresh();
         QCoreApplication::processEvents();
-        const QImage shown = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = r.roomShown();
         const double scale = w->View().Scale();
         const QImage want = r.board().Render(scale);
-        const QRect area = w->View().BoardArea().toAlignedRect();
+        const QRect area = w->View().BoardArea().toAlignedRect().translated(0, -r.chrome());
         QCOMPARE(area.size(), want.size());
         QVERIFY2(shown.copy(area) == want, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
         int notGrey = 0;
@@ -363,7 +373,7 @@ void TestBigScreen::overlaysRepaintTheWholeWindow()
     QCoreApplication::processEvents();
     PaintRegions painted;
     w->installEventFilter(&painted);
-    const QRegion whole(w->rect());
+    const QRegion whole(r.room());
     const auto settle = [&] {
         w->Refresh();
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "ScriptRun.h"
 #include "driver/BoardDump.h"
 #include "window/BoardView.h"
+#include "window/BoardToolbar.h"
 #include "window/BoardWindow.h"
 #include "window/TimelineBar.h"
 #include "driver/ScriptRunner.h"
@@ -416,7 +417,9 @@ void TestPlayback::timelineLiesOverTheBoard()
 {
     Watching v;
     // The board keeps the place and size it has live; the bar lies over its bottom.
-    const BoardView live = BoardView::Fit(v.window->size(), v.window->devicePixelRatioF());
+    const int top = v.window->Toolbar()->Chrome();
+    const BoardView live = BoardView::Fit(QRect(0, top, v.window->width(), v.window->height() - top),
+                                          v.window->devicePixelRatioF());
     QCOMPARE(v.window->View().Scale(), live.Scale());
     QCOMPARE(v.window->View().Offset(), live.Offset());
     const QRect bar = TimelineRect(v.window->rect());

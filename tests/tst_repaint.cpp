@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 
 #include "window/BoardView.h"
+#include "window/BoardToolbar.h"
 #include "window/BoardWindow.h"
 #include "window/TimelinePictures.h"
 #include "window/WindowDamage.h"
@@ -387,7 +388,9 @@ void TestRepaint::playbackCommandsRepaintWhatTheyChange()
         }
     } watch;
     w.installEventFilter(&watch);
-    const QRegion bar(TimelinePictures::Area(w.rect())), whole(w.rect());
+    // The whole window below the toolbar, where the board is.
+    const int top = w.Toolbar()->Chrome();
+    const QRegion bar(TimelinePictures::Area(w.rect())), whole(QRect(0, top, w.width(), w.height() - top));
     const struct {
         const char* what;
         std::function<void()> act;

@@ -6,6 +6,7 @@
 #include "base/TimeStamp.h"
 #include "window/BoardCommands.h"
 #include "window/BoardStories.h"
+#include "window/BoardToolbar.h"
 #include "window/ClockPause.h"
 #include "window/KeyLayout.h"
 #include "window/PenOverlay.h"
@@ -60,8 +61,12 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    // Opens at the board's size; dragging the frame makes it any size from half up.
-    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    toolbar_ = new BoardToolbar(*this);
+    chromeTop_ = toolbar_->Chrome();
+    connect(toolbar_, &BoardToolbar::ChromeChanged, this, &BoardWindow::chromeChanged);
+    // Opens at the board's size, the toolbar above it; dragging the frame makes it any
+    // size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight + chromeTop_);
     setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2);
     setSizeGripEnabled(false);
     setMouseTracking(true);
@@ -238,6 +243,7 @@ void BoardWindow::Refresh()
         }
     }
     if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
+        if (overlay != overlay_) toolbar_->Follow();
         overlay_ = overlay;
         arrowShown_ = arrow;
         pacer_->Soon(rect(), playing);
@@ -276,8 +282,37 @@ void BoardWindow::fitView()
     // The timeline lies over the board's bottom, as a video player's: the board keeps
     // its place and size while playing, so it is drawn 1:1 at the window's own size
     // (scaled drawing costs several times as much).
-    view_ = BoardView::Fit(size(), devicePixelRatioF());
+    const QRect below(0, chromeTop_, width(), height() - chromeTop_);
+    view_ = BoardView::Fit(below, devicePixelRatioF());
+    toolbar_->setGeometry(0, 0, width(), chromeTop_);
     update();
+}
+
+void BoardWindow::chromeChanged(bool byCoach)
+{
+    const int before = chromeTop_;
+    chromeTop_ = toolbar_->Chrome();
+    // Shown or hidden by the coach, the window grows or shrinks with it: the board keeps
+    // its size and place.
+    if (byCoach && !isFullScreen() && !isMaximized()) resize(width(), height() + chromeTop_ - before);
+    fitView();
+}
+
+void BoardWindow::ToggleToolbar()
+{
+    toolbar_->SetWanted(!toolbar_->ShowAction()->isChecked());
+}
+
+void BoardWindow::PressKey(int key)
+{
+    const auto modifiers = Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask));
+    const int bare = key & ~int(Qt::KeyboardModifierMask);
+    // Through the event's own path, so what watches the window's keys (the F1 panel
+    // closing on any key) sees it too.
+    QKeyEvent down(QEvent::KeyPress, bare, modifiers);
+    QCoreApplication::sendEvent(this, &down);
+    QKeyEvent up(QEvent::KeyRelease, bare, modifiers);
+    QCoreApplication::sendEvent(this, &up);
 }
 
 QString BoardWindow::markText() const
@@ -322,7 +357,7 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     // The window's own marks, never part of an exported picture; text costs: the
     // marks are drawn only where the paint reaches them.
     if (!ControlsShown()) return;
-    mark_.Paint(p, *this, e->region(), markText());
+    mark_.Paint(p, *this, e->region(), markText(), chromeTop_);
     // The note's room above the bar is the board's while no note shows.
     if (!transport_.Playing()) return;
     const TimelineLook& look = transport_.Look();
@@ -350,6 +385,7 @@ unsigned BoardWindow::state() const
 void BoardWindow::SetPresenting(bool on)
 {
     presenting_ = on;
+    toolbar_->SetPresenting(on);
     if (!controls_) {
         controls_ = new QTimer(this);
         controls_->setSingleShot(true);
@@ -389,7 +425,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window's own keys are no input to the board and are not in its story.
     if (transport_.Seeking()) return;
-    if (const BoardCommand* c = BoardCommandFor(e->key(), 0, state())) {
+    if (const BoardCommand* c = BoardCommandFor(e->keyCombination().toCombined(), 0, state())) {
         if (c->repeats || !e->isAutoRepeat()) c->run(*this);
         return;
     }

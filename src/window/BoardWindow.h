@@ -28,6 +28,7 @@ namespace story {
 class RecentBoards;
 }
 class BoardStories;
+class BoardToolbar;
 class HelpOverlay;
 class RepaintPacer;
 class SelectionMarks;
@@ -111,6 +112,15 @@ public:
     static constexpr int ControlsShowMs = 3000;
     void ShowKeyHelp();
     HelpOverlay* KeyHelpPanel() const { return help_; }
+    // The toolbar above the board; Ctrl+T (and its own menu) hides and shows it.
+    BoardToolbar* Toolbar() const { return toolbar_; }
+    void ToggleToolbar();
+    // Presses and releases `key` (a Qt key, modifiers or'ed in) as the keyboard does:
+    // a toolbar button is its key.
+    void PressKey(int key);
+    // The pen that draws now: the telestrator's over a playback, else the board's.
+    QColor PenColourNow() const { return Playing() ? tele_.Colour : board_.PenColour(); }
+    PenKind PenKindNow() const { return Playing() ? tele_.Kind : board_.PenStrokeKind(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -186,6 +196,10 @@ private:
     bool presenting_ = false;
     QTimer* controls_ = nullptr;
     void showControls();
+    // The room above the board (the toolbar's height, 0 while it is hidden).
+    int chromeTop_ = 0;
+    BoardToolbar* toolbar_ = nullptr;
+    void chromeChanged(bool byCoach);
 };
 
 } // namespace kel

@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     artgen::drawPitches(outDir);
     artgen::drawMenuPhoto(outDir);
     artgen::drawTitle(outDir);
+    artgen::drawToolbarIcons(outDir);
 
     // These may read the sprites written above.
     drawFormationPictures(outDir);
