@@ -55,6 +55,8 @@ struct Run : BoardWindowFixture {
         main.EneSystemFlg = 3;
         open(gmTactics2).show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        // The board is painted first; its buttons follow by themselves.
+        QTRY_VERIFY(!bar().actions().isEmpty());
         // A little of the coach's input, the same on every board.
         QTest::keyClick(window.get(), Qt::Key_Space);
         QTest::mouseClick(window.get(), Qt::RightButton, {}, at({400, 300}));

@@ -7,10 +7,15 @@
 #include "window/BoardWindow.h"
 
 #include <QActionGroup>
+#include <QApplication>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <QToolButton>
 
 #include <array>
@@ -60,6 +65,42 @@ QIcon swatch(const QColor& colour, const QColor& rim)
     return icon;
 }
 
+// A toolbar picture of assets/: NAME.png at 24 px and NAME@2x.png at 48 px, each read
+// the first time it is drawn at its size, so opening a board reads none of them and a
+// 1x screen never reads the big ones.
+class AssetIconEngine : public QIconEngine {
+public:
+    explicit AssetIconEngine(QString base) : base_(std::move(base)) {}
+    QIconEngine* clone() const override { return new AssetIconEngine(*this); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(24, 24), QSize(48, 48)}; }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
+    {
+        const int at = size.width() > 24 ? 1 : 0;
+        QPixmap& drawn = pictures_[at][mode == QIcon::Disabled];
+        if (drawn.isNull()) {
+            QPixmap& normal = pictures_[at][0];
+            if (normal.isNull()) normal.load(AssetPath(base_ + (at ? QStringLiteral("@2x.png") : QStringLiteral(".png"))));
+            if (mode == QIcon::Disabled && !normal.isNull()) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                drawn = QApplication::style()->generatedIconPixmap(QIcon::Disabled, normal, &option);
+            }
+        }
+        if (drawn.isNull() || drawn.size() == size) return drawn;
+        return drawn.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+    void paint(QPainter* p, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = p->device() ? p->device()->devicePixelRatio() : 1.0;
+        p->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+
+private:
+    QString base_;
+    QPixmap pictures_[2][2]; // [24 px, 48 px][normal, disabled]
+};
+
 QString capitalised(QString text)
 {
     if (!text.isEmpty()) text[0] = text[0].toUpper();
@@ -91,7 +132,7 @@ BoardToolbar::BoardToolbar(BoardWindow& window) : QToolBar(&window), window_(win
     show_ = new QAction(BoardCommandTr(BoardCommandById("toolbar")->text), this);
     show_->setCheckable(true);
     connect(show_, &QAction::triggered, this, &BoardToolbar::SetWanted);
-    build();
+    height_ = expectedHeight();
     window.installEventFilter(this);
     replay::Transport& transport = window.Transport();
     connect(&transport, &replay::Transport::PlayingChanged, this, &BoardToolbar::Follow);
@@ -102,6 +143,33 @@ BoardToolbar::BoardToolbar(BoardWindow& window) : QToolBar(&window), window_(win
     Follow();
 }
 
+int BoardToolbar::expectedHeight() const
+{
+    // A tool button of our icon size within the toolbar's margins, as its layout makes it.
+    QStyleOptionToolButton button;
+    button.initFrom(this);
+    button.iconSize = iconSize();
+    button.toolButtonStyle = Qt::ToolButtonIconOnly;
+    const int inner = style()->sizeFromContents(QStyle::CT_ToolButton, &button, iconSize(), nullptr).height();
+    const int margin = style()->pixelMetric(QStyle::PM_ToolBarItemMargin, nullptr, this) +
+                       style()->pixelMetric(QStyle::PM_ToolBarFrameWidth, nullptr, this);
+    const QMargins m = contentsMargins();
+    return inner + 2 * margin + m.top() + m.bottom();
+}
+
+void BoardToolbar::ensureBuilt()
+{
+    if (built_) return;
+    built_ = true;
+    build();
+    Follow();
+    const int height = sizeHint().height();
+    if (height == height_) return;
+    // The style made it another height than foreseen: the window follows, the board stays.
+    height_ = height;
+    if (!isHidden()) Q_EMIT ChromeChanged(true);
+}
+
 void BoardToolbar::build()
 {
     for (const int key : kLayout) {
@@ -109,18 +177,8 @@ void BoardToolbar::build()
         else if (key == kSpeed) addSpeed();
         else addButton(key);
     }
-    std::vector<QIcon> colours, kinds;
-    std::vector<QString> colourNames, kindNames;
-    for (const QColor& c : PenColours()) {
-        colours.push_back(swatch(c, palette().color(QPalette::WindowText)));
-        colourNames.push_back(capitalised(PenColourName(c)));
-    }
-    for (std::size_t i = 0; i < kKinds.size(); ++i) {
-        kinds.push_back(icon(QString::fromLatin1(kKindIcons[i])));
-        kindNames.push_back(capitalised(QCoreApplication::translate("kel::PenStrokes", PenKindName(kKinds[i]))));
-    }
-    colours_ = choiceMenu(Qt::Key_F5, int(colours.size()), colours, colourNames);
-    kinds_ = choiceMenu(Qt::Key_F6, int(kinds.size()), kinds, kindNames);
+    colours_ = choiceMenu(Qt::Key_F5);
+    kinds_ = choiceMenu(Qt::Key_F6);
 }
 
 void BoardToolbar::addButton(int key)
@@ -132,12 +190,36 @@ void BoardToolbar::addButton(int key)
     buttons_.push_back({key, action});
 }
 
-QMenu* BoardToolbar::choiceMenu(int key, int count, const std::vector<QIcon>& icons, const std::vector<QString>& names)
+QMenu* BoardToolbar::choiceMenu(int key)
 {
+    // Its entries are made when it first opens: opening a board draws no swatches.
     auto* menu = new QMenu(this);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, key] {
+        fillChoices(menu, key);
+        followMenus();
+    });
+    auto* button = qobject_cast<QToolButton*>(widgetForAction(ActionFor(key)));
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
+    return menu;
+}
+
+void BoardToolbar::fillChoices(QMenu* menu, int key)
+{
+    if (!menu->isEmpty()) return;
+    std::vector<std::pair<QIcon, QString>> entries;
+    if (key == Qt::Key_F5) {
+        for (const QColor& c : PenColours())
+            entries.emplace_back(swatch(c, palette().color(QPalette::WindowText)), capitalised(PenColourName(c)));
+    } else {
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            entries.emplace_back(icon(QString::fromLatin1(kKindIcons[i])),
+                                 capitalised(QCoreApplication::translate("kel::PenStrokes", PenKindName(kKinds[i]))));
+    }
+    const int count = int(entries.size());
     auto* group = new QActionGroup(menu);
     for (int i = 0; i < count; ++i) {
-        QAction* a = menu->addAction(icons[std::size_t(i)], names[std::size_t(i)]);
+        QAction* a = menu->addAction(entries[std::size_t(i)].first, entries[std::size_t(i)].second);
         a->setCheckable(true);
         group->addAction(a);
         // Choosing is pressing the key as often as it takes to get there.
@@ -147,11 +229,26 @@ QMenu* BoardToolbar::choiceMenu(int key, int count, const std::vector<QIcon>& ic
             press(key, (i - now + count) % count);
         });
     }
-    connect(menu, &QMenu::aboutToShow, this, &BoardToolbar::followMenus);
-    auto* button = qobject_cast<QToolButton*>(widgetForAction(ActionFor(key)));
-    button->setMenu(menu);
-    button->setPopupMode(QToolButton::MenuButtonPopup);
-    return menu;
+}
+
+QToolButton* BoardToolbar::SpeedButton()
+{
+    ensureBuilt();
+    return speed_;
+}
+
+QMenu* BoardToolbar::ColourMenu()
+{
+    ensureBuilt();
+    fillChoices(colours_, Qt::Key_F5);
+    return colours_;
+}
+
+QMenu* BoardToolbar::KindMenu()
+{
+    ensureBuilt();
+    fillChoices(kinds_, Qt::Key_F6);
+    return kinds_;
 }
 
 void BoardToolbar::addSpeed()
@@ -182,8 +279,9 @@ void BoardToolbar::press(int key, int times)
     Follow();
 }
 
-QAction* BoardToolbar::ActionFor(int key) const
+QAction* BoardToolbar::ActionFor(int key)
 {
+    ensureBuilt();
     for (const Button& b : buttons_)
         if (b.key == key) return b.action;
     return nullptr;
@@ -196,6 +294,7 @@ bool BoardToolbar::penOn() const
 
 void BoardToolbar::Follow()
 {
+    if (!built_) return;
     const unsigned state = !window_.Playing() ? OnLive : window_.HeldStill() ? OnPaused : OnPlaying;
     for (Button& b : buttons_) followButton(b, state);
     const int at = indexOf(kQuarters, window_.SpeedQuarters());
@@ -225,7 +324,10 @@ void BoardToolbar::followButton(Button& b, unsigned state)
     if (b.key == Qt::Key_P) b.action->setChecked(penOn());
     if (b.key == Qt::Key_F8) b.action->setChecked(window_.HeldStill());
     if (b.key == Qt::Key_F11) b.action->setChecked(window_.isFullScreen());
-    if (b.key == Qt::Key_F6) b.action->setIcon(icon(QString::fromLatin1(kKindIcons[indexOf(kKinds, window_.PenKindNow())])));
+    if (b.key == Qt::Key_F6) {
+        const QIcon kind = icon(QString::fromLatin1(kKindIcons[indexOf(kKinds, window_.PenKindNow())]));
+        if (b.action->icon().cacheKey() != kind.cacheKey()) b.action->setIcon(kind);
+    }
     const BoardCommand* shown = now ? now : first;
     if (shown == b.shown) return;
     b.shown = shown;
@@ -239,18 +341,20 @@ void BoardToolbar::followButton(Button& b, unsigned state)
 
 void BoardToolbar::followMenus()
 {
-    colours_->actions().at(indexOf(PenColours(), window_.PenColourNow()))->setChecked(true);
-    kinds_->actions().at(indexOf(kKinds, window_.PenKindNow()))->setChecked(true);
-    speeds_->actions().at(indexOf(kQuarters, window_.SpeedQuarters()))->setChecked(true);
+    const auto check = [](QMenu* menu, int at) {
+        if (QAction* a = menu->actions().value(at)) a->setChecked(true);
+    };
+    check(colours_, indexOf(PenColours(), window_.PenColourNow()));
+    check(kinds_, indexOf(kKinds, window_.PenKindNow()));
+    check(speeds_, indexOf(kQuarters, window_.SpeedQuarters()));
 }
 
 QIcon BoardToolbar::icon(const QString& name) const
 {
-    const QString base = name + (light_ ? QStringLiteral("-light") : QStringLiteral("-dark"));
-    QIcon icon;
-    icon.addFile(AssetPath(base + QStringLiteral(".png")), QSize(24, 24));
-    icon.addFile(AssetPath(base + QStringLiteral("@2x.png")), QSize(48, 48));
-    return icon;
+    auto it = icons_.find(name);
+    if (it == icons_.end())
+        it = icons_.insert(name, QIcon(new AssetIconEngine(name + (light_ ? QStringLiteral("-light") : QStringLiteral("-dark")))));
+    return *it;
 }
 
 void BoardToolbar::reloadIcons()
@@ -258,9 +362,13 @@ void BoardToolbar::reloadIcons()
     const bool light = palette().color(QPalette::Window).lightness() < 128;
     if (light == light_) return;
     light_ = light;
+    icons_.clear();
+    if (!built_) return;
     for (Button& b : buttons_) b.shown = nullptr;
-    for (std::size_t i = 0; i < kKinds.size(); ++i)
-        kinds_->actions().at(int(i))->setIcon(icon(QString::fromLatin1(kKindIcons[i])));
+    for (QAction* a : kinds_->actions()) {
+        const int i = int(kinds_->actions().indexOf(a));
+        a->setIcon(icon(QString::fromLatin1(kKindIcons[i])));
+    }
     Follow();
 }
 
@@ -292,7 +400,7 @@ void BoardToolbar::apply(bool byCoach)
 
 int BoardToolbar::Chrome() const
 {
-    return isHidden() ? 0 : sizeHint().height();
+    return isHidden() ? 0 : height_;
 }
 
 void BoardToolbar::contextMenuEvent(QContextMenuEvent* e)
@@ -310,6 +418,10 @@ void BoardToolbar::changeEvent(QEvent* e)
 
 bool BoardToolbar::eventFilter(QObject* watched, QEvent* e)
 {
+    // The board first: the buttons are made once it has been painted, the toolbar's
+    // room kept for them meanwhile.
+    if (watched == &window_ && e->type() == QEvent::Paint && !built_)
+        QTimer::singleShot(0, this, &BoardToolbar::ensureBuilt);
     // Full screen is the board's alone.
     if (watched == &window_ && e->type() == QEvent::WindowStateChange) {
         apply(false);

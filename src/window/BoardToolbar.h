@@ -5,6 +5,8 @@
 // video and the script driver see exactly what the keyboard gives. It follows the
 // window's state (live, playing, paused, the pen on) when that changes, never on a timer.
 // The coach may hide it (its menu, or Ctrl+T); the choice is kept in the preferences.
+#include <QHash>
+#include <QIcon>
 #include <QToolBar>
 
 #include <vector>
@@ -27,13 +29,13 @@ public:
     void Follow();
 
     // The button of a key of the command table (F9 for Play again / Carry on), null when
-    // the toolbar has none.
-    QAction* ActionFor(int key) const;
+    // the toolbar has none. Asking for a button makes them all, if not yet made.
+    QAction* ActionFor(int key);
     // The speed's button (its menu chooses one of the five speeds).
-    QToolButton* SpeedButton() const { return speed_; }
+    QToolButton* SpeedButton();
     // The pen colour's and stroke kind's menus: one entry a colour, a kind.
-    QMenu* ColourMenu() const { return colours_; }
-    QMenu* KindMenu() const { return kinds_; }
+    QMenu* ColourMenu();
+    QMenu* KindMenu();
 
     // "Show toolbar", in its menu: what the coach chose (full screen hides it anyway).
     QAction* ShowAction() const { return show_; }
@@ -61,9 +63,13 @@ private:
         QAction* action;
         const BoardCommand* shown = nullptr;
     };
+    // The buttons are made after the board's first paint (or when first asked for).
+    void ensureBuilt();
+    int expectedHeight() const;
     void build();
     void addButton(int key);
-    QMenu* choiceMenu(int key, int count, const std::vector<QIcon>& icons, const std::vector<QString>& names);
+    QMenu* choiceMenu(int key);
+    void fillChoices(QMenu* menu, int key);
     void addSpeed();
     void press(int key, int times = 1);
     void apply(bool byCoach);
@@ -82,7 +88,10 @@ private:
     QAction* show_ = nullptr;
     bool wanted_ = true;
     bool presenting_ = false;
+    bool built_ = false;
+    int height_ = 0;
     bool light_ = false; // light pictures, for a dark window colour
+    mutable QHash<QString, QIcon> icons_;
 };
 
 } // namespace kel

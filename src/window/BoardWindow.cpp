@@ -246,7 +246,8 @@ void BoardWindow::Refresh()
         if (overlay != overlay_) toolbar_->Follow();
         overlay_ = overlay;
         arrowShown_ = arrow;
-        pacer_->Soon(rect(), playing);
+        // The whole board's room; the toolbar above it repaints itself when it changes.
+        pacer_->Soon(rect().adjusted(0, chromeTop_, 0, 0), playing);
         return;
     }
     if (!damage.isEmpty()) pacer_->Soon(toWindow(damage), playing);
