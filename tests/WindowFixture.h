@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+// The window pixel where the board's unit `unit` is drawn: below the toolbar, through the
+// window's view, as every mouse point comes back.
+inline QPoint OnBoard(const kel::BoardWindow& w, QPoint unit)
+{
+    return w.View().ToWindow(QPointF(unit)).toPoint();
+}
+
 struct BoardWindowFixture {
     kel::MainState main;
     RecordingReporter reporter;
@@ -39,6 +46,12 @@ struct BoardWindowFixture {
         return *window;
     }
     kel::TFrm_Kelvaro& board() { return window->Board(); }
+    QPoint at(QPoint unit) const { return OnBoard(*window, unit); }
+    // The window's pixels where the board is drawn (the toolbar and any bars left out).
+    QImage boardShown() const
+    {
+        return window->grab(window->View().BoardArea().toAlignedRect()).toImage().convertToFormat(QImage::Format_RGB32);
+    }
     // The board's story time now, the virtual clock brought up to the real one first.
     std::int64_t now()
     {

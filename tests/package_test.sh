@@ -167,10 +167,43 @@ SCRIPT
 grep -q 'install the package kelvaro-video' "$tmp/novideo.log" || { cat "$tmp/novideo.log"; fail "no word of kelvaro-video"; }
 [ ! -e "$home/videos/none.gif" ] || fail "a video without the module"
 
+step "the toolbar hidden stays hidden at the next start"
+# On a virtual X server: a saved board opened from the command line, Ctrl+T hides its
+# toolbar; the next start opens the window without it, 640 high, as the user left it.
+cat > "$tmp/toolbar.sh" <<'SCRIPT'
+#!/bin/sh
+# toolbar.sh BOARD [hide]: prints the board window's height.
+kelvaro "$1" > /dev/null 2>&1 &
+pid=$!
+wid=""
+for i in $(seq 1 100); do
+  wid="$(xdotool search --onlyvisible --name 'Kelvaro|Training|Tactics|[0-9] : [0-9]' 2>/dev/null | tail -n 1)"
+  [ -n "$wid" ] && break
+  sleep 0.1
+done
+sleep 1
+xdotool getwindowgeometry "$wid" | awk '/Geometry/ {split($2, s, "x"); print s[2]}'
+if [ "$2" = hide ]; then xdotool key --window "$wid" ctrl+t; sleep 1; fi
+kill "$pid"; wait "$pid" 2>/dev/null
+SCRIPT
+chmod 0755 "$tmp/toolbar.sh"
+toolbar() {
+  (cd / && "${as_user[@]}" env -i HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_DATA_HOME="$home/.local/share" \
+     XDG_RUNTIME_DIR="$home/run" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+     xvfb-run -a -s "-screen 0 1280x1024x24" "$tmp/toolbar.sh" "$home/boards/board.kelvaro" "$@")
+}
+shown="$(toolbar hide)"
+hidden="$(toolbar)"
+prefs="$home/.config/kelvaro/Preferences.ini"
+[ -f "$prefs" ] || fail "no preferences file after hiding the toolbar"
+grep -qx 'ToolbarShown=false' "$prefs" || fail "the preferences do not keep the toolbar hidden: $(cat "$prefs")"
+[ "$(stat -c %U "$prefs")" = "$user" ] || fail "the preferences belong to $(stat -c %U "$prefs")"
+[ "$hidden" = 640 ] && [ "$shown" -gt 640 ] || fail "the board window opened $shown high, then $hidden (toolbar hidden)"
+
 step "nothing under the prefix changed, nothing written but where the user chose"
 [ "$(snapshot "$root")" = "$before" ] || fail "the unpacked tree changed: $(diff <(echo "$before") <(snapshot "$root") | head)"
 made="$(cd "$home" && find . -type f | LC_ALL=C sort | tr '\n' ' ')"
-[ "$made" = "./.config/kelvaro/Kelvaro.ini ./boards/board.kelvaro ./pictures/board.jpg ./videos/drill.mp4 " ] \
+[ "$made" = "./.config/kelvaro/Kelvaro.ini ./.config/kelvaro/Preferences.ini ./boards/board.kelvaro ./pictures/board.jpg ./videos/drill.mp4 " ] \
   || fail "the home holds: $made"
 
 step "file types"

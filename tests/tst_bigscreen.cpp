@@ -12,6 +12,7 @@
 #include "window/BoardWindow.h"
 #include "window/BoardCommands.h"
 #include "window/TimelineBar.h"
+#include "window/BoardToolbar.h"
 #include "ui/Device.h"
 
 #include <QApplication>
@@ -36,12 +37,6 @@ constexpr int kW = TFrm_Kelvaro::ClientWidth;
 constexpr int kH = TFrm_Kelvaro::ClientHeight;
 constexpr int kStrip = TimelineStripHeight;
 
-// What the window shows of the board: its room above the timeline's strip.
-QImage boardRoom(BoardWindow& w)
-{
-    return w.grab(w.BoardRoom()).toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 // A live board window whose timers only the test moves: the virtual clock is set far
 // ahead of the real one, so the live driver never fires and syncing never moves it.
 struct WindowRun : BoardWindowFixture {
@@ -53,13 +48,14 @@ struct WindowRun : BoardWindowFixture {
         main.EneSystemFlg = 3;
         open(mode);
     }
-    // Shows the window with `size` of room for the board (the timeline's strip below
-    // it); false when it never appears.
+    // Shows the window with `size` for the board between its toolbar and
+    // the timeline's strip; false when it never
+    // appears.
     bool showAt(QSize size)
     {
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get())) return false;
-        window->resize(size + QSize(0, kStrip));
+        window->resize(size + QSize(0, chrome() + kStrip));
         QCoreApplication::processEvents();
         return true;
     }
@@ -72,6 +68,11 @@ struct WindowRun : BoardWindowFixture {
         return QPoint(int(std::ceil(w.x() - 1e-9)), int(std::ceil(w.y() - 1e-9)));
     }
     QPoint centreOf(const ui::Control& c) const { return at(QPoint(c.Left + c.Width / 2, c.Top + c.Height / 2)); }
+    // The toolbar's height above the board.
+    int chrome() const { return window->Toolbar()->Chrome(); }
+    // The board's room, below the toolbar and above the strip, as painted.
+    QRect room() const { return window->BoardRoom(); }
+    QImage roomShown() const { return window->grab(room()).toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // Clicks, right-clicks, drags, a double-click on a name, the pen and the wheel, all
@@ -200,12 +201,13 @@ void TestBigScreen::windowOpensAtBoardSizeAndResizes()
     WindowRun r(gmThreeOnOne);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    // The board at 1:1 above the timeline's strip.
-    QCOMPARE(r.window->size(), QSize(kW, kH + kStrip));
-    QCOMPARE(r.window->View().BoardArea(), QRectF(0, 0, kW, kH));
+    // Taller by the toolbar and the timeline's strip, the board at 1:1 between them.
+    QVERIFY(r.chrome() > 0);
+    QCOMPARE(r.window->size(), QSize(kW, kH + r.chrome() + kStrip));
+    QCOMPARE(r.window->View().BoardArea(), QRectF(0, r.chrome(), kW, kH));
     QCOMPARE(r.window->View().Scale(), 1.0);
     QVERIFY(r.window->maximumSize().width() > kW); // the frame can be dragged
-    r.window->resize(1000, 900 + kStrip);
+    r.window->resize(1000, 900 + r.chrome() + kStrip);
     QCoreApplication::processEvents();
     QCOMPARE(r.window->View().Scale(), 1000.0 / kW);
     // F11 on and off; the board is never told.
@@ -250,10 +252,10 @@ void TestBigScreen::windowPaintsWhatRenderDraws()
     WindowRun r(gmTactics2);
     r.window->show();
     QVERIFY(QTest::qWaitForWindowExposed(r.window.get()));
-    r.window->resize(2 * kW, 2 * kH + kStrip);
+    r.window->resize(2 * kW, 2 * kH + r.chrome() + kStrip);
     QCoreApplication::processEvents();
     r.advance(300);
-    const QImage painted = boardRoom(*r.window);
+    const QImage painted = r.roomShown();
     const QImage rendered = r.board().Render(2.0);
     QCOMPARE(rendered.size(), QSize(2 * kW, 2 * kH));
     QCOMPARE(painted.size(), rendered.size());
@@ -300,14 +302,14 @@ void TestBigScreen::wheelDraftsThenRestsSmooth()
         const double scale = double(size.width()) / kW;
         // An export in the middle of a draft is smooth all the same.
         const QImage exported = r.board().Render(scale);
-        const QImage draft = boardRoom(*w);
+        const QImage draft = r.roomShown();
         QCOMPARE(draft.size(), exported.size());
         QVERIFY(draft != exported);
         QVERIFY2(shareLikeSmooth(draft, exported) >= 0.995, qPrintable(QString::number(shareLikeSmooth(draft, exported))));
         // The wheel rests: the smooth picture, exactly what an export draws.
         QTRY_VERIFY_WITH_TIMEOUT(!r.board().Img_Brd->Draft(), 5 * BoardWindow::DraftRestMs);
         QCoreApplication::processEvents();
-        const QImage rested = boardRoom(*w);
+        const QImage rested = r.roomShown();
         QVERIFY(rested == exported);
         QVERIFY(r.board().Render(scale) == exported);
         QCOMPARE(r.dump(), r.dump());
@@ -330,10 +332,10 @@ void TestBigScreen::greyWhereThePitchLeavesTheBoard()
         r.advance(200);
         w->Refresh();
         QCoreApplication::processEvents();
-        const QImage shown = boardRoom(*w);
+        const QImage shown = r.roomShown();
         const double scale = w->View().Scale();
         const QImage want = r.board().Render(scale);
-        const QRect area = w->View().BoardArea().toAlignedRect();
+        const QRect area = w->View().BoardArea().toAlignedRect().translated(0, -r.chrome());
         QCOMPARE(area.size(), want.size());
         QVERIFY2(shown.copy(area) == want, qPrintable(QString("%1x%2").arg(size.width()).arg(size.height())));
         int notGrey = 0;
@@ -375,10 +377,10 @@ void TestBigScreen::overlaysRepaintTheWholeWindow()
     QCoreApplication::processEvents();
     PaintRegions painted;
     w->installEventFilter(&painted);
-    // The whole window, less the timeline strip's buttons, which paint themselves.
-    QRegion whole(w->rect());
+    // The board's room and the strip, less the strip's buttons, which paint themselves.
+    QRegion whole(QRect(0, r.chrome(), w->width(), w->height() - r.chrome()));
     for (const QToolButton* b : w->findChildren<QToolButton*>())
-        if (b->isVisible()) whole -= b->geometry();
+        if (b->isVisible()) whole -= QRect(b->mapTo(w, QPoint(0, 0)), b->size());
     const auto settle = [&] {
         w->Refresh();
         QCoreApplication::processEvents();

@@ -34,7 +34,7 @@ struct WindowFixture : BoardWindowFixture {
     {
         driver.Sync();
         window->Refresh();
-        return window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return boardShown();
     }
 };
 
@@ -135,11 +135,11 @@ private Q_SLOTS:
         for (const QPoint at : {QPoint(list.Left + 20, list.Top + 20),
                                 QPoint(list.Left, list.Top) + list.ThumbRect().center(), QPoint(300, 300)}) {
             const int before = f.board().Img_Brd->Height;
-            wheel(f.window.get(), at, 120);
+            wheel(f.window.get(), f.at(at), 120);
             QCOMPARE(f.board().Img_Brd->Height, before + 10);
         }
         QCOMPARE(list.TopIndex, 0);
-        wheel(f.window.get(), QPoint(list.Left + 20, list.Top + 20), -120);
+        wheel(f.window.get(), f.at(QPoint(list.Left + 20, list.Top + 20)), -120);
         QCOMPARE(f.board().Img_Brd->Height, height + 20);
     }
 
@@ -164,14 +164,14 @@ private Q_SLOTS:
         QCOMPARE(f.board().PenMode, 1);
         const std::uint64_t drawn = f.board().Img_Brd->Version;
         const Qt::MouseButton b = Qt::MouseButton(button);
-        QTest::mousePress(w, b, {}, QPoint(150, 150));
+        QTest::mousePress(w, b, {}, f.at({150, 150}));
         for (int x = 160; x <= 250; x += 10) {
-            QMouseEvent move(QEvent::MouseMove, QPointF(x, 150), w->mapToGlobal(QPointF(x, 150)), Qt::NoButton, b,
+            QMouseEvent move(QEvent::MouseMove, QPointF(f.at({x, 150})), w->mapToGlobal(QPointF(f.at({x, 150}))), Qt::NoButton, b,
                              Qt::NoModifier);
             QCoreApplication::sendEvent(w, &move);
         }
-        QTest::mouseRelease(w, b, {}, QPoint(250, 150));
-        QTest::mouseDClick(w, b, {}, QPoint(250, 150));
+        QTest::mouseRelease(w, b, {}, f.at({250, 150}));
+        QTest::mouseDClick(w, b, {}, f.at({250, 150}));
         QCOMPARE(f.board().Img_Brd->Version != drawn, acts);
     }
 
@@ -199,8 +199,8 @@ private Q_SLOTS:
         QWidget* w = f.window.get();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         if (act == "keyup") QTest::keyRelease(w, Qt::Key_Return);
-        if (act == "left up") QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(300, 300));
-        if (act == "right up") QTest::mouseRelease(w, Qt::RightButton, {}, QPoint(300, 300));
+        if (act == "left up") QTest::mouseRelease(w, Qt::LeftButton, {}, f.at({300, 300}));
+        if (act == "right up") QTest::mouseRelease(w, Qt::RightButton, {}, f.at({300, 300}));
         if (act == "bar") {
             // A wide window: bars beside the board; pressed there, released on the board.
             w->resize(1300, 640);
@@ -216,7 +216,7 @@ private Q_SLOTS:
             QTest::qWait(30);
             QTest::keyRelease(w, Qt::Key_A);
         }
-        if (act == "click") QTest::mouseClick(w, Qt::RightButton, {}, QPoint(300, 300));
+        if (act == "click") QTest::mouseClick(w, Qt::RightButton, {}, f.at({300, 300}));
         QTest::qWait(30);
         const QString story = f.board().StoryText();
         QVERIFY2(!story.contains(QRegularExpression(absent)), qPrintable(story));
@@ -293,15 +293,15 @@ private Q_SLOTS:
         // The players settle on the pitch (their first ticks), then the wheel zooms about
         // the last point clicked on the pitch: one beside the actor.
         QTest::qWait(300);
-        if (zoom) QTest::mouseClick(w, Qt::LeftButton, {}, pitchPoint(b, centre(*actor) + QPoint(actor->Width, 0)));
-        for (int i = 0; i < zoom; ++i) wheel(w, centre(*actor), 120);
+        if (zoom) QTest::mouseClick(w, Qt::LeftButton, {}, f.at(pitchPoint(b, centre(*actor) + QPoint(actor->Width, 0))));
+        for (int i = 0; i < zoom; ++i) wheel(w, f.at(centre(*actor)), 120);
         f.window->SettleZoom();
         // That click kicked the ball there: its mark fades first.
         if (zoom) QTRY_VERIFY(!f.window->Marking());
         QVERIFY2(QRect(20, 20, 679, 610).contains(centre(*actor)),
                  qPrintable(QString("%1,%2").arg(centre(*actor).x()).arg(centre(*actor).y())));
         const QSize before(actor->Width, actor->Height);
-        QTest::mouseClick(w, Qt::LeftButton, {}, centre(*actor));
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(centre(*actor)));
         QCOMPARE(b.SelectedActor(), actor);
         // The clock held: the one at the ball does not take the selection meanwhile.
         f.driver.Pause();
@@ -366,7 +366,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         TFrm_Kelvaro& b = f.board();
         QTest::qWait(300);
-        QTest::mouseClick(w, Qt::LeftButton, {}, centre(*b.Keeper));
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(centre(*b.Keeper)));
         QCOMPARE(b.SelectedActor(), static_cast<TPlayer*>(b.Keeper));
         const ui::Label& name = *b.Keeper->Label_Prayer;
         QVERIFY(name.Visible && !name.Caption().isEmpty());
@@ -420,9 +420,9 @@ private Q_SLOTS:
         TPlayer* p = b.Player[4];
         // At the ball: the one at the ball keeps the selection as it runs.
         ballAtFeet(b, p, 300, 420);
-        QTest::mouseClick(w, Qt::LeftButton, {}, centre(*p));
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(centre(*p)));
         QCOMPARE(b.SelectedActor(), p);
-        QTest::mouseClick(w, kick ? Qt::LeftButton : Qt::RightButton, {}, QPoint(560, 180));
+        QTest::mouseClick(w, kick ? Qt::LeftButton : Qt::RightButton, {}, f.at({560, 180}));
         QVERIFY(f.window->Marking());
         QCOMPARE(b.LastSent().Kick, kick);
         const QRect mark = SentMarkCircle(b).adjusted(-4, -4, 4, 4).toAlignedRect();

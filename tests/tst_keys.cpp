@@ -251,7 +251,8 @@ private Q_SLOTS:
             QVERIFY2(ids.insert(c.id).second, c.id);
             QCOMPARE(BoardCommandById(c.id), &c);
             QVERIFY2(!c.text.isEmpty() && !c.help.isEmpty(), c.id);
-            QCOMPARE(c.tooltip, c.help);
+            // A button's tooltip: its name and its key.
+            QVERIFY2(c.tooltip.startsWith(c.text) && (c.key == 0) == (c.tooltip == c.text), c.id);
             QVERIFY2(c.run != nullptr, c.id);
             // A key runs its command in each state it applies in, and the window's
             // keys are never a board's code.
@@ -262,13 +263,25 @@ private Q_SLOTS:
                                                                       : BoardCommandFor(c.key, 0, state);
                 QVERIFY2((found == &c) == bool(c.when & state), c.id);
             }
-            QCOMPARE(IsWindowCode(code), c.role == KeyRole::Window);
+            // (Ctrl+T has no board code: the board never sees it.)
+            if (code != 0) QCOMPARE(IsWindowCode(code), c.role == KeyRole::Window);
         }
         QVERIFY(!BoardCommandById("no such command"));
+        QCOMPARE(BoardCommandById("board-pen")->tooltip, QStringLiteral("Pen (P)"));
+        QCOMPARE(BoardCommandById("pen-undo")->tooltip, QStringLiteral("Take back the last stroke (Backspace)"));
+        QCOMPARE(BoardCommandById("carry-on")->tooltip, QStringLiteral("Carry on live (F9)"));
+        QCOMPARE(BoardCommandById("toolbar")->tooltip, QStringLiteral("Show toolbar (Ctrl+T)"));
+        QCOMPARE(BoardCommandTip(BoardCommandById("faster")->text, Qt::Key_F12), QStringLiteral("Faster (F12)"));
+        // The toolbar's key wants its Ctrl: T alone stays the board's, as every letter.
+        QCOMPARE(BoardCommandFor((Qt::CTRL | Qt::Key_T).toCombined(), 0, OnLive), BoardCommandById("toolbar"));
+        QCOMPARE(BoardCommandFor((Qt::CTRL | Qt::SHIFT | Qt::Key_T).toCombined(), 0, OnPaused),
+                 BoardCommandById("toolbar"));
+        QCOMPARE(BoardCommandFor(Qt::Key_T, 0, OnLive), nullptr);
+        QCOMPARE(BoardCommandFor((Qt::SHIFT | Qt::Key_F9).toCombined(), 0, OnLive), BoardCommandById("replay"));
         QStringList inputs;
         for (const KeyHelpRow& r : WindowKeyRows()) inputs << r.input;
         QCOMPARE(inputs, (QStringList{"F7", "F11", "F1", "F2", "F4", "F8", "F9", "F10 / F12", "Home / End",
-                                      "Timeline (playing)", "Playing, paused"}));
+                                      "Timeline (playing)", "Playing, paused", "Ctrl+T"}));
         QCOMPARE(BoardHelpRows(gmTactics2).size(), BoardKeyRows(gmTactics2).size() + std::size_t(inputs.size()));
     }
 

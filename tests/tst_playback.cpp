@@ -6,6 +6,7 @@
 #include "ScriptRun.h"
 #include "driver/BoardDump.h"
 #include "window/BoardView.h"
+#include "window/BoardToolbar.h"
 #include "window/BoardWindow.h"
 #include "window/TimelineBar.h"
 #include "driver/ScriptRunner.h"
@@ -415,10 +416,11 @@ void TestPlayback::inputOnAPlayingBoardChangesNothing()
 void TestPlayback::timelineLiesUnderTheBoard()
 {
     Watching v;
-    // The board keeps the place and size it has live, 1:1 at the window's opening size;
-    // the bar lies under it, never over the pitch.
+    // The board keeps the place and size it has live, 1:1 at the window's opening size,
+    // below the toolbar; the bar lies under it, never over the pitch.
+    const int top = v.window->Toolbar()->Chrome();
     QCOMPARE(v.window->View().Scale(), 1.0);
-    QCOMPARE(v.window->View().BoardArea(), QRectF(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
+    QCOMPARE(v.window->View().BoardArea(), QRectF(0, top, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
     const QRect bar = TimelineRect(v.window->rect());
     QVERIFY(!v.window->View().BoardArea().toAlignedRect().intersects(bar));
     QVERIFY(v.window->SeekTo(1500));

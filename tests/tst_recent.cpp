@@ -3,6 +3,7 @@
 // first), the newest fifty stay, a folder that cannot be written is said once, and a
 // board untouched or a saved board that was only watched is not kept.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
 #include "app/Unit_Main.h"
 #include "plan/PlanWindow.h"
 #include "driver/BoardDump.h"
@@ -98,9 +99,9 @@ void coach(BoardWindow& w)
 {
     TFrm_Kelvaro& b = w.Board();
     const TPlayer& p = *b.Player[4];
-    QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(p.Left + p.Width / 2, p.Top + p.Height / 2));
+    QTest::mouseClick(&w, Qt::LeftButton, {}, OnBoard(w, QPoint(p.Left + p.Width / 2, p.Top + p.Height / 2)));
     QTest::qWait(60);
-    QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(480, 260));
+    QTest::mouseClick(&w, Qt::RightButton, {}, OnBoard(w, QPoint(480, 260)));
     QTest::qWait(250);
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::keyPress(&w, Qt::Key_Left);
@@ -172,7 +173,7 @@ private Q_SLOTS:
         Menu m(dir.filePath("recent"));
         QString before;
         m.openBoard(gmThreeOnOne, [&](BoardWindow& w) {
-            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::mouseClick(&w, Qt::RightButton, {}, OnBoard(w, QPoint(400, 300)));
             QTest::qWait(400);
             m.driver.Sync();
             before = w.Board().StoryText();
@@ -211,7 +212,7 @@ private Q_SLOTS:
         QStringList keptAtOnce;
         m.openBoard(gmThreeOnThree, [&](BoardWindow& w) {
             // A run and a kick; then the clock held so that the story ends where it is read.
-            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::mouseClick(&w, Qt::RightButton, {}, OnBoard(w, QPoint(400, 300)));
             QTest::qWait(300);
             QTest::keyClick(&w, Qt::Key_Space);
             QTest::qWait(700);
@@ -233,7 +234,7 @@ private Q_SLOTS:
             said = w.SaysKept();
             m.menu->Recent().Flush();
             keptAtOnce = m.menu->Recent().Files();
-            if (after) QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 200));
+            if (after) QTest::mouseClick(&w, Qt::LeftButton, {}, OnBoard(w, QPoint(300, 200)));
             QTRY_VERIFY_WITH_TIMEOUT(!w.SaysKept(), 4000);
             saysLater = w.SaysKept();
             w.close();
@@ -270,7 +271,7 @@ private Q_SLOTS:
         int entries = -1;
         WhenModal<PlanWindow>([&](PlanWindow* plan) {
             Menu::onBoard([](BoardWindow& w) {
-                QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(420, 310));
+                QTest::mouseClick(&w, Qt::RightButton, {}, OnBoard(w, QPoint(420, 310)));
                 QTest::qWait(200);
                 w.close();
             });
@@ -313,7 +314,7 @@ private Q_SLOTS:
         m.openBoard(gmTactics2, [&](BoardWindow& w) {
             QTest::qWait(200);
             for (const QString& step : how.split(' ', Qt::SkipEmptyParts)) {
-                if (step == "click") QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
+                if (step == "click") QTest::mouseClick(&w, Qt::LeftButton, {}, OnBoard(w, QPoint(300, 300)));
                 else QTest::keyClick(&w, step == "F8" ? Qt::Key_F8 : step == "F1" ? Qt::Key_F1 : Qt::Key_F9);
                 QTest::qWait(100);
             }
@@ -411,7 +412,7 @@ private Q_SLOTS:
         const QString recent = dir.filePath("recent");
         Menu m(recent);
         m.openBoard(gmThreeOnOne, [](BoardWindow& w) {
-            QTest::mouseClick(&w, Qt::RightButton, {}, QPoint(400, 300));
+            QTest::mouseClick(&w, Qt::RightButton, {}, OnBoard(w, QPoint(400, 300)));
             QTest::qWait(100);
             w.close();
         });
@@ -643,7 +644,7 @@ private Q_SLOTS:
                 QVERIFY(!w.Playing());
             }
             if (steps.contains("key")) QTest::keyClick(&w, Qt::Key_Space);
-            if (steps.contains("click")) QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(300, 300));
+            if (steps.contains("click")) QTest::mouseClick(&w, Qt::LeftButton, {}, OnBoard(w, QPoint(300, 300)));
         });
         m.menu->Recent().Flush();
         QCOMPARE(m.menu->Recent().Files().size(), kept);

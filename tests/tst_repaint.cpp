@@ -4,6 +4,7 @@
 #include "BoardFixture.h"
 
 #include "window/BoardView.h"
+#include "window/BoardToolbar.h"
 #include "window/BoardWindow.h"
 #include "window/TimelinePictures.h"
 #include "window/WindowDamage.h"
@@ -388,12 +389,15 @@ void TestRepaint::playbackCommandsRepaintWhatTheyChange()
         }
     } watch;
     w.installEventFilter(&watch);
-    // The strip's buttons paint themselves: the window paints around them.
+    // The strip's buttons paint themselves: the window paints around them, below the
+    // toolbar, where the board and the strip are.
     QRegion buttons;
     for (const QToolButton* b : w.findChildren<QToolButton*>())
-        if (b->isVisible()) buttons += b->geometry();
+        if (b->isVisible()) buttons += QRect(b->mapTo(&w, QPoint(0, 0)), b->size());
     QVERIFY(!buttons.isEmpty());
-    const QRegion bar = QRegion(TimelinePictures::Area(w.rect())) - buttons, whole = QRegion(w.rect()) - buttons;
+    const int top = w.Toolbar()->Chrome();
+    const QRegion bar = QRegion(TimelinePictures::Area(w.rect())) - buttons,
+                  whole = QRegion(QRect(0, top, w.width(), w.height() - top)) - buttons;
     const struct {
         const char* what;
         std::function<void()> act;

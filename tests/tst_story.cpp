@@ -2,6 +2,7 @@
 // outside input, and played again to the very same board, from the live window,
 // from a script and from a saved file alone.
 #include "BoardFixture.h"
+#include "WindowFixture.h"
 #include "ScriptRun.h"
 #include "ShoutingTranslator.h"
 #include "TestFiles.h"
@@ -427,7 +428,8 @@ void TestStory::liveWindowPlaysBackExactly()
                 if (b.Surface.ControlAt(x, y) == &c) return QPoint(x, y);
         return QPoint(-1, -1);
     };
-    auto wheel = [&w](QPoint at, int dy) {
+    auto wheel = [&w](QPoint unit, int dy) {
+        const QPoint at = OnBoard(w, unit);
         QWheelEvent e(at, w.mapToGlobal(at), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
         QApplication::sendEvent(&w, &e);
@@ -443,31 +445,31 @@ void TestStory::liveWindowPlaysBackExactly()
     }
     QVERIFY2(named, "a name label can be clicked");
     const ui::Label& label = *named->Label_Prayer;
-    QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier, onLabel);
+    QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, onLabel));
     QTest::qWait(200);
     const ui::ListBox& list = *named->List_Player;
     QVERIFY2(list.Visible, "the name chooser opened");
     wheel(QPoint(list.Left + 5, list.Top + 5), -120);
     const QString before = label.Caption();
     QTest::mouseDClick(&w, Qt::LeftButton, Qt::NoModifier,
-                       QPoint(list.Left + 6, list.Top + 3 + list.ItemHeight() * 3));
+                       OnBoard(w, QPoint(list.Left + 6, list.Top + 3 + list.ItemHeight() * 3)));
     QTest::qWait(100);
     QVERIFY2(label.Caption() != before, "a new name was chosen");
     // Select and run a player, kick, pass.
-    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, centre(*b.Player[4]));
+    QTest::mouseClick(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, centre(*b.Player[4])));
     QTest::qWait(150);
-    QTest::mouseClick(&w, Qt::RightButton, Qt::NoModifier, QPoint(500, 250));
+    QTest::mouseClick(&w, Qt::RightButton, Qt::NoModifier, OnBoard(w, QPoint(500, 250)));
     QTest::qWait(400);
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::qWait(300);
     // Drag another player.
     const QPoint from = centre(*b.Player[6]);
-    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, from);
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, from));
     for (int i = 1; i <= 5; ++i) {
         QTest::qWait(20);
-        QTest::mouseMove(&w, from + QPoint(8 * i, -5 * i));
+        QTest::mouseMove(&w, OnBoard(w, from + QPoint(8 * i, -5 * i)));
     }
-    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, from + QPoint(40, -25));
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, from + QPoint(40, -25)));
     QTest::qWait(100);
     // Zoom, size keys, pan with a held key.
     wheel(QPoint(350, 320), 120);
@@ -480,12 +482,12 @@ void TestStory::liveWindowPlaysBackExactly()
     QTest::keyRelease(&w, Qt::Key_Right);
     // A pen stroke.
     QTest::keyClick(&w, Qt::Key_P);
-    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, QPoint(150, 420));
+    QTest::mousePress(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, QPoint(150, 420)));
     for (int i = 1; i <= 8; ++i) {
         QTest::qWait(16);
-        QTest::mouseMove(&w, QPoint(150 + 10 * i, 420 - 4 * i));
+        QTest::mouseMove(&w, OnBoard(w, QPoint(150 + 10 * i, 420 - 4 * i)));
     }
-    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, QPoint(230, 388));
+    QTest::mouseRelease(&w, Qt::LeftButton, Qt::NoModifier, OnBoard(w, QPoint(230, 388)));
     QTest::keyClick(&w, Qt::Key_P);
     QTest::keyClick(&w, Qt::Key_5);
     QTest::keyClick(&w, Qt::Key_Space);

@@ -653,7 +653,7 @@ void TestVideo::closedBoardsVideoCompletes()
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QTest::keyClick(w, Qt::Key_9);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(300, 300));
+    QTest::mouseClick(w, Qt::LeftButton, {}, OnBoard(*w, QPoint(300, 300)));
     QTest::qWait(1500);
     // The video's length is the story's at F7.
     l.driver.Sync();

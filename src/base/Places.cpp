@@ -53,9 +53,9 @@ QString shareDir()
 // the settings; it is the user's own file (the template may be read-only and root's).
 QString userSettings(const QString& templ)
 {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString dir = UserConfigDir();
     if (dir.isEmpty()) return templ;
-    const QString path = dir + QStringLiteral("/kelvaro/") + kSettingsName;
+    const QString path = dir + QLatin1Char('/') + kSettingsName;
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) return path;
     QFile in(templ);
     if (!in.open(QIODevice::ReadOnly)) return path; // neither exists: the caller says Not Found
@@ -70,6 +70,12 @@ QString userSettings(const QString& templ)
 }
 
 } // namespace
+
+QString UserConfigDir()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    return dir.isEmpty() ? dir : dir + QStringLiteral("/kelvaro");
+}
 
 bool Installed()
 {

@@ -18,6 +18,10 @@ namespace kel::places {
 // time. The path is returned even when no such file exists (the caller reports it).
 QString SettingsFile();
 
+// The user's own configuration folder of the program (~/.config/kelvaro), where the
+// user's copy of the settings goes when installed; empty when the system names none.
+QString UserConfigDir();
+
 // The folder of the program's own per-user data (the recent boards, say): beside the
 // settings file in a build folder, the user's data folder when installed. Made on
 // demand by whoever writes into it.

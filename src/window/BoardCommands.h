@@ -34,23 +34,28 @@ struct BoardCommand {
     // The words are the English ones, marked for the translator; BoardCommandTr gives
     // them in the user's language where they are shown.
     QString text;       // a menu's or a button's words
-    QString icon;       // a theme icon's name (none yet)
+    QString icon;       // its picture's name in assets/ (tool-NAME-dark.png ...), none for menus only
     // The F1 panel's row: consecutive commands with the same input share one.
     QString input, help;
-    QString tooltip;    // the help, for now
+    QString tooltip;    // "Name (Key)" in English; shown through BoardCommandTip
     void (*run)(BoardWindow&);
 };
 
 const std::vector<BoardCommand>& BoardCommands();
 const BoardCommand* BoardCommandById(const char* id);
-// The command a key runs in `state`: by the Qt key for the window's own keys, by the
-// board's code `code` for the others (0: none).
+// The command a key runs in `state`: by the Qt key (with the modifiers held, as a
+// QKeyCombination's int) for the window's own keys, by the board's code `code` for the
+// others (0: none).
 const BoardCommand* BoardCommandFor(int qtKey, int code, unsigned state);
 // A board's key code that is the window's in every state: never the board's input.
 bool IsWindowCode(int code);
 
-// A command's words (text, input, help, tooltip) as shown: in the user's language.
+// A command's words (text, input, help) as shown: in the user's language.
 QString BoardCommandTr(const QString& text);
+// A key as the desktop writes it ("F5", "Backspace", "Ctrl+T"); empty for none.
+QString BoardKeyText(int key);
+// A button's tooltip: its name and its key, "Pen (P)", in the user's language.
+QString BoardCommandTip(const QString& text, int key);
 
 // The F1 panel's rows of the window's commands, in order, as shown.
 std::vector<KeyHelpRow> WindowKeyRows();

@@ -29,6 +29,15 @@ BoardView BoardView::Fit(QSize window, double dpr)
     return v;
 }
 
+BoardView BoardView::Fit(const QRect& area, double dpr)
+{
+    BoardView v = Fit(area.size(), dpr);
+    // Rounded to device pixels, so the corner stays on one at any ratio.
+    if (dpr <= 0) dpr = 1.0;
+    v.offset_ += QPointF(std::round(area.left() * dpr) / dpr, std::round(area.top() * dpr) / dpr);
+    return v;
+}
+
 QTransform BoardView::ToWindow() const
 {
     return QTransform(scale_, 0, 0, scale_, offset_.x(), offset_.y());

@@ -22,6 +22,8 @@ public:
     // The largest uniform scale at which the board fits a window of this logical
     // size, centred; the board's corner sits on a whole device pixel at ratio dpr.
     static BoardView Fit(QSize window, double dpr = 1.0);
+    // The same in the part `area` of a window (the room the toolbar leaves).
+    static BoardView Fit(const QRect& area, double dpr = 1.0);
 
     double Scale() const { return scale_; }
     QPointF Offset() const { return offset_; }

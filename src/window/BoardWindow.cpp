@@ -7,6 +7,7 @@
 #include "base/TimeStamp.h"
 #include "window/BoardCommands.h"
 #include "window/BoardStories.h"
+#include "window/BoardToolbar.h"
 #include "window/ClockPause.h"
 #include "window/KeyLayout.h"
 #include "window/PenOverlay.h"
@@ -62,8 +63,12 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
-    // Opens at the board's size above the strip; dragging the frame makes it any size from half up.
-    resize(TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight + chromeBottom_);
+    toolbar_ = new BoardToolbar(*this);
+    chromeTop_ = toolbar_->Chrome();
+    connect(toolbar_, &BoardToolbar::ChromeChanged, this, &BoardWindow::chromeChanged);
+    // Opens at the board's size between the toolbar and the timeline's strip; dragging
+    // the frame makes it any size from half up.
+    resize(TFrm_Kelvaro::ClientWidth, chromeTop_ + TFrm_Kelvaro::ClientHeight + chromeBottom_);
     setMinimumSize(TFrm_Kelvaro::ClientWidth / 2, TFrm_Kelvaro::ClientHeight / 2 + chromeBottom_);
     setSizeGripEnabled(false);
     setMouseTracking(true);
@@ -244,9 +249,11 @@ void BoardWindow::Refresh()
         }
     }
     if (overlay != overlay_ || arrow || arrowShown_ || help_->IsOpen()) {
+        if (overlay != overlay_) toolbar_->Follow();
         overlay_ = overlay;
         arrowShown_ = arrow;
-        pacer_->Soon(rect(), playing);
+        // The whole board's room; the toolbar above it repaints itself when it changes.
+        pacer_->Soon(rect().adjusted(0, chromeTop_, 0, 0), playing);
         return;
     }
     if (!damage.isEmpty()) pacer_->Soon(toWindow(damage), playing);
@@ -279,13 +286,14 @@ void BoardWindow::resizeEvent(QResizeEvent* e)
 
 void BoardWindow::fitView()
 {
-    // The board fits the room above the timeline's strip, live and playing alike: it
-    // keeps its place and size when a playback starts, 1:1 at the window's opening size
-    // (scaled drawing costs several times as much), and the strip never hides the pitch.
-    // A drill's designer stands to the right of the board, never over it.
+    // The board fits the room between the toolbar and the timeline's strip, live and
+    // playing alike: it keeps its place and size when a playback starts, 1:1 at the
+    // window's opening size (scaled drawing costs several times as much), and neither
+    // hides the pitch. A drill's designer stands to the right of the board, never over it.
     const QRect room = BoardRoom();
     if (designer_) designer_->setGeometry(room.right() + 1, room.top(), designer_->width(), room.height());
-    view_ = BoardView::Fit(room.size(), devicePixelRatioF());
+    view_ = BoardView::Fit(room, devicePixelRatioF());
+    toolbar_->setGeometry(0, 0, width(), chromeTop_);
     if (strip_) strip_->Place(ControlsShown());
     update();
 }
@@ -293,7 +301,34 @@ void BoardWindow::fitView()
 QRect BoardWindow::BoardRoom() const
 {
     const int side = designer_ ? designer_->width() : 0;
-    return QRect(0, 0, std::max(1, width() - side), std::max(1, height() - chromeBottom_));
+    return QRect(0, chromeTop_, std::max(1, width() - side), std::max(1, height() - chromeTop_ - chromeBottom_));
+}
+
+void BoardWindow::chromeChanged(bool byCoach)
+{
+    const int before = chromeTop_;
+    chromeTop_ = toolbar_->Chrome();
+    // Shown or hidden by the coach, the window grows or shrinks with it: the board keeps
+    // its size and place.
+    if (byCoach && !isFullScreen() && !isMaximized()) resize(width(), height() + chromeTop_ - before);
+    fitView();
+}
+
+void BoardWindow::ToggleToolbar()
+{
+    toolbar_->SetWanted(!toolbar_->ShowAction()->isChecked());
+}
+
+void BoardWindow::PressKey(int key)
+{
+    const auto modifiers = Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask));
+    const int bare = key & ~int(Qt::KeyboardModifierMask);
+    // Through the event's own path, so what watches the window's keys (the F1 panel
+    // closing on any key) sees it too.
+    QKeyEvent down(QEvent::KeyPress, bare, modifiers);
+    QCoreApplication::sendEvent(this, &down);
+    QKeyEvent up(QEvent::KeyRelease, bare, modifiers);
+    QCoreApplication::sendEvent(this, &up);
 }
 
 QString BoardWindow::markText() const
@@ -339,7 +374,7 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     // The window's own marks, never part of an exported picture; text costs: the
     // marks are drawn only where the paint reaches them.
     if (!ControlsShown()) return;
-    mark_.Paint(p, *this, e->region(), markText());
+    mark_.Paint(p, *this, e->region(), markText(), chromeTop_);
     if (!transport_.Playing()) {
         // Live, the strip stands idle (F8 still pauses the board's clock).
         if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), strip_->Palette());
@@ -371,6 +406,7 @@ unsigned BoardWindow::state() const
 void BoardWindow::SetPresenting(bool on)
 {
     presenting_ = on;
+    toolbar_->SetPresenting(on);
     if (!controls_) {
         controls_ = new QTimer(this);
         controls_->setSingleShot(true);
@@ -418,7 +454,7 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window's own keys are no input to the board and are not in its story.
     if (transport_.Seeking()) return;
-    if (const BoardCommand* c = BoardCommandFor(e->key(), 0, state())) {
+    if (const BoardCommand* c = BoardCommandFor(e->keyCombination().toCombined(), 0, state())) {
         if (c->repeats || !e->isAutoRepeat()) c->run(*this);
         return;
     }

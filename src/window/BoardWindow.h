@@ -33,6 +33,7 @@ namespace designer {
 class DesignerPanel;
 }
 class BoardStories;
+class BoardToolbar;
 class HelpOverlay;
 class RepaintPacer;
 class SelectionMarks;
@@ -123,6 +124,15 @@ public:
     // at `layout`; F3 and its button switch to Play and back.
     designer::DesignerPanel* Design(const story::DrillLayout& layout);
     designer::DesignerPanel* Designer() const { return designer_; }
+    // The toolbar above the board; Ctrl+T (and its own menu) hides and shows it.
+    BoardToolbar* Toolbar() const { return toolbar_; }
+    void ToggleToolbar();
+    // Presses and releases `key` (a Qt key, modifiers or'ed in) as the keyboard does:
+    // a toolbar button is its key.
+    void PressKey(int key);
+    // The pen that draws now: the telestrator's over a playback, else the board's.
+    QColor PenColourNow() const { return Playing() ? tele_.Colour : board_.PenColour(); }
+    PenKind PenKindNow() const { return Playing() ? tele_.Kind : board_.PenStrokeKind(); }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -203,6 +213,10 @@ private:
     QTimer* controls_ = nullptr;
     void showControls();
     designer::DesignerPanel* designer_ = nullptr;
+    // The room above the board (the toolbar's height, 0 while it is hidden).
+    int chromeTop_ = 0;
+    BoardToolbar* toolbar_ = nullptr;
+    void chromeChanged(bool byCoach);
 };
 
 } // namespace kel

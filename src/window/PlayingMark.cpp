@@ -7,7 +7,7 @@
 
 namespace kel {
 
-void PlayingMark::Paint(QPainter& p, const QWidget& window, const QRegion& region, const QString& text)
+void PlayingMark::Paint(QPainter& p, const QWidget& window, const QRegion& region, const QString& text, int top)
 {
     if (text.isEmpty()) return;
     const double dpr = window.devicePixelRatioF();
@@ -32,7 +32,7 @@ void PlayingMark::Paint(QPainter& p, const QWidget& window, const QRegion& regio
         text_ = text;
     }
     const QSize size = picture_.deviceIndependentSize().toSize();
-    const QRect box(window.width() - size.width() - 8, 8, size.width(), size.height());
+    const QRect box(window.width() - size.width() - 8, top + 8, size.width(), size.height());
     if (region.intersects(box)) p.drawPixmap(box.topLeft(), picture_);
 }
 

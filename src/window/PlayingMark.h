@@ -13,8 +13,8 @@ namespace kel {
 
 class PlayingMark {
 public:
-    // Paints `text` (none when empty) in `window`, where `region` reaches it.
-    void Paint(QPainter& p, const QWidget& window, const QRegion& region, const QString& text);
+    // Paints `text` (none when empty) in `window` below `top`, where `region` reaches it.
+    void Paint(QPainter& p, const QWidget& window, const QRegion& region, const QString& text, int top = 0);
 
 private:
     QPixmap picture_;

@@ -71,6 +71,7 @@ int main(int argc, char** argv)
     artgen::drawEquipment(outDir);
     artgen::drawPalette(outDir);   // reads the sprites written above
     artgen::drawTransportIcons(outDir);
+    artgen::drawToolbarIcons(outDir);
 
     // These may read the sprites written above.
     drawFormationPictures(outDir);

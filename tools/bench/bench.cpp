@@ -410,6 +410,27 @@ void benchRepaint(Program& prog)
     prog.scheduler.AdvanceBy(500);
     auto [f8, drillMs] = sideBySide(blit, [&] { paintBoard(*drill, target); });
     add({"repaint goal drill (DribbleShoot) at start", drillMs, "ms", f8, "<= 2.00", 2.0, ""});
+    // The board window as the coach has it (a toolbar above the board): what a tick
+    // repaints, the board below anything above it, beside the same blit; and the whole
+    // window, all it shows, as a change of the toolbar's state repaints it.
+    {
+        ui::Scheduler clock;
+        ui::LiveDriver driver(clock);
+        MainState own = prog.main;
+        own.GameMode = gmTactics2;
+        BoardWindow w(own, clock, driver);
+        w.show();
+        QCoreApplication::processEvents();
+        QImage shown(w.size(), QImage::Format_RGB32);
+        const int top = w.height() - TFrm_Kelvaro::ClientHeight;
+        const QRegion board(0, top, w.width(), TFrm_Kelvaro::ClientHeight);
+        auto [f, ms] = sideBySide(blit, [&] { w.render(&shown, QPoint(0, 0), board); });
+        add({"repaint Kelvaro2 in its window, below the window's top strip", ms, "ms", f, "<= 2.00", 2.0,
+             QString("(strip %1 px)").arg(top)});
+        auto [fw, whole] = sideBySide(blit, [&] { w.render(&shown); });
+        add({QString("  the whole window painted (%1x%2)").arg(w.width()).arg(w.height()), whole, "ms", fw, "", {},
+             "(info)"});
+    }
 }
 
 // ---------------------------------------------------------------- 1b. big screens
