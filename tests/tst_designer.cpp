@@ -570,7 +570,7 @@ struct DesignerWindow : BoardWindowFixture {
 
 void TestDesigner::windowPointsLandThroughTheView()
 {
-    DesignerWindow f;
+    DesignerWindow f(QSize(1100, 1000)); // the toolbar and the timeline's strip take some of it
     QVERIFY(f.window->View().Scale() > 1.3); // the view scales: a unit is no pixel
     // The panel stands beside the board, not over it.
     QVERIFY(f.panel->geometry().left() >= f.window->View().BoardArea().right() - 1);

@@ -1053,7 +1053,10 @@ void TestPlan::presentingKeepsThePitchWholeAboveTheTimeline()
     const QRect strip = TimelineRect(b->rect());
     const QRect board = b->View().BoardArea().toAlignedRect();
     QVERIFY(!board.intersects(strip));
-    const auto buttons = b->findChildren<QToolButton*>();
+    // The strip's buttons (the toolbar's are hidden while presenting).
+    QList<QToolButton*> buttons;
+    for (QToolButton* t : b->findChildren<QToolButton*>())
+        if (t->objectName().startsWith("timeline-")) buttons << t;
     QVERIFY(buttons.size() >= 7);
     for (const QToolButton* t : buttons) QVERIFY(!t->isVisible());
     QCoreApplication::processEvents();

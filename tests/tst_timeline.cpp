@@ -8,6 +8,7 @@
 #include "replay/Transport.h"
 #include "story/Story.h"
 #include "window/BoardCommands.h"
+#include "window/BoardToolbar.h"
 #include "window/BoardWindow.h"
 #include "window/TimelineBar.h"
 
@@ -275,6 +276,7 @@ void TestTimeline::iconsFollowThePalette()
         palette.setColor(QPalette::Window, p.ground);
         w.setPalette(palette);
         for (const QToolButton* b : w.findChildren<QToolButton*>()) {
+            if (!b->objectName().startsWith("timeline-")) continue; // the strip's own
             const int lightness = glyphLightness(*b);
             QVERIFY2(lightness >= 0, p.what);
             QVERIFY2(p.lightGlyph ? lightness > 180 : lightness < 90, qPrintable(QString("%1: %2 %3").arg(p.what, b->objectName()).arg(lightness)));
@@ -322,21 +324,23 @@ void TestTimeline::wholePitchShowsAboveTheStrip()
     QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     BoardWindow& w = *f.window;
     const QRect strip = TimelineRect(w.rect());
-    const QRect board(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
+    // Between the toolbar and the strip.
+    const QRect board(0, w.Toolbar()->Chrome(), TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight);
     QCOMPARE(w.View().BoardArea(), QRectF(board));
     QVERIFY(!strip.intersects(board));
     for (QToolButton* b : w.findChildren<QToolButton*>()) {
+        if (!b->objectName().startsWith("timeline-")) continue;
         QVERIFY(b->isVisible());
         QVERIFY(strip.contains(b->geometry()));
     }
     // The board's bottom rows in the window are the board's own picture, playing and paused.
-    const QRect lower(0, board.height() - 120, board.width(), 120);
+    const QRect lower(0, board.bottom() + 1 - 120, board.width(), 120);
     for (int pause = 0; pause < 2; ++pause) {
         if (pause) QTest::keyClick(&w, Qt::Key_F8);
         f.driver.Sync();
         QCoreApplication::processEvents();
         const QImage shown = w.grab(lower).toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage own = w.Board().GrabClient().convertToFormat(QImage::Format_RGB32).copy(lower);
+        const QImage own = w.Board().GrabClient().convertToFormat(QImage::Format_RGB32).copy(lower.translated(0, -board.top()));
         QVERIFY2(shown == own, pause ? "paused" : "playing");
     }
     // Full screen, the board fits above the strip.
@@ -355,7 +359,7 @@ void TestTimeline::windowKeepsItsSizeOnF9()
     BoardWindow& w = *f.window;
     const QSize opened = w.size();
     const QRectF board = w.View().BoardArea();
-    QCOMPARE(board, QRectF(0, 0, TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
+    QCOMPARE(board, QRectF(0, w.Toolbar()->Chrome(), TFrm_Kelvaro::ClientWidth, TFrm_Kelvaro::ClientHeight));
     QTest::keyClick(&w, Qt::Key_Space);
     QTest::qWait(300);
     for (bool playing : {true, false, true, false}) {

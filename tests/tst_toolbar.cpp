@@ -7,6 +7,7 @@
 #include "widgets/HelpOverlay.h"
 #include "window/BoardCommands.h"
 #include "window/BoardToolbar.h"
+#include "window/TimelineBar.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -252,7 +253,7 @@ private Q_SLOTS:
         QTRY_VERIFY(r.window->isFullScreen());
         QVERIFY(r.bar().isHidden());
         QCOMPARE(r.window->View().BoardArea(),
-                 BoardView::Fit(r.window->size(), r.window->devicePixelRatioF()).BoardArea());
+                 BoardView::Fit(r.window->BoardRoom().size(), r.window->devicePixelRatioF()).BoardArea());
         QTest::keyClick(r.window.get(), Qt::Key_F11);
         QTRY_VERIFY(!r.window->isFullScreen());
         QVERIFY(!r.bar().isHidden());
@@ -289,10 +290,10 @@ private Q_SLOTS:
             Run r("live");
             chrome = r.bar().Chrome();
             QVERIFY(chrome > 10);
-            QCOMPARE(r.window->size(), QSize(kW, kH + chrome));
+            QCOMPARE(r.window->size(), QSize(kW, kH + chrome + TimelineStripHeight));
             QTest::keyClick(r.window.get(), Qt::Key_T, Qt::ControlModifier);
             QVERIFY(r.bar().isHidden());
-            QCOMPARE(r.window->size(), QSize(kW, kH));
+            QCOMPARE(r.window->size(), QSize(kW, kH + TimelineStripHeight));
             QCOMPARE(r.window->View().BoardArea(), QRectF(0, 0, kW, kH));
             // Ctrl+T is the window's, not the board's: no T in the story.
             QVERIFY(!r.board().StoryText().contains("key 84"));
@@ -302,11 +303,11 @@ private Q_SLOTS:
             Run r("playing");
             QVERIFY(r.bar().isHidden());
             QVERIFY(!r.bar().ShowAction()->isChecked());
-            QCOMPARE(r.window->size(), QSize(kW, kH));
+            QCOMPARE(r.window->size(), QSize(kW, kH + TimelineStripHeight));
             // Back through the toolbar's own menu entry.
             r.bar().ShowAction()->trigger();
             QVERIFY(!r.bar().isHidden());
-            QCOMPARE(r.window->size(), QSize(kW, kH + chrome));
+            QCOMPARE(r.window->size(), QSize(kW, kH + chrome + TimelineStripHeight));
             QCOMPARE(r.window->View().BoardArea(), QRectF(0, chrome, kW, kH));
         }
         Run r("live");

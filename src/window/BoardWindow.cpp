@@ -406,7 +406,6 @@ unsigned BoardWindow::state() const
 void BoardWindow::SetPresenting(bool on)
 {
     presenting_ = on;
-    toolbar_->SetPresenting(on);
     if (!controls_) {
         controls_ = new QTimer(this);
         controls_->setSingleShot(true);
@@ -417,6 +416,8 @@ void BoardWindow::SetPresenting(bool on)
         });
     }
     controls_->stop();
+    // After the controls' timer exists: the toolbar's change of room fits the view again.
+    toolbar_->SetPresenting(on);
     strip_->SetPresenting(on);
     strip_->Place(ControlsShown());
     update();

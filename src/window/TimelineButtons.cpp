@@ -106,10 +106,11 @@ QToolButton* TimelineButtons::make(TimelineButton which, const char* command)
     b->setIconSize(QSize(kIcon, kIcon));
     b->installEventFilter(this);
     const QString name = BoardCommandTr(c->text);
-    const QString key = c->key ? QKeySequence(c->key).toString(QKeySequence::NativeText) : QString();
-    b->setToolTip(key.isEmpty() ? name : tr("%1 (%2)").arg(name, key));
+    // Named and described as the toolbar's buttons are: "Name (Key)", and the command's
+    // help as the F1 panel says it.
+    b->setToolTip(BoardCommandTip(c->text, c->key));
     b->setAccessibleName(name);
-    b->setAccessibleDescription(BoardCommandTr(c->tooltip));
+    b->setAccessibleDescription(BoardCommandTr(c->help));
     connect(b, &QToolButton::clicked, this, [this, which, c] {
         if (which == TimelineButton::Speed) {
             const int at = speedIndex(window_.SpeedQuarters());
