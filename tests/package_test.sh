@@ -169,7 +169,8 @@ grep -q 'install the package kelvaro-video' "$tmp/novideo.log" || { cat "$tmp/no
 
 step "the toolbar hidden stays hidden at the next start"
 # On a virtual X server: a saved board opened from the command line, Ctrl+T hides its
-# toolbar; the next start opens the window without it, 640 high, as the user left it.
+# toolbar; the next start opens the window without it, 680 high (the board and the
+# timeline's strip below it), as the user left it.
 cat > "$tmp/toolbar.sh" <<'SCRIPT'
 #!/bin/sh
 # toolbar.sh BOARD [hide]: prints the board window's height.
@@ -198,7 +199,7 @@ prefs="$home/.config/kelvaro/Preferences.ini"
 [ -f "$prefs" ] || fail "no preferences file after hiding the toolbar"
 grep -qx 'ToolbarShown=false' "$prefs" || fail "the preferences do not keep the toolbar hidden: $(cat "$prefs")"
 [ "$(stat -c %U "$prefs")" = "$user" ] || fail "the preferences belong to $(stat -c %U "$prefs")"
-[ "$hidden" = 640 ] && [ "$shown" -gt 640 ] || fail "the board window opened $shown high, then $hidden (toolbar hidden)"
+[ "$hidden" = 680 ] && [ "$shown" -gt 680 ] || fail "the board window opened $shown high, then $hidden (toolbar hidden)"
 
 step "nothing under the prefix changed, nothing written but where the user chose"
 [ "$(snapshot "$root")" = "$before" ] || fail "the unpacked tree changed: $(diff <(echo "$before") <(snapshot "$root") | head)"
