@@ -7,11 +7,14 @@
 #include "designer/DrillEditor.h"
 #include "designer/ItemDialog.h"
 #include "designer/PaletteWidget.h"
+#include "story/RecentBoards.h"
+#include "story/StoryFile.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <QSignalSpy>
@@ -79,6 +82,7 @@ private Q_SLOTS:
     void windowPointsLandThroughTheView();
     void editHoldsTheClockStill();
     void windowKeysAndDragInEdit();
+    void designedAndPlayedDrillsAreKept();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -671,6 +675,72 @@ void TestDesigner::windowKeysAndDragInEdit()
     QTest::mouseClick(w, Qt::LeftButton, {}, f.at(0.05, 0.05));
     QCOMPARE(e.Layout(), Fixture());
     QCOMPARE(e.Stack().index(), 0);
+}
+
+namespace {
+// The stories a keeper holds, oldest first, read back as the program reads them.
+std::vector<Story> KeptStories(RecentBoards& keeper, bool* read)
+{
+    keeper.Flush();
+    std::vector<Story> out;
+    *read = true;
+    for (const QString& path : keeper.Files()) {
+        QByteArray bytes;
+        QString error;
+        Story s;
+        *read = *read && ReadFile(path, bytes, &error) && Parse(QByteArrayView(bytes), s, &error);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+} // namespace
+
+// A drill's layout is the coach's work: kept when designed and never played, and an
+// edit after a play keeps that play before the new layout starts a story of its own.
+void TestDesigner::designedAndPlayedDrillsAreKept()
+{
+    bool read = false;
+    {
+        QTemporaryDir dir;
+        RecentBoards keeper(dir.path());
+        DesignerWindow f;
+        f.window->KeepOnClose(&keeper);
+        f.panel->Editor().Add(PaletteItem::Cone, QPointF(0.4, 0.45));
+        const DrillLayout designed = f.panel->Editor().Layout();
+        QVERIFY(designed != Fixture());
+        f.window.reset();
+        const std::vector<Story> kept = KeptStories(keeper, &read);
+        QVERIFY(read);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].Open.Mode, int(kel::gmDrill));
+        QCOMPARE(kept[0].Open.Drill, designed);
+    }
+    for (const bool editAfter : {true, false}) {
+        QTemporaryDir dir;
+        RecentBoards keeper(dir.path());
+        DesignerWindow f;
+        f.window->KeepOnClose(&keeper);
+        QTest::keyClick(f.window.get(), Qt::Key_F3); // Play
+        QVERIFY(!f.panel->Editing());
+        QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(0.47, 0.5));
+        QVERIFY(!f.window->Board().Story.Events().empty());
+        QTest::keyClick(f.window.get(), Qt::Key_F3); // back to Edit, at the layout
+        QVERIFY(f.panel->Editing());
+        if (editAfter) f.panel->Editor().Add(PaletteItem::Flag, QPointF(0.6, 0.5));
+        const DrillLayout last = f.panel->Editor().Layout();
+        f.window.reset();
+        const std::vector<Story> kept = KeptStories(keeper, &read);
+        QVERIFY(read);
+        // The play, whole; then the edited layout, unplayed. Back in Edit with no edit,
+        // the layout is the play's own: it is not kept twice.
+        QCOMPARE(kept.size(), std::size_t(editAfter ? 2 : 1));
+        QCOMPARE(kept[0].Open.Drill, Fixture());
+        QVERIFY(!kept[0].Events().empty());
+        QCOMPARE(kept[0].Events().front().kind, kel::story::Kind::MouseDown);
+        if (!editAfter) continue;
+        QCOMPARE(kept[1].Open.Drill, last);
+        QVERIFY(kept[1].Events().empty());
+    }
 }
 
 namespace {

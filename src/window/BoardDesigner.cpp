@@ -3,6 +3,7 @@
 #include "window/BoardWindow.h"
 
 #include "designer/DesignerPanel.h"
+#include "window/BoardStories.h"
 
 namespace kel {
 
@@ -56,6 +57,8 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
         hooks.Show = [this](const story::DrillLayout& layout) {
             if (!board_.IsDrill()) return;
             if (designer_ && designer_->Tool().Busy() && MoveFigures(board_, layout)) return;
+            // The story played so far is kept before the layout starts one of its own.
+            stories_->NewLayout(layout);
             board_.SetDrillLayout(layout);
             // Built standing still; while editing nothing of it runs either.
             if (designer_ && designer_->Editing()) board_.FreezeDrill();
