@@ -83,6 +83,7 @@ private Q_SLOTS:
     void editHoldsTheClockStill();
     void windowKeysAndDragInEdit();
     void designedAndPlayedDrillsAreKept();
+    void f3DesignsAnyLiveDrill();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -741,6 +742,46 @@ void TestDesigner::designedAndPlayedDrillsAreKept()
         QCOMPARE(kept[1].Open.Drill, last);
         QVERIFY(kept[1].Events().empty());
     }
+}
+
+// A saved drill opens playing, for watching; carried on live (F9) it is the coach's, and
+// F3 opens its designer at its layout, then switches as on a new drill. Over a replay F3
+// switches nothing.
+void TestDesigner::f3DesignsAnyLiveDrill()
+{
+    BoardWindowFixture f(4);
+    Story saved;
+    saved.Open = Opening::Of(f.main, kel::gmDrill);
+    saved.Open.Drill = Fixture();
+    f.play(saved);
+    QWidget* w = f.window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!f.window->Designer());
+    QTest::keyClick(w, Qt::Key_F9); // carry on live
+    QVERIFY(!f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    DesignerPanel* panel = f.window->Designer();
+    QVERIFY(panel);
+    QVERIFY(panel->Editing());
+    QCOMPARE(panel->Editor().Layout(), Fixture());
+    QCOMPARE(f.window->Board().DrillLayout(), Fixture());
+    // Its panel stands beside the board, as on a new drill.
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().left() >= f.window->View().BoardArea().right() - 1);
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!panel->Editing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(panel->Editing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QTest::keyClick(w, Qt::Key_F9); // live: replay
+    QVERIFY(f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    panel->Button("Play")->click();
+    QVERIFY(!panel->Editing());
+    QVERIFY(f.window->Playing());
 }
 
 namespace {

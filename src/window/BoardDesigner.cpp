@@ -64,6 +64,7 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
             if (designer_ && designer_->Editing()) board_.FreezeDrill();
         };
         hooks.Switched = [this](bool) { Refresh(); };
+        hooks.Live = [this] { return !transport_.Playing() && !transport_.Seeking(); };
         designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);
         // The board keeps its size; the panel is beside it.
         resize(width() + designer_->width(), height());
