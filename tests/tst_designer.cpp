@@ -84,6 +84,7 @@ private Q_SLOTS:
     void windowKeysAndDragInEdit();
     void designedAndPlayedDrillsAreKept();
     void f3DesignsAnyLiveDrill();
+    void editsKeepZoomAndPan();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -706,6 +707,10 @@ void TestDesigner::designedAndPlayedDrillsAreKept()
         RecentBoards keeper(dir.path());
         DesignerWindow f;
         f.window->KeepOnClose(&keeper);
+        // A zoom in Edit is no play: the edit after it keeps nothing yet.
+        QWheelEvent wheel(QPointF(f.at(0.4, 0.4)), f.window->mapToGlobal(QPointF(f.at(0.4, 0.4))), {}, {0, 120},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.window.get(), &wheel);
         f.panel->Editor().Add(PaletteItem::Cone, QPointF(0.4, 0.45));
         const DrillLayout designed = f.panel->Editor().Layout();
         QVERIFY(designed != Fixture());
@@ -782,6 +787,40 @@ void TestDesigner::f3DesignsAnyLiveDrill()
     panel->Button("Play")->click();
     QVERIFY(!panel->Editing());
     QVERIFY(f.window->Playing());
+}
+
+// The wheel zooms the pitch in Edit as on any board; the edits that follow build the
+// drill again where the coach left it, its figures at their shares of it. Play starts
+// at the drill's start zoom, as its story plays back.
+void TestDesigner::editsKeepZoomAndPan()
+{
+    DesignerWindow f;
+    QWidget* w = f.window.get();
+    const kel::PitchImage& pitch = *f.window->Board().Img_Brd;
+    const QRect start(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(QPointF(f.at(0.4, 0.4)), w->mapToGlobal(QPointF(f.at(0.4, 0.4))), {}, {0, 120}, Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    }
+    const QRect zoomed(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+    QVERIFY(zoomed.width() > start.width());
+    DrillEditor& e = f.panel->Editor();
+    const std::vector<Edit> edits = {
+        [](DrillEditor& e) { e.Add(PaletteItem::Cone, QPointF(0.4, 0.45)); },
+        [](DrillEditor& e) { e.Add(PaletteItem::Own, QPointF(0.6, 0.5)); },
+        [](DrillEditor& e) { e.Stack().undo(); },
+        [](DrillEditor& e) { e.Select({kOwn0}); e.DeleteSelection(); },
+    };
+    for (const Edit& edit : edits) {
+        edit(e);
+        QCOMPARE(QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height), zoomed);
+        QCOMPARE(f.window->Board().DrillLayout(), e.Layout());
+        const kel::TPlayer* own = f.window->Board().DrillActors()[0];
+        QVERIFY(qAbs(own->Left - (pitch.Left + e.Layout().People[0].X * pitch.Width)) <= 1);
+    }
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height), start);
 }
 
 namespace {

@@ -75,7 +75,7 @@ TPlayer* TFrm_Kelvaro::GoalKeeper() const
     return Keeper2;
 }
 
-bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d)
+bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d, std::optional<QRect> frame)
 {
     if (!story::DrillLayoutError(d).isEmpty()) return false;
     drill_ = d;
@@ -89,7 +89,10 @@ bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d)
     drillRules_ = DrillRules(drill_);
     // A clean pitch, as the story's playback opens it.
     loadPitch();
+    drillFrame_ = frame;
     rebuildDrill();
+    // Enter and the next play go back to the start zoom.
+    drillFrame_.reset();
     return true;
 }
 
@@ -149,10 +152,13 @@ void TFrm_Kelvaro::createDrillRoster()
 void TFrm_Kelvaro::drillDefault()
 {
     const Bounds b = startBounds(drill_.Pitch);
-    Img_Brd->Left = b.l;
-    Img_Brd->Top = b.t;
-    Img_Brd->Width = b.w;
-    Img_Brd->Height = b.h;
+    const Bounds at = drillFrame_ ? Bounds{drillFrame_->left(), drillFrame_->top(), drillFrame_->width(),
+                                           drillFrame_->height()}
+                                  : b;
+    Img_Brd->Left = at.l;
+    Img_Brd->Top = at.t;
+    Img_Brd->Width = at.w;
+    Img_Brd->Height = at.h;
     rescaleAll();
     if (marks_) marks_->Show(drill_, QRect(b.l, b.t, b.w, b.h));
     const int rules = Rules();

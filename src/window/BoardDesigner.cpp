@@ -59,7 +59,13 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
             if (designer_ && designer_->Tool().Busy() && MoveFigures(board_, layout)) return;
             // The story played so far is kept before the layout starts one of its own.
             stories_->NewLayout(layout);
-            board_.SetDrillLayout(layout);
+            // An edit leaves the pitch where the coach zoomed and panned it; Play starts at
+            // the drill's start, as its story plays back.
+            std::optional<QRect> frame;
+            const PitchImage& pitch = *board_.Img_Brd;
+            if (designer_ && designer_->Editing() && layout.Pitch == board_.DrillLayout().Pitch)
+                frame = QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+            board_.SetDrillLayout(layout, frame);
             // Built standing still; while editing nothing of it runs either.
             if (designer_ && designer_->Editing()) board_.FreezeDrill();
         };

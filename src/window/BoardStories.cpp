@@ -13,6 +13,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kel {
 
 BoardStories::BoardStories(QWidget& window, TFrm_Kelvaro& board, ui::LiveDriver& driver,
@@ -87,8 +89,11 @@ bool BoardStories::keepNow()
 void BoardStories::NewLayout(const story::DrillLayout& layout)
 {
     if (kept_ || !board_.IsOpen() || transport_.Player()) return;
-    // An edit alone (no play since the last story began) starts nothing worth keeping.
-    if (!board_.Story.Events().empty()) keepNow();
+    // An edit alone (no play since the last story began) starts nothing worth keeping,
+    // nor does a zoom in Edit.
+    const std::vector<story::Event>& events = board_.Story.Events();
+    if (std::any_of(events.begin(), events.end(), [](const story::Event& e) { return e.kind != story::Kind::Wheel; }))
+        keepNow();
     if (layout != board_.DrillLayout()) watching_ = false;
 }
 
