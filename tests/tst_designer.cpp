@@ -85,6 +85,7 @@ private Q_SLOTS:
     void designedAndPlayedDrillsAreKept();
     void f3DesignsAnyLiveDrill();
     void editsKeepZoomAndPan();
+    void buildingAgainDrawsTheSameBoard();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -853,6 +854,19 @@ double ThreadCpuMs()
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 } // namespace
+
+// A drill built again at the same layout (each edit, each switch to Play does) is the
+// very board it was: the goal's net stays where it stands.
+void TestDesigner::buildingAgainDrawsTheSameBoard()
+{
+    DesignerWindow f(QSize(1100, 900), Largest());
+    kel::TFrm_Kelvaro& board = f.window->Board();
+    const QImage first = board.GrabClient();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(board.SetDrillLayout(Largest()));
+        QVERIFY2(board.GrabClient() == first, qPrintable(QString::number(i)));
+    }
+}
 
 void TestDesigner::dragStepAt4K_data()
 {

@@ -109,6 +109,9 @@ void TFrm_Kelvaro::rebuildDrill()
         destroyActors();
         // The pen's drawing stays, as Enter leaves it on every board.
         resetPitchFrame();
+        // The nets and cones are placed one after another from these, as a board opening
+        // places them: left as the last build ended, each build would shift the goal's net.
+        NetPostOffset = NetLineOffset = NetBarOffset = CornOffset = 0;
         createRoster();
         GoalRatioX = Dec4((long double)(std::abs(Img_Brd->Left) + Sh_Goal->Left) / Img_Brd->Width);
         GoalRatioY = Dec4((long double)(std::abs(Img_Brd->Top) + Sh_Goal->Top) / Img_Brd->Height);
