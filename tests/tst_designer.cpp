@@ -86,6 +86,8 @@ private Q_SLOTS:
     void f3DesignsAnyLiveDrill();
     void editsKeepZoomAndPan();
     void buildingAgainDrawsTheSameBoard();
+    void dragDrawsAsAFreshBuild_data();
+    void dragDrawsAsAFreshBuild();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -722,29 +724,45 @@ void TestDesigner::designedAndPlayedDrillsAreKept()
         QCOMPARE(kept[0].Open.Mode, int(kel::gmDrill));
         QCOMPARE(kept[0].Open.Drill, designed);
     }
-    for (const bool editAfter : {true, false}) {
+    // After the play: no edit, a piece added, a piece dragged (which shows its steps
+    // before the drill is built again).
+    enum class After { Nothing, Add, Drag };
+    DrillLayout start = Fixture();
+    start.Equipment[1].X = 0.45; // where the board shows it
+    for (const After after : {After::Nothing, After::Add, After::Drag}) {
         QTemporaryDir dir;
         RecentBoards keeper(dir.path());
-        DesignerWindow f;
+        DesignerWindow f(QSize(1100, 900), start);
+        QWidget* w = f.window.get();
         f.window->KeepOnClose(&keeper);
-        QTest::keyClick(f.window.get(), Qt::Key_F3); // Play
+        QTest::keyClick(w, Qt::Key_F3); // Play
         QVERIFY(!f.panel->Editing());
-        QTest::mouseClick(f.window.get(), Qt::LeftButton, {}, f.at(0.47, 0.5));
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(0.47, 0.5));
         QVERIFY(!f.window->Board().Story.Events().empty());
-        QTest::keyClick(f.window.get(), Qt::Key_F3); // back to Edit, at the layout
+        QTest::keyClick(w, Qt::Key_F3); // back to Edit, at the layout
         QVERIFY(f.panel->Editing());
-        if (editAfter) f.panel->Editor().Add(PaletteItem::Flag, QPointF(0.6, 0.5));
-        const DrillLayout last = f.panel->Editor().Layout();
+        DrillEditor& e = f.panel->Editor();
+        if (after == After::Add) e.Add(PaletteItem::Flag, QPointF(0.6, 0.5));
+        if (after == After::Drag) {
+            const QPointF grab = e.FootprintOf(ItemRef{ItemKind::Piece, 1}).center();
+            QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+            const QPointF to = f.at(grab.x() + 0.05, grab.y());
+            QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(w, &move);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.05, grab.y()));
+            QVERIFY(e.Layout() != start);
+        }
+        const DrillLayout last = e.Layout();
         f.window.reset();
         const std::vector<Story> kept = KeptStories(keeper, &read);
         QVERIFY(read);
         // The play, whole; then the edited layout, unplayed. Back in Edit with no edit,
         // the layout is the play's own: it is not kept twice.
-        QCOMPARE(kept.size(), std::size_t(editAfter ? 2 : 1));
-        QCOMPARE(kept[0].Open.Drill, Fixture());
+        QCOMPARE(kept.size(), std::size_t(after == After::Nothing ? 1 : 2));
+        QCOMPARE(kept[0].Open.Drill, start);
         QVERIFY(!kept[0].Events().empty());
         QCOMPARE(kept[0].Events().front().kind, kel::story::Kind::MouseDown);
-        if (!editAfter) continue;
+        if (after == After::Nothing) continue;
         QCOMPARE(kept[1].Open.Drill, last);
         QVERIFY(kept[1].Events().empty());
     }
@@ -855,6 +873,60 @@ double ThreadCpuMs()
 }
 } // namespace
 
+void TestDesigner::dragDrawsAsAFreshBuild_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index");
+    // On the largest drill, each over or under others: a cone under zones and lines, a
+    // zone over cones, a dashed line, a label.
+    QTest::newRow("a cone") << int(ItemKind::Piece) << 67;
+    QTest::newRow("a zone") << int(ItemKind::Zone) << 9;
+    QTest::newRow("a player") << int(ItemKind::Person) << 6;
+    QTest::newRow("a line") << int(ItemKind::Line) << 5;
+    QTest::newRow("a label") << int(ItemKind::Text) << 3;
+    QTest::newRow("a ladder") << int(ItemKind::Piece) << 53;
+}
+
+// A drag draws the board again only where the item was and is: at every step the
+// board's picture is the one the same layout makes built afresh, to the pixel.
+void TestDesigner::dragDrawsAsAFreshBuild()
+{
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    // A zone, a line and a label brought onto the part of the pitch the board shows, over
+    // cones and one another.
+    DrillLayout start = Largest();
+    start.Zones[9] = {ZoneShape::Ellipse, 0.3, 0.32, 0.42, 0.5, 3};
+    start.Lines[5] = {true, 0.35, 0.3, 0.55, 0.45, 2};
+    start.Texts[3] = {0.42, 0.33, 20, 4, QStringLiteral("Zone 3")};
+    DesignerWindow f(QSize(1100, 900), start);
+    QWidget* w = f.window.get();
+    DrillEditor& e = f.panel->Editor();
+    const ItemRef item{ItemKind(kind), index};
+    const QPointF grab = e.FootprintOf(item).center();
+    e.Select({item});
+    QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{item});
+    const auto freshPicture = [&] {
+        DesignerWindow fresh(QSize(1100, 900), e.Layout());
+        return fresh.window->Board().GrabClient();
+    };
+    QImage before = f.window->Board().GrabClient();
+    for (int i = 1; i <= 5; ++i) {
+        const QPointF to = f.at(grab.x() + 0.011 * i, grab.y() + 0.007 * i);
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &move);
+        const QImage step = f.window->Board().GrabClient();
+        QVERIFY(step != before); // it moved
+        before = step;
+        if (i % 2 == 1) QVERIFY2(step == freshPicture(), qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+    QVERIFY(Get(e.Layout(), item) != Get(start, item));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.055, grab.y() + 0.035));
+    QCOMPARE(f.window->Board().DrillLayout(), e.Layout());
+    QVERIFY(f.window->Board().GrabClient() == freshPicture());
+}
+
 // A drill built again at the same layout (each edit, each switch to Play does) is the
 // very board it was: the goal's net stays where it stands.
 void TestDesigner::buildingAgainDrawsTheSameBoard()
@@ -874,13 +946,13 @@ void TestDesigner::dragStepAt4K_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("bound");
-    // Moving a figure moves only it. Moving a piece builds the drill again, and the board
-    // draws all of its marks afresh: on the largest drill at 4K that takes longer than a
-    // frame (the figure is in the report); a drill as coaches make them keeps to 8 ms.
+    // Moving a figure moves only it; moving a piece draws the marks' layer again only where
+    // the piece was and is, so even the largest drill keeps well inside a frame (about
+    // 0.2 ms a step here, where building the drill again at each step took 24 ms).
     QTest::newRow("rondo, a cone") << false << int(ItemKind::Piece) << 1 << 8.0;
     QTest::newRow("rondo, a player") << false << int(ItemKind::Person) << 1 << 8.0;
     QTest::newRow("largest, a player") << true << int(ItemKind::Person) << 4 << 8.0;
-    QTest::newRow("largest, a cone") << true << int(ItemKind::Piece) << 67 << 50.0;
+    QTest::newRow("largest, a cone") << true << int(ItemKind::Piece) << 67 << 2.0;
 }
 
 void TestDesigner::dragStepAt4K()

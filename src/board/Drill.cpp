@@ -96,6 +96,17 @@ bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d, std::optional<QRe
     return true;
 }
 
+void TFrm_Kelvaro::ShowDrillMarks(const story::DrillLayout& d)
+{
+    if (!marks_ || d.Pitch != drill_.Pitch) return;
+    drill_.Equipment = d.Equipment;
+    drill_.Zones = d.Zones;
+    drill_.Lines = d.Lines;
+    drill_.Texts = d.Texts;
+    const Bounds b = startBounds(drill_.Pitch);
+    marks_->Show(drill_, QRect(b.l, b.t, b.w, b.h));
+}
+
 void TFrm_Kelvaro::FreezeDrill()
 {
     for (TPlayer* p : AllPlayerLike()) p->Timer_Player_Run->SetEnabled(false);

@@ -227,6 +227,10 @@ public:
     // instead of going back to the drill's start zoom: a designer keeps the coach's pan
     // and zoom across edits.
     bool SetDrillLayout(const story::DrillLayout& d, std::optional<QRect> frame = std::nullopt);
+    // Shows `d`'s equipment and marks (on the pitch the drill has) without building the
+    // drill again: how a drag moves them, drawing again only where they were and are.
+    // The story is untouched; the drill is built at the layout when the drag ends.
+    void ShowDrillMarks(const story::DrillLayout& d);
     // Stops every actor's timer: nothing moves and no timer runs until the drill is built
     // again (SetDrillLayout, Enter), which is how a designer holds it still while editing.
     void FreezeDrill();

@@ -9,15 +9,14 @@ namespace kel {
 
 namespace {
 
-// While a drag moves only people and the ball, their figures follow at once: building the
-// drill again at every step would draw all of its marks afresh each time. The drill is
-// built at the layout when the drag ends. False when anything else differs.
+// While a drag moves people, the ball, equipment or marks, they follow at once: building
+// the drill again at every step would draw all of its marks afresh each time. The drill
+// is built at the layout when the drag ends. False when anything else differs.
 bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
 {
     const story::DrillLayout& from = board.DrillLayout();
-    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Equipment != to.Equipment ||
-        from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts || from.Pitch != to.Pitch ||
-        board.DrillActors().size() != to.People.size())
+    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Pitch != to.Pitch ||
+        from.Title != to.Title || board.DrillActors().size() != to.People.size())
         return false;
     for (std::size_t i = 0; i < to.People.size(); ++i) {
         const story::DrillPerson& a = from.People[i];
@@ -27,6 +26,8 @@ bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
     for (std::size_t i = 0; i < to.People.size(); ++i)
         board.Img_Brd->Place(*board.DrillActors()[i], to.People[i].X, to.People[i].Y);
     if (to.HasBall && board.Ball) board.Img_Brd->Place(*board.Ball, to.BallX, to.BallY);
+    if (from.Equipment != to.Equipment || from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts)
+        board.ShowDrillMarks(to);
     return true;
 }
 

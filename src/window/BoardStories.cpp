@@ -94,7 +94,8 @@ void BoardStories::NewLayout(const story::DrillLayout& layout)
     const std::vector<story::Event>& events = board_.Story.Events();
     if (std::any_of(events.begin(), events.end(), [](const story::Event& e) { return e.kind != story::Kind::Wheel; }))
         keepNow();
-    if (layout != board_.DrillLayout()) watching_ = false;
+    // The layout the story began at (a drag shows its steps before the story moves on).
+    if (layout != board_.Story.Open.Drill) watching_ = false;
 }
 
 void BoardStories::MakeVideo()
