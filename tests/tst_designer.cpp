@@ -7,11 +7,14 @@
 #include "designer/DrillEditor.h"
 #include "designer/ItemDialog.h"
 #include "designer/PaletteWidget.h"
+#include "story/RecentBoards.h"
+#include "story/StoryFile.h"
 
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <QSignalSpy>
@@ -79,6 +82,12 @@ private Q_SLOTS:
     void windowPointsLandThroughTheView();
     void editHoldsTheClockStill();
     void windowKeysAndDragInEdit();
+    void designedAndPlayedDrillsAreKept();
+    void f3DesignsAnyLiveDrill();
+    void editsKeepZoomAndPan();
+    void buildingAgainDrawsTheSameBoard();
+    void dragDrawsAsAFreshBuild_data();
+    void dragDrawsAsAFreshBuild();
     void dragStepAt4K_data();
     void dragStepAt4K();
     void editIdleUsesNoCpu();
@@ -674,6 +683,166 @@ void TestDesigner::windowKeysAndDragInEdit()
 }
 
 namespace {
+// The stories a keeper holds, oldest first, read back as the program reads them.
+std::vector<Story> KeptStories(RecentBoards& keeper, bool* read)
+{
+    keeper.Flush();
+    std::vector<Story> out;
+    *read = true;
+    for (const QString& path : keeper.Files()) {
+        QByteArray bytes;
+        QString error;
+        Story s;
+        *read = *read && ReadFile(path, bytes, &error) && Parse(QByteArrayView(bytes), s, &error);
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+} // namespace
+
+// A drill's layout is the coach's work: kept when designed and never played, and an
+// edit after a play keeps that play before the new layout starts a story of its own.
+void TestDesigner::designedAndPlayedDrillsAreKept()
+{
+    bool read = false;
+    {
+        QTemporaryDir dir;
+        RecentBoards keeper(dir.path());
+        DesignerWindow f;
+        f.window->KeepOnClose(&keeper);
+        // A zoom in Edit is no play: the edit after it keeps nothing yet.
+        QWheelEvent wheel(QPointF(f.at(0.4, 0.4)), f.window->mapToGlobal(QPointF(f.at(0.4, 0.4))), {}, {0, 120},
+                          Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(f.window.get(), &wheel);
+        f.panel->Editor().Add(PaletteItem::Cone, QPointF(0.4, 0.45));
+        const DrillLayout designed = f.panel->Editor().Layout();
+        QVERIFY(designed != Fixture());
+        f.window.reset();
+        const std::vector<Story> kept = KeptStories(keeper, &read);
+        QVERIFY(read);
+        QCOMPARE(kept.size(), std::size_t(1));
+        QCOMPARE(kept[0].Open.Mode, int(kel::gmDrill));
+        QCOMPARE(kept[0].Open.Drill, designed);
+    }
+    // After the play: no edit, a piece added, a piece dragged (which shows its steps
+    // before the drill is built again).
+    enum class After { Nothing, Add, Drag };
+    DrillLayout start = Fixture();
+    start.Equipment[1].X = 0.45; // where the board shows it
+    for (const After after : {After::Nothing, After::Add, After::Drag}) {
+        QTemporaryDir dir;
+        RecentBoards keeper(dir.path());
+        DesignerWindow f(QSize(1100, 900), start);
+        QWidget* w = f.window.get();
+        f.window->KeepOnClose(&keeper);
+        QTest::keyClick(w, Qt::Key_F3); // Play
+        QVERIFY(!f.panel->Editing());
+        QTest::mouseClick(w, Qt::LeftButton, {}, f.at(0.47, 0.5));
+        QVERIFY(!f.window->Board().Story.Events().empty());
+        QTest::keyClick(w, Qt::Key_F3); // back to Edit, at the layout
+        QVERIFY(f.panel->Editing());
+        DrillEditor& e = f.panel->Editor();
+        if (after == After::Add) e.Add(PaletteItem::Flag, QPointF(0.6, 0.5));
+        if (after == After::Drag) {
+            const QPointF grab = e.FootprintOf(ItemRef{ItemKind::Piece, 1}).center();
+            QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+            const QPointF to = f.at(grab.x() + 0.05, grab.y());
+            QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(w, &move);
+            QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.05, grab.y()));
+            QVERIFY(e.Layout() != start);
+        }
+        const DrillLayout last = e.Layout();
+        f.window.reset();
+        const std::vector<Story> kept = KeptStories(keeper, &read);
+        QVERIFY(read);
+        // The play, whole; then the edited layout, unplayed. Back in Edit with no edit,
+        // the layout is the play's own: it is not kept twice.
+        QCOMPARE(kept.size(), std::size_t(after == After::Nothing ? 1 : 2));
+        QCOMPARE(kept[0].Open.Drill, start);
+        QVERIFY(!kept[0].Events().empty());
+        QCOMPARE(kept[0].Events().front().kind, kel::story::Kind::MouseDown);
+        if (after == After::Nothing) continue;
+        QCOMPARE(kept[1].Open.Drill, last);
+        QVERIFY(kept[1].Events().empty());
+    }
+}
+
+// A saved drill opens playing, for watching; carried on live (F9) it is the coach's, and
+// F3 opens its designer at its layout, then switches as on a new drill. Over a replay F3
+// switches nothing.
+void TestDesigner::f3DesignsAnyLiveDrill()
+{
+    BoardWindowFixture f(4);
+    Story saved;
+    saved.Open = Opening::Of(f.main, kel::gmDrill);
+    saved.Open.Drill = Fixture();
+    f.play(saved);
+    QWidget* w = f.window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!f.window->Designer());
+    QTest::keyClick(w, Qt::Key_F9); // carry on live
+    QVERIFY(!f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    DesignerPanel* panel = f.window->Designer();
+    QVERIFY(panel);
+    QVERIFY(panel->Editing());
+    QCOMPARE(panel->Editor().Layout(), Fixture());
+    QCOMPARE(f.window->Board().DrillLayout(), Fixture());
+    // Its panel stands beside the board, as on a new drill.
+    QVERIFY(panel->isVisible());
+    QVERIFY(panel->geometry().left() >= f.window->View().BoardArea().right() - 1);
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!panel->Editing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(panel->Editing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QTest::keyClick(w, Qt::Key_F9); // live: replay
+    QVERIFY(f.window->Playing());
+    QTest::keyClick(w, Qt::Key_F3);
+    panel->Button("Play")->click();
+    QVERIFY(!panel->Editing());
+    QVERIFY(f.window->Playing());
+}
+
+// The wheel zooms the pitch in Edit as on any board; the edits that follow build the
+// drill again where the coach left it, its figures at their shares of it. Play starts
+// at the drill's start zoom, as its story plays back.
+void TestDesigner::editsKeepZoomAndPan()
+{
+    DesignerWindow f;
+    QWidget* w = f.window.get();
+    const kel::PitchImage& pitch = *f.window->Board().Img_Brd;
+    const QRect start(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+    for (int i = 0; i < 3; ++i) {
+        QWheelEvent wheel(QPointF(f.at(0.4, 0.4)), w->mapToGlobal(QPointF(f.at(0.4, 0.4))), {}, {0, 120}, Qt::NoButton,
+                          {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w, &wheel);
+    }
+    const QRect zoomed(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+    QVERIFY(zoomed.width() > start.width());
+    DrillEditor& e = f.panel->Editor();
+    const std::vector<Edit> edits = {
+        [](DrillEditor& e) { e.Add(PaletteItem::Cone, QPointF(0.4, 0.45)); },
+        [](DrillEditor& e) { e.Add(PaletteItem::Own, QPointF(0.6, 0.5)); },
+        [](DrillEditor& e) { e.Stack().undo(); },
+        [](DrillEditor& e) { e.Select({kOwn0}); e.DeleteSelection(); },
+    };
+    for (const Edit& edit : edits) {
+        edit(e);
+        QCOMPARE(QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height), zoomed);
+        QCOMPARE(f.window->Board().DrillLayout(), e.Layout());
+        const kel::TPlayer* own = f.window->Board().DrillActors()[0];
+        QVERIFY(qAbs(own->Left - (pitch.Left + e.Layout().People[0].X * pitch.Width)) <= 1);
+    }
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height), start);
+}
+
+namespace {
 // The largest drill there may be: 21 players, both keepers, 200 pieces and marks.
 DrillLayout Largest()
 {
@@ -704,19 +873,86 @@ double ThreadCpuMs()
 }
 } // namespace
 
+void TestDesigner::dragDrawsAsAFreshBuild_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("index");
+    // On the largest drill, each over or under others: a cone under zones and lines, a
+    // zone over cones, a dashed line, a label.
+    QTest::newRow("a cone") << int(ItemKind::Piece) << 67;
+    QTest::newRow("a zone") << int(ItemKind::Zone) << 9;
+    QTest::newRow("a player") << int(ItemKind::Person) << 6;
+    QTest::newRow("a line") << int(ItemKind::Line) << 5;
+    QTest::newRow("a label") << int(ItemKind::Text) << 3;
+    QTest::newRow("a ladder") << int(ItemKind::Piece) << 53;
+}
+
+// A drag draws the board again only where the item was and is: at every step the
+// board's picture is the one the same layout makes built afresh, to the pixel.
+void TestDesigner::dragDrawsAsAFreshBuild()
+{
+    QFETCH(int, kind);
+    QFETCH(int, index);
+    // A zone, a line and a label brought onto the part of the pitch the board shows, over
+    // cones and one another.
+    DrillLayout start = Largest();
+    start.Zones[9] = {ZoneShape::Ellipse, 0.3, 0.32, 0.42, 0.5, 3};
+    start.Lines[5] = {true, 0.35, 0.3, 0.55, 0.45, 2};
+    start.Texts[3] = {0.42, 0.33, 20, 4, QStringLiteral("Zone 3")};
+    DesignerWindow f(QSize(1100, 900), start);
+    QWidget* w = f.window.get();
+    DrillEditor& e = f.panel->Editor();
+    const ItemRef item{ItemKind(kind), index};
+    const QPointF grab = e.FootprintOf(item).center();
+    e.Select({item});
+    QTest::mousePress(w, Qt::LeftButton, {}, f.at(grab.x(), grab.y()));
+    QCOMPARE(e.Selection(), std::vector<ItemRef>{item});
+    const auto freshPicture = [&] {
+        DesignerWindow fresh(QSize(1100, 900), e.Layout());
+        return fresh.window->Board().GrabClient();
+    };
+    QImage before = f.window->Board().GrabClient();
+    for (int i = 1; i <= 5; ++i) {
+        const QPointF to = f.at(grab.x() + 0.011 * i, grab.y() + 0.007 * i);
+        QMouseEvent move(QEvent::MouseMove, to, w->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(w, &move);
+        const QImage step = f.window->Board().GrabClient();
+        QVERIFY(step != before); // it moved
+        before = step;
+        if (i % 2 == 1) QVERIFY2(step == freshPicture(), qPrintable(QStringLiteral("step %1").arg(i)));
+    }
+    QVERIFY(Get(e.Layout(), item) != Get(start, item));
+    QTest::mouseRelease(w, Qt::LeftButton, {}, f.at(grab.x() + 0.055, grab.y() + 0.035));
+    QCOMPARE(f.window->Board().DrillLayout(), e.Layout());
+    QVERIFY(f.window->Board().GrabClient() == freshPicture());
+}
+
+// A drill built again at the same layout (each edit, each switch to Play does) is the
+// very board it was: the goal's net stays where it stands.
+void TestDesigner::buildingAgainDrawsTheSameBoard()
+{
+    DesignerWindow f(QSize(1100, 900), Largest());
+    kel::TFrm_Kelvaro& board = f.window->Board();
+    const QImage first = board.GrabClient();
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(board.SetDrillLayout(Largest()));
+        QVERIFY2(board.GrabClient() == first, qPrintable(QString::number(i)));
+    }
+}
+
 void TestDesigner::dragStepAt4K_data()
 {
     QTest::addColumn<bool>("largest");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("index");
     QTest::addColumn<double>("bound");
-    // Moving a figure moves only it. Moving a piece builds the drill again, and the board
-    // draws all of its marks afresh: on the largest drill at 4K that takes longer than a
-    // frame (the figure is in the report); a drill as coaches make them keeps to 8 ms.
+    // Moving a figure moves only it; moving a piece draws the marks' layer again only where
+    // the piece was and is, so even the largest drill keeps well inside a frame (about
+    // 0.2 ms a step here, where building the drill again at each step took 24 ms).
     QTest::newRow("rondo, a cone") << false << int(ItemKind::Piece) << 1 << 8.0;
     QTest::newRow("rondo, a player") << false << int(ItemKind::Person) << 1 << 8.0;
     QTest::newRow("largest, a player") << true << int(ItemKind::Person) << 4 << 8.0;
-    QTest::newRow("largest, a cone") << true << int(ItemKind::Piece) << 67 << 50.0;
+    QTest::newRow("largest, a cone") << true << int(ItemKind::Piece) << 67 << 2.0;
 }
 
 void TestDesigner::dragStepAt4K()

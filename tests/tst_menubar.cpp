@@ -9,6 +9,7 @@
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "base/Places.h"
+#include "designer/DesignerPanel.h"
 #include "manual/Unit_Manual.h"
 #include "plan/PlanWindow.h"
 #include "setup/Unit_Member.h"
@@ -62,8 +63,10 @@ struct Menu {
 
 // What `act` brought up over the menu, closed again: the modal window's class, or for the two
 // that are not modal, "TFrm_Manual" (a manual window) and "HelpOverlay" (the F1 panel).
-// `mode` is the board's mode and `playing` whether it played a story, when a board opened.
-QString openedBy(TFrm_Main& menu, const std::function<void()>& act, int* mode = nullptr, bool* playing = nullptr)
+// `mode` is the board's mode, `playing` whether it played a story and `editing` whether a
+// drill's designer stood open in Edit, when a board opened.
+QString openedBy(TFrm_Main& menu, const std::function<void()>& act, int* mode = nullptr, bool* playing = nullptr,
+                 bool* editing = nullptr)
 {
     QString seen;
     QTimer poll;
@@ -75,6 +78,7 @@ QString openedBy(TFrm_Main& menu, const std::function<void()>& act, int* mode = 
         if (auto* board = qobject_cast<BoardWindow*>(w)) {
             if (mode) *mode = board->Board().GameMode();
             if (playing) *playing = board->Playing();
+            if (editing) *editing = board->Designer() && board->Designer()->Editing();
         }
         w->close();
     });
@@ -130,6 +134,7 @@ private Q_SLOTS:
     void entryOpensWhatItsKeyAndButtonOpen_data();
     void entryOpensWhatItsKeyAndButtonOpen();
     void boardsMenuFollowsTheTable();
+    void newDrillOpensInEdit();
     void pitchColourIsOneState();
     void keysStayTheWindowsOwn();
     void quitEndsTheMenu();
@@ -209,8 +214,32 @@ void TestMenuBar::boardsMenuFollowsTheTable()
     const QStringList want = boardsWithButtons(*m.menu);
     QStringList texts;
     QVERIFY(want.size() >= 6);
-    for (QAction* a : m.submenu("Menu_Boards")->actions()) texts << a->text();
-    QCOMPARE(texts, want);
+    for (QAction* a : m.submenu("Menu_Boards")->actions())
+        if (!a->isSeparator()) texts << a->text();
+    // The drill, which has no button, after them.
+    QCOMPARE(texts, want + QStringList{QString::fromUtf8("New &drill…")});
+}
+
+// "New drill…" opens a drill, live and in Edit beside its designer, as the plan window's
+// "New board" does; the board buttons' entries open no designer.
+void TestMenuBar::newDrillOpensInEdit()
+{
+    Menu m;
+    QAction* drill = m.action("Act_NewDrill");
+    QVERIFY(drill);
+    int mode = -1;
+    bool playing = true, editing = false;
+    QCOMPARE(openedBy(*m.menu, [drill] { drill->trigger(); }, &mode, &playing, &editing), QString("BoardWindow"));
+    QCOMPARE(mode, int(gmDrill));
+    QVERIFY(!playing);
+    QVERIFY(editing);
+    QAction* dribble = m.action(qPrintable(QStringLiteral("Act_Board%1").arg(gmDribbleShoot)));
+    QVERIFY(dribble);
+    editing = true;
+    QCOMPARE(openedBy(*m.menu, [dribble] { dribble->trigger(); }, &mode, &playing, &editing), QString("BoardWindow"));
+    QCOMPARE(mode, int(gmDribbleShoot));
+    QVERIFY(!editing);
+    QVERIFY2(m.reporter.messages.isEmpty(), qPrintable(m.reporter.messages.join('\n')));
 }
 
 void TestMenuBar::pitchColourIsOneState()
@@ -465,7 +494,7 @@ void TestMenuBar::entriesCarryNamesAndDescriptions()
         {"Menu_Help", {"Keys and mouse", "Manual", "About Kelvaro"}},
     };
     for (const auto& w : want) QCOMPARE(accessibleNames(m.submenu(w.menu)), w.names);
-    QCOMPARE(accessibleNames(m.submenu("Menu_Boards")), boardsWithButtons(*m.menu));
+    QCOMPARE(accessibleNames(m.submenu("Menu_Boards")), boardsWithButtons(*m.menu) + QStringList{"New drill"});
     QCOMPARE(accessibleNames(m.menu->MenuBar), (QStringList{"File", "Boards", "Team", "Help"}));
     // Every entry is described, in its tooltip and to the accessibility interface, and shows its key.
     for (QMenu* menu : m.menu->MenuBar->findChildren<QMenu*>()) {

@@ -97,6 +97,13 @@ void fillBoards(TFrm_Main& menu, QMenuBar& bar)
             break;
         }
     }
+    // The drill has no button of its own: it opens in Edit, as the plan window's "New board" opens it.
+    boards->addSeparator();
+    QAction* drill = AddMenuEntry(boards, MenuTr::tr("New &drill…"),
+                                  MenuTr::tr("Design a drill of your own: players, keepers, defenders, equipment and "
+                                             "marks where you put them; then play it"));
+    drill->setObjectName("Act_NewDrill");
+    QObject::connect(drill, &QAction::triggered, &menu, [&menu] { menu.OpenBoard(kDrillKind.Mode); });
 }
 
 // The pitch colour: one state with the radio buttons, whichever is used.

@@ -75,7 +75,7 @@ TPlayer* TFrm_Kelvaro::GoalKeeper() const
     return Keeper2;
 }
 
-bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d)
+bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d, std::optional<QRect> frame)
 {
     if (!story::DrillLayoutError(d).isEmpty()) return false;
     drill_ = d;
@@ -89,8 +89,22 @@ bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d)
     drillRules_ = DrillRules(drill_);
     // A clean pitch, as the story's playback opens it.
     loadPitch();
+    drillFrame_ = frame;
     rebuildDrill();
+    // Enter and the next play go back to the start zoom.
+    drillFrame_.reset();
     return true;
+}
+
+void TFrm_Kelvaro::ShowDrillMarks(const story::DrillLayout& d)
+{
+    if (!marks_ || d.Pitch != drill_.Pitch) return;
+    drill_.Equipment = d.Equipment;
+    drill_.Zones = d.Zones;
+    drill_.Lines = d.Lines;
+    drill_.Texts = d.Texts;
+    const Bounds b = startBounds(drill_.Pitch);
+    marks_->Show(drill_, QRect(b.l, b.t, b.w, b.h));
 }
 
 void TFrm_Kelvaro::FreezeDrill()
@@ -106,6 +120,9 @@ void TFrm_Kelvaro::rebuildDrill()
         destroyActors();
         // The pen's drawing stays, as Enter leaves it on every board.
         resetPitchFrame();
+        // The nets and cones are placed one after another from these, as a board opening
+        // places them: left as the last build ended, each build would shift the goal's net.
+        NetPostOffset = NetLineOffset = NetBarOffset = CornOffset = 0;
         createRoster();
         GoalRatioX = Dec4((long double)(std::abs(Img_Brd->Left) + Sh_Goal->Left) / Img_Brd->Width);
         GoalRatioY = Dec4((long double)(std::abs(Img_Brd->Top) + Sh_Goal->Top) / Img_Brd->Height);
@@ -149,10 +166,13 @@ void TFrm_Kelvaro::createDrillRoster()
 void TFrm_Kelvaro::drillDefault()
 {
     const Bounds b = startBounds(drill_.Pitch);
-    Img_Brd->Left = b.l;
-    Img_Brd->Top = b.t;
-    Img_Brd->Width = b.w;
-    Img_Brd->Height = b.h;
+    const Bounds at = drillFrame_ ? Bounds{drillFrame_->left(), drillFrame_->top(), drillFrame_->width(),
+                                           drillFrame_->height()}
+                                  : b;
+    Img_Brd->Left = at.l;
+    Img_Brd->Top = at.t;
+    Img_Brd->Width = at.w;
+    Img_Brd->Height = at.h;
     rescaleAll();
     if (marks_) marks_->Show(drill_, QRect(b.l, b.t, b.w, b.h));
     const int rules = Rules();

@@ -39,10 +39,23 @@ public:
     static QString EquipmentPicture(story::DrillEquipment kind);
 
 private:
-    void paintZones(QPainter& p, double zoom) const;
-    void paintTexts(QPainter& p, double zoom) const;
-    void paintEquipment(QPainter& p) const;
+    // Each draws what of its kind reaches `within` (board units), or all of it given null.
+    void paintZones(QPainter& p, double zoom, const QRectF* within) const;
+    void paintTexts(QPainter& p, double zoom, const QRectF* within) const;
+    void paintEquipment(QPainter& p, const QRectF* within) const;
+    void paintAll(QPainter& p, const QRectF* within) const;
     QPointF at(double rx, double ry) const;
+    double zoom() const;
+    // What an object covers on the board, in board units, with room for its pen and
+    // its smoothed edge.
+    QRectF bounds(const story::DrillZone& z) const;
+    QRectF bounds(const story::DrillLine& l) const;
+    QRectF bounds(const story::DrillPiece& e) const;
+    QRectF bounds(const story::DrillText& t) const;
+    // The area the objects that differ between two layouts of the same counts cover in
+    // either; false when the counts differ.
+    bool changedArea(const story::DrillLayout& from, const story::DrillLayout& to, QRectF& area) const;
+    std::uint64_t frameLook() const;
 
     const PitchImage& pitch_;
     const TFrm_Anim* frames_;
@@ -52,7 +65,12 @@ private:
     // What was drawn for the last Look at the last device size (the board paints one
     // painter at a time).
     mutable QImage layer_;
-    mutable std::uint64_t layerLook_ = 0;
+    mutable std::uint64_t layerFrame_ = 0;   // the pan, zoom and start it was drawn at
+    mutable std::uint64_t layerVersion_ = 0; // the layout it shows
+    // What changed since: an area of the board (a drag moves one piece: only there is the
+    // layer drawn again), or the whole of it.
+    mutable QRectF dirty_;
+    mutable bool whole_ = true;
     mutable QPoint layerAt_; // the layer's corner within the marks' whole device area
 };
 

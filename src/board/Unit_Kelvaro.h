@@ -12,6 +12,7 @@
 #include "ui/Scheduler.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -222,7 +223,14 @@ public:
     // refused and false returned). Open, the board is built again at once, the clock
     // standing still, and its story starts again at the new layout: a saved drill is its
     // last layout and what was played from it. Closed, the next FormShow builds it.
-    bool SetDrillLayout(const story::DrillLayout& d);
+    // Given `frame` (the pitch's left, top, width and height), the pitch stays there
+    // instead of going back to the drill's start zoom: a designer keeps the coach's pan
+    // and zoom across edits.
+    bool SetDrillLayout(const story::DrillLayout& d, std::optional<QRect> frame = std::nullopt);
+    // Shows `d`'s equipment and marks (on the pitch the drill has) without building the
+    // drill again: how a drag moves them, drawing again only where they were and are.
+    // The story is untouched; the drill is built at the layout when the drag ends.
+    void ShowDrillMarks(const story::DrillLayout& d);
     // Stops every actor's timer: nothing moves and no timer runs until the drill is built
     // again (SetDrillLayout, Enter), which is how a designer holds it still while editing.
     void FreezeDrill();
@@ -394,6 +402,7 @@ private:
     SentMark sent_;
     story::DrillLayout drill_;
     int drillRules_ = gmThreeOnOne;
+    std::optional<QRect> drillFrame_; // where the next build puts the pitch, when not at the start
     std::vector<TPlayer*> drillActors_;
     DrillMarks* marks_ = nullptr;
 };

@@ -59,7 +59,9 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
     connect(redo, &QToolButton::clicked, &editor_.Stack(), &QUndoStack::redo);
     connect(mirror, &QToolButton::clicked, &editor_, &DrillEditor::Mirror);
     connect(snap, &QToolButton::toggled, &editor_, &DrillEditor::SetSnap);
-    connect(play_, &QToolButton::clicked, this, [this] { SetEditing(!editing_); });
+    connect(play_, &QToolButton::clicked, this, [this] {
+        if (!hooks_.Live || hooks_.Live()) SetEditing(!editing_);
+    });
     connect(palette_, &PaletteWidget::ChosenChanged, this, [this](std::optional<PaletteItem> item) { tool_.Choose(item); });
     connect(&editor_, &DrillEditor::Changed, this, &DesignerPanel::changed);
     connect(&editor_, &DrillEditor::Refused, this, &DesignerPanel::note);
@@ -196,6 +198,8 @@ bool DesignerPanel::key(QEvent* e)
 {
     auto* k = static_cast<QKeyEvent*>(e);
     if (k->key() == Qt::Key_F3) {
+        // Over a playback the window says what F3 does not do there.
+        if (hooks_.Live && !hooks_.Live()) return false;
         if (e->type() == QEvent::KeyPress && !k->isAutoRepeat()) SetEditing(!editing_);
         return true;
     }

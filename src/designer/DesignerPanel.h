@@ -35,6 +35,8 @@ public:
         // the marks changed.
         std::function<void(const QRectF& board)> Update;
         std::function<QStringList()> Members;           // the team's names
+        // False while the window plays a story back: F3 and the button switch nothing then.
+        std::function<bool()> Live;
     };
     static constexpr int PanelWidth = 280;
 

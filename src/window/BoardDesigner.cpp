@@ -3,20 +3,20 @@
 #include "window/BoardWindow.h"
 
 #include "designer/DesignerPanel.h"
+#include "window/BoardStories.h"
 
 namespace kel {
 
 namespace {
 
-// While a drag moves only people and the ball, their figures follow at once: building the
-// drill again at every step would draw all of its marks afresh each time. The drill is
-// built at the layout when the drag ends. False when anything else differs.
+// While a drag moves people, the ball, equipment or marks, they follow at once: building
+// the drill again at every step would draw all of its marks afresh each time. The drill
+// is built at the layout when the drag ends. False when anything else differs.
 bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
 {
     const story::DrillLayout& from = board.DrillLayout();
-    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Equipment != to.Equipment ||
-        from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts || from.Pitch != to.Pitch ||
-        board.DrillActors().size() != to.People.size())
+    if (from.People.size() != to.People.size() || from.HasBall != to.HasBall || from.Pitch != to.Pitch ||
+        from.Title != to.Title || board.DrillActors().size() != to.People.size())
         return false;
     for (std::size_t i = 0; i < to.People.size(); ++i) {
         const story::DrillPerson& a = from.People[i];
@@ -26,6 +26,8 @@ bool MoveFigures(TFrm_Kelvaro& board, const story::DrillLayout& to)
     for (std::size_t i = 0; i < to.People.size(); ++i)
         board.Img_Brd->Place(*board.DrillActors()[i], to.People[i].X, to.People[i].Y);
     if (to.HasBall && board.Ball) board.Img_Brd->Place(*board.Ball, to.BallX, to.BallY);
+    if (from.Equipment != to.Equipment || from.Zones != to.Zones || from.Lines != to.Lines || from.Texts != to.Texts)
+        board.ShowDrillMarks(to);
     return true;
 }
 
@@ -56,11 +58,20 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
         hooks.Show = [this](const story::DrillLayout& layout) {
             if (!board_.IsDrill()) return;
             if (designer_ && designer_->Tool().Busy() && MoveFigures(board_, layout)) return;
-            board_.SetDrillLayout(layout);
+            // The story played so far is kept before the layout starts one of its own.
+            stories_->NewLayout(layout);
+            // An edit leaves the pitch where the coach zoomed and panned it; Play starts at
+            // the drill's start, as its story plays back.
+            std::optional<QRect> frame;
+            const PitchImage& pitch = *board_.Img_Brd;
+            if (designer_ && designer_->Editing() && layout.Pitch == board_.DrillLayout().Pitch)
+                frame = QRect(pitch.Left, pitch.Top, pitch.Width, pitch.Height);
+            board_.SetDrillLayout(layout, frame);
             // Built standing still; while editing nothing of it runs either.
             if (designer_ && designer_->Editing()) board_.FreezeDrill();
         };
         hooks.Switched = [this](bool) { Refresh(); };
+        hooks.Live = [this] { return !transport_.Playing() && !transport_.Seeking(); };
         designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);
         // The board keeps its size; the panel is beside it.
         resize(width() + designer_->width(), height());

@@ -1,5 +1,6 @@
 #include "window/BoardStories.h"
 
+#include "base/BoardKinds.h"
 #include "base/TimeStamp.h"
 #include "board/Unit_Kelvaro.h"
 #include "replay/Transport.h"
@@ -11,6 +12,8 @@
 
 #include <QMessageBox>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace kel {
 
@@ -71,14 +74,28 @@ bool BoardStories::keepNow()
     // A replay keeps the whole story it plays, as F2 would save it.
     const story::Playback* playback = transport_.Player();
     const story::Story& story = playback ? playback->Played() : board_.Story;
-    // No input at all: the board any button opens adds nothing.
-    if (story.Events().empty()) return false;
+    // No input at all: the board any button opens adds nothing; a drill's layout is the
+    // coach's work even when it was never played.
+    if (story.Events().empty() && !(IsDrillMode(story.Open.Mode) && story.Open.Drill != story::DrillLayout()))
+        return false;
     // A copy (the story is turned into text and written on the keeper's thread): the
     // window closes at once whatever the story's length.
     keeper_->Keep(story, playback ? playback->Length() : board_.StoryTime(), board_.GameMode());
     // What follows is the kept story's own until the coach does something.
     watching_ = true;
     return true;
+}
+
+void BoardStories::NewLayout(const story::DrillLayout& layout)
+{
+    if (kept_ || !board_.IsOpen() || transport_.Player()) return;
+    // An edit alone (no play since the last story began) starts nothing worth keeping,
+    // nor does a zoom in Edit.
+    const std::vector<story::Event>& events = board_.Story.Events();
+    if (std::any_of(events.begin(), events.end(), [](const story::Event& e) { return e.kind != story::Kind::Wheel; }))
+        keepNow();
+    // The layout the story began at (a drag shows its steps before the story moves on).
+    if (layout != board_.Story.Open.Drill) watching_ = false;
 }
 
 void BoardStories::MakeVideo()

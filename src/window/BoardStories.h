@@ -2,7 +2,8 @@
 // Where a board's story goes besides the board: F2 to a file, F7 to a video, and to
 // the recent boards when the board closes or carries on live from a playback (a board
 // with no input, a saved board only watched, or one untouched since its story was kept
-// adds nothing). A story still playing goes whole; a live one up to this moment.
+// adds nothing; a drill designed but never played is kept for its layout). A story still
+// playing goes whole; a live one up to this moment.
 #include <QPointer>
 
 class QWidget;
@@ -18,6 +19,7 @@ class Transport;
 }
 namespace story {
 class RecentBoards;
+struct DrillLayout;
 }
 namespace video {
 class VideoMaker;
@@ -47,6 +49,10 @@ public:
     bool KeepWhole();
     // A saved board opened to be watched; any input of the coach's makes it theirs.
     void Watching(bool on) { watching_ = on; }
+    // A drill about to be built at `layout`, which starts it a story of its own: what was
+    // played since the last one goes to the recent boards first, as if the board closed;
+    // a layout other than the one kept makes what follows the coach's again.
+    void NewLayout(const story::DrillLayout& layout);
 
 private:
     bool keepNow();

@@ -455,6 +455,13 @@ void BoardWindow::keyPressEvent(QKeyEvent* e)
 {
     // The window's own keys are no input to the board and are not in its story.
     if (transport_.Seeking()) return;
+    if (e->key() == Qt::Key_F3 && board_.IsDrill()) {
+        // A live drill without its designer yet (a saved drill carried on live) opens it
+        // at the drill's layout; a playing one is for watching.
+        if (transport_.Playing()) flash(tr(kWatchingNote));
+        else if (!designer_ && !e->isAutoRepeat()) Design(board_.DrillLayout());
+        return;
+    }
     if (const BoardCommand* c = BoardCommandFor(e->keyCombination().toCombined(), 0, state())) {
         if (c->repeats || !e->isAutoRepeat()) c->run(*this);
         return;
