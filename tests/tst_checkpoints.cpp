@@ -297,6 +297,10 @@ void TestCheckpoints::seekAnywhereIsTheStraightRun()
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     const std::vector<Seen> straight = Straight(text, sorted);
+    // The board plays between the moments: most of them show something new.
+    std::size_t changed = 0;
+    for (std::size_t i = 1; i < straight.size(); ++i) changed += straight[i].picture != straight[i - 1].picture;
+    QVERIFY2(changed * 3 > straight.size() * 2, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(straight.size())));
     for (std::int64_t t : moments) {
         QVERIFY(play.Seek(t));
         const auto at = std::lower_bound(sorted.begin(), sorted.end(), t) - sorted.begin();
