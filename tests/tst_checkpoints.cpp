@@ -4,10 +4,12 @@
 #include "BoardFixture.h"
 #include "ScriptRun.h"
 #include "TestFiles.h"
+#include "board/BoardSnapshot.h"
 #include "board/Unit_Kelvaro.h"
 #include "driver/BoardDump.h"
 #include "replay/Playback.h"
 #include "replay/StoryPlayer.h"
+#include "story/DrillLayout.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -16,9 +18,83 @@
 #include <algorithm>
 
 using namespace kel;
+using story::DrillRole;
 using story::Kind;
 
 namespace {
+
+// Drills of every kind of roster: a goal with both keepers and the computer's defenders,
+// a rondo of neutrals with equipment and marks, steered opponents on the full pitch, a
+// lone defender on plain grass. Own players carry member names.
+const std::vector<story::DrillLayout>& Drills()
+{
+    static const std::vector<story::DrillLayout> all = [] {
+        using story::DrillPitch;
+        std::vector<story::DrillLayout> d(4);
+        d[0].Title = "Finish past two";
+        d[0].Pitch = DrillPitch::HalfGoal;
+        d[0].People = {{DrillRole::Own, 0.4, 0.7, 9, "Anna"}, {DrillRole::Own, 0.6, 0.72, 11, {}},
+                       {DrillRole::Own, 0.5, 0.85, 6, {}},     {DrillRole::Keeper, 0.5, 0.95, 0, {}},
+                       {DrillRole::RivalKeeper, 0.5, 0.08, 0, {}}, {DrillRole::DefenderWin, 0.45, 0.4, 0, {}},
+                       {DrillRole::DefenderBlock, 0.55, 0.45, 0, {}}};
+        d[0].BallX = 0.401, d[0].BallY = 0.701;
+        d[0].Equipment = {{story::DrillEquipment::Cone, 0.3, 0.6}, {story::DrillEquipment::Pole, 0.7, 0.6}};
+        d[0].Lines = {{true, 0.3, 0.6, 0.7, 0.6, 2}};
+        d[1].Title = "Rondo";
+        d[1].People = {{DrillRole::Own, 0.35, 0.3, 7, {}},  {DrillRole::Own, 0.6, 0.3, 9, "Bea"},
+                       {DrillRole::Own, 0.35, 0.55, 4, {}}, {DrillRole::Neutral, 0.6, 0.55, 10, {}},
+                       {DrillRole::DefenderWin, 0.47, 0.42, 0, {}}, {DrillRole::DefenderBlock, 0.5, 0.45, 0, {}}};
+        d[1].BallX = 0.351, d[1].BallY = 0.301;
+        d[1].Equipment = {{story::DrillEquipment::Cone, 0.3, 0.25}, {story::DrillEquipment::Ladder, 0.65, 0.6},
+                          {story::DrillEquipment::MiniGoal, 0.45, 0.2}};
+        d[1].Zones = {{story::ZoneShape::Rect, 0.3, 0.25, 0.65, 0.6, 1}, {story::ZoneShape::Ellipse, 0.4, 0.3, 0.5, 0.4, 3}};
+        d[1].Lines = {{false, 0.3, 0.42, 0.65, 0.42, 4}};
+        d[1].Texts = {{0.31, 0.26, 18, 5, "Zone A"}};
+        d[2].Pitch = DrillPitch::Full;
+        d[2].People = {{DrillRole::Own, 0.3, 0.6, 8, "Cleo"}, {DrillRole::Own, 0.5, 0.65, 10, {}},
+                       {DrillRole::Neutral, 0.7, 0.6, 3, {}}, {DrillRole::Opponent, 0.35, 0.4, 5, {}},
+                       {DrillRole::Opponent, 0.6, 0.4, 14, {}}, {DrillRole::RivalKeeper, 0.5, 0.05, 0, {}},
+                       {DrillRole::Keeper, 0.5, 0.95, 0, {}}};
+        d[2].BallX = 0.301, d[2].BallY = 0.601;
+        d[2].Texts = {{0.1, 0.1, 24, 0, "Switch play"}};
+        d[3].Pitch = DrillPitch::Grass;
+        d[3].People = {{DrillRole::Own, 0.3, 0.5, 2, {}}, {DrillRole::Own, 0.7, 0.5, 5, "Dana"},
+                       {DrillRole::DefenderWin, 0.5, 0.3, 0, {}}};
+        d[3].BallX = 0.301, d[3].BallY = 0.501;
+        d[3].Equipment = {{story::DrillEquipment::Hurdle, 0.5, 0.7}, {story::DrillEquipment::Ring, 0.4, 0.8}};
+        for (const story::DrillLayout& l : d)
+            if (!story::DrillLayoutError(l).isEmpty()) qFatal("a test drill breaks the limits");
+        return d;
+    }();
+    return all;
+}
+
+TFrm_Kelvaro& OpenDrill(BoardFixture& f, const story::DrillLayout& d)
+{
+    f.board = std::make_unique<TFrm_Kelvaro>(f.main, f.scheduler, &f.host);
+    f.main.GameMode = gmDrill;
+    if (!f.board->SetDrillLayout(d)) qFatal("the drill is refused");
+    f.board->FormShow();
+    return *f.board;
+}
+
+// Rows of a board of a mode (drill -1) or of one of Drills().
+void BoardColumns()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("drill");
+}
+
+void BoardRow(const char* name, int mode, int drill = -1)
+{
+    QTest::newRow(name) << mode << drill;
+}
+
+// A board of `mode`, or the drill `drill` (an index in Drills()) when not negative.
+TFrm_Kelvaro& Open(BoardFixture& f, int mode, int drill)
+{
+    return drill < 0 ? f.open(mode) : OpenDrill(f, Drills()[size_t(drill)]);
+}
 
 void DoubleClick(TFrm_Kelvaro& b, int x, int y)
 {
@@ -49,11 +125,11 @@ void nameChooser(TFrm_Kelvaro& b, QRandomGenerator& r)
 // A long story of random play on a board of `mode`: keys of every kind the board
 // answers (restart, kick, pan, zoom, the pen's colour, kind and take-back, the name
 // labels), clicks and drags with the pen on and off, wheel steps.
-QString RandomStory(int mode, int seconds, quint32 seed)
+QString RandomStory(int mode, int seconds, quint32 seed, int drill = -1)
 {
     BoardFixture f;
     f.main.Rand.Seed = seed;
-    TFrm_Kelvaro& b = f.open(mode);
+    TFrm_Kelvaro& b = Open(f, mode, drill);
     QRandomGenerator r(seed);
     static const int keys[] = {vk::Return, vk::Space, vk::Left, vk::Right, vk::Up, vk::Down, vk::Plus,
                                vk::Minus,  'P',       vk::F5,   vk::F6,    vk::Back, 'N',     'E'};
@@ -79,6 +155,8 @@ QString RandomStory(int mode, int seconds, quint32 seed)
         case 4: b.Input(Kind::Wheel, r.bounded(2)); break;
         default: nameChooser(b, r); break;
         }
+        // A drill built again every dozen seconds or so, in the middle of its play.
+        if (drill >= 0 && s % 25 == 12) b.Input(Kind::KeyDown, vk::Return);
         f.advance(r.bounded(100, 900));
     }
     return b.StoryText();
@@ -163,9 +241,13 @@ private Q_SLOTS:
     void seekAnywhereIsTheStraightRun();
     void penStrokesArePutBack();
     void playingInRealTimeKeepsThem();
+    void loopsGoBackThroughCheckpoints_data();
     void loopsGoBackThroughCheckpoints();
+    void carryingOnLiveFromACheckpointIsTheStraightRun_data();
     void carryingOnLiveFromACheckpointIsTheStraightRun();
+    void stateIntoABoardMadeOtherwiseIsRefused();
     void memoryStaysUnderItsCap();
+    void driverSeeksForwardAndBack_data();
     void driverSeeksForwardAndBack();
     void driverSeekRefusesWhatIsNoMoment_data();
     void driverSeekRefusesWhatIsNoMoment();
@@ -173,9 +255,11 @@ private Q_SLOTS:
 
 void TestCheckpoints::seekAnywhereIsTheStraightRun_data()
 {
-    QTest::addColumn<int>("mode");
+    BoardColumns();
     for (int mode : {gmDribbleShoot, gmThreeOnOne, gmFiveOnTwo, gmThreeOnThree, gmTactics1, gmTactics2})
-        QTest::addRow("mode %d", mode) << mode;
+        QTest::addRow("mode %d", mode) << mode << -1;
+    // A drill is built again at each Enter: the moments fall on both sides of many.
+    for (int drill = 0; drill < int(Drills().size()); ++drill) QTest::addRow("drill %d", drill) << int(gmDrill) << drill;
 }
 
 // Random moments (seeded) in random order, each also a little later: the moment put back
@@ -183,27 +267,40 @@ void TestCheckpoints::seekAnywhereIsTheStraightRun_data()
 void TestCheckpoints::seekAnywhereIsTheStraightRun()
 {
     QFETCH(int, mode);
+    QFETCH(int, drill);
+    const int kind = drill < 0 ? mode : 100 + drill;
     // scripts/checkpoint-soak.sh plays longer stories, more moments and a seed of its own.
     const int soak = std::max(1, qEnvironmentVariableIntValue("KELVARO_CHECKPOINT_SOAK"));
     const quint32 seed = quint32(qEnvironmentVariableIntValue("KELVARO_CHECKPOINT_SEED"));
-    const QString text = RandomStory(mode, 150 * soak, quint32(mode) + 7 + seed);
+    const QString text = RandomStory(mode, 150 * soak, quint32(kind) + 7 + seed, drill);
     const auto reviewed = Reviewed(text);
     StoryPlayer& p = *reviewed;
     story::Playback& play = p.Playing();
     QVERIFY(play.Kept()->Count() > 20);
-    QRandomGenerator r(quint32(mode) * 31 + 1 + seed);
+    if (drill >= 0) {
+        QCOMPARE(p.Board().DrillLayout(), Drills()[size_t(drill)]);
+        QVERIFY(play.Ticks().size() > 5);
+    }
+    QRandomGenerator r(quint32(kind) * 31 + 1 + seed);
     std::vector<std::int64_t> moments;
     for (int i = 0; i < 10 * soak; ++i) {
         const std::int64_t t = std::int64_t(r.bounded(qint64(play.Length())));
         moments.push_back(t);
         moments.push_back(std::min<std::int64_t>(t + std::int64_t(r.bounded(1, 4000)), play.Length()));
     }
+    // Just before, at and after an Enter, and back across it.
+    for (std::size_t i = 1; i < play.Ticks().size(); i += 3)
+        for (std::int64_t d : {1, 0, -1, 2500, -2500}) moments.push_back(std::clamp<std::int64_t>(play.Ticks()[i] + d, 0, play.Length()));
     moments.push_back(0);
     moments.push_back(play.Length());
     std::vector<std::int64_t> sorted = moments;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     const std::vector<Seen> straight = Straight(text, sorted);
+    // The board plays between the moments: most of them show something new.
+    std::size_t changed = 0;
+    for (std::size_t i = 1; i < straight.size(); ++i) changed += straight[i].picture != straight[i - 1].picture;
+    QVERIFY2(changed * 3 > straight.size() * 2, qPrintable(QStringLiteral("%1 of %2").arg(changed).arg(straight.size())));
     for (std::int64_t t : moments) {
         QVERIFY(play.Seek(t));
         const auto at = std::lower_bound(sorted.begin(), sorted.end(), t) - sorted.begin();
@@ -261,14 +358,30 @@ void TestCheckpoints::playingInRealTimeKeepsThem()
     }
 }
 
+void TestCheckpoints::loopsGoBackThroughCheckpoints_data()
+{
+    BoardColumns();
+    BoardRow("Kelvaro2", gmTactics2);
+    // Round two Enters: the drill built again on the way, and back before them.
+    BoardRow("drill at a goal", gmDrill, 0);
+    BoardRow("rondo", gmDrill, 1);
+}
+
 void TestCheckpoints::loopsGoBackThroughCheckpoints()
 {
-    const QString text = RandomStory(gmTactics2, 90, 99);
+    QFETCH(int, mode);
+    QFETCH(int, drill);
+    const QString text = RandomStory(mode, 90, 99, drill);
     StoryPlayer p(TestFrames());
     QVERIFY(p.Load(text, nullptr));
     story::Playback& play = p.Playing();
     play.KeepCheckpoints(true);
-    const std::int64_t from = 23456, to = 61234;
+    std::int64_t from = 23456, to = 61234;
+    if (drill >= 0) {
+        QVERIFY(play.Ticks().size() > 3);
+        from = play.Ticks()[1] - 2345;
+        to = play.Ticks()[3] + 1234;
+    }
     play.SetLoop(from, to);
     const std::vector<Seen> straight = Straight(text, {from, from + 777, to});
     for (int round = 0; round < 3; ++round) {
@@ -283,9 +396,20 @@ void TestCheckpoints::loopsGoBackThroughCheckpoints()
 
 // F9 on a board put back from a checkpoint: the board goes on live, and its inputs and
 // time from there give what they give after a straight run, its story too.
+void TestCheckpoints::carryingOnLiveFromACheckpointIsTheStraightRun_data()
+{
+    BoardColumns();
+    BoardRow("5 : 2", gmFiveOnTwo);
+    // Live, Enter builds the drill again on the board put back.
+    BoardRow("drill at a goal", gmDrill, 0);
+    BoardRow("steered opponents", gmDrill, 2);
+}
+
 void TestCheckpoints::carryingOnLiveFromACheckpointIsTheStraightRun()
 {
-    const QString text = RandomStory(gmFiveOnTwo, 90, 5);
+    QFETCH(int, mode);
+    QFETCH(int, drill);
+    const QString text = RandomStory(mode, 90, 5, drill);
     const std::int64_t at = 47321;
     auto live = [](TFrm_Kelvaro& b) {
         b.Input(Kind::KeyDown, vk::Return);
@@ -308,6 +432,17 @@ void TestCheckpoints::carryingOnLiveFromACheckpointIsTheStraightRun()
     live(reviewed->Board());
     QVERIFY(Equal(Look(reviewed->Board()), Look(straight.Board())));
     QCOMPARE(reviewed->Board().StoryText(), straight.Board().StoryText());
+
+    // F9 again plays the board's own story, carried on from the moment put back, under
+    // review: seeks across the live Enter give that story's straight run too.
+    const QString own = reviewed->Board().StoryText();
+    const auto again = Reviewed(own);
+    const std::vector<std::int64_t> moments{at - 4000, at + 350, at + 2000, again->Playing().Length()};
+    const std::vector<Seen> ownStraight = Straight(own, moments);
+    for (size_t i : {3, 0, 2, 1}) {
+        QVERIFY(again->Playing().Seek(moments[i]));
+        QVERIFY2(Equal(Look(again->Board()), ownStraight[i]), qPrintable(QStringLiteral("at %1 ms").arg(moments[i])));
+    }
 }
 
 // Dense play (a stroke, a kick and a run every few seconds) for ten minutes: well under
@@ -338,6 +473,57 @@ void TestCheckpoints::memoryStaysUnderItsCap()
     }
 }
 
+// A state holds the board's controls by index: into a board made otherwise (another
+// drill's roster or numbers, another board, a closed one) it is refused, the board left
+// as it was. A review whose board was built since at another layout seeks exactly still.
+void TestCheckpoints::stateIntoABoardMadeOtherwiseIsRefused()
+{
+    BoardFixture rondo, other;
+    TFrm_Kelvaro& b = Open(rondo, gmDrill, 1);
+    rondo.advance(1500);
+    const BoardSnapshot s = BoardSnapshot::Of(b);
+    story::DrillLayout renumbered = Drills()[1];
+    renumbered.People[0].Number = 77;
+    struct Case {
+        const char* what;
+        std::function<TFrm_Kelvaro&(BoardFixture&)> open;
+    };
+    const Case cases[] = {
+        {"another drill's roster", [](BoardFixture& f) -> TFrm_Kelvaro& { return Open(f, gmDrill, 3); }},
+        {"the same roster numbered otherwise", [&](BoardFixture& f) -> TFrm_Kelvaro& { return OpenDrill(f, renumbered); }},
+        {"one of the six boards", [](BoardFixture& f) -> TFrm_Kelvaro& { return f.open(gmFiveOnTwo); }},
+        {"closed", [](BoardFixture& f) -> TFrm_Kelvaro& {
+             TFrm_Kelvaro& c = Open(f, gmDrill, 1);
+             c.FormClose();
+             return c;
+         }},
+    };
+    for (const Case& c : cases) {
+        TFrm_Kelvaro& into = c.open(other);
+        other.advance(700);
+        const Seen before = Look(into);
+        QVERIFY2(!s.ApplyTo(into), c.what);
+        QVERIFY2(Equal(Look(into), before), c.what);
+    }
+    // Its own board takes it back after a rebuild (Enter made every actor again).
+    const Seen then = Look(b);
+    b.Input(Kind::KeyDown, vk::Return);
+    rondo.advance(2000);
+    b.OpenedAt += 2000;
+    QVERIFY(s.ApplyTo(b));
+    QVERIFY(Equal(Look(b), then));
+
+    const QString text = RandomStory(gmDrill, 60, 41, 0);
+    const auto reviewed = Reviewed(text);
+    const std::vector<Seen> straight = Straight(text, {33333, 44444});
+    QVERIFY(reviewed->Board().SetDrillLayout(Drills()[1]));
+    QVERIFY(reviewed->Playing().Seek(33333));
+    QVERIFY(Equal(Look(reviewed->Board()), straight[0]));
+    QVERIFY(reviewed->Board().SetDrillLayout(Drills()[2]));
+    QVERIFY(reviewed->Playing().Seek(44444));
+    QVERIFY(Equal(Look(reviewed->Board()), straight[1]));
+}
+
 namespace {
 // A dump without its time: a seek moves the script's clock on, the board to its moment.
 QByteArray WithoutTime(QByteArray dump)
@@ -347,11 +533,22 @@ QByteArray WithoutTime(QByteArray dump)
 }
 } // namespace
 
+void TestCheckpoints::driverSeeksForwardAndBack_data()
+{
+    BoardColumns();
+    BoardRow("Kelvaro1", gmTactics1);
+    // A saved drill's layout and the Enters it was built again at, seeked across.
+    BoardRow("drill at a goal", gmDrill, 0);
+    BoardRow("lone defender on grass", gmDrill, 3);
+}
+
 void TestCheckpoints::driverSeeksForwardAndBack()
 {
+    QFETCH(int, mode);
+    QFETCH(int, drill);
     QTemporaryDir dir;
     const QString path = dir.filePath("long story.kelvaro");
-    const QString text = RandomStory(gmTactics1, 120, 11);
+    const QString text = RandomStory(mode, 120, 11, drill);
     QVERIFY(writeBytes(path, text.toUtf8()));
     StoryPlayer probe(TestFrames());
     QVERIFY(probe.Load(text, nullptr));

@@ -1,8 +1,11 @@
 #include "board/BoardSnapshot.h"
 
 #include "board/Unit_Kelvaro.h"
+#include "story/DrillText.h"
+#include "ui/Digest.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace kel {
 
@@ -155,9 +158,26 @@ void RestoreActors(TFrm_Kelvaro& b, const BoardSnapshot& s)
 
 } // namespace
 
+std::uint64_t BoardSnapshot::MakeOf(const TFrm_Kelvaro& b)
+{
+    ui::Digest d;
+    d << std::uint64_t(b.GameMode()) << std::uint64_t(b.Main.CoatGreen);
+    if (b.IsDrill()) d << qHash(story::DrillLines(b.drill_));
+    // The actors are controls too: their kinds and order are in the surface's.
+    for (const ui::Control* c : b.Surface.Controls()) d << typeid(*c).hash_code();
+    d << b.AllPlayerLike().size() << std::uint64_t(b.Ball != nullptr);
+    return d.h;
+}
+
+bool BoardSnapshot::Fits(const TFrm_Kelvaro& b) const
+{
+    return b.IsOpen() && MakeOf(b) == Make;
+}
+
 BoardSnapshot BoardSnapshot::Of(const TFrm_Kelvaro& b)
 {
     BoardSnapshot s;
+    s.Make = MakeOf(b);
     CaptureSurface(b.Surface, s);
     CaptureActors(b, s);
 #define KEL_COPY_OUT(name) s.name = b.name;
@@ -181,8 +201,9 @@ BoardSnapshot BoardSnapshot::Of(const TFrm_Kelvaro& b)
     return s;
 }
 
-void BoardSnapshot::ApplyTo(TFrm_Kelvaro& b) const
+bool BoardSnapshot::ApplyTo(TFrm_Kelvaro& b) const
 {
+    if (!Fits(b)) return false;
     RestoreSurface(b.Surface, *this);
     RestoreActors(b, *this);
 #define KEL_COPY_IN(name) b.name = name;
@@ -201,6 +222,7 @@ void BoardSnapshot::ApplyTo(TFrm_Kelvaro& b) const
     b.Main.PlyLblFlg = PlyLblFlg;
     b.Main.EneLblFlg = EneLblFlg;
     b.Main.Rand.Seed = Seed;
+    return true;
 }
 
 std::size_t BoardSnapshot::Bytes() const

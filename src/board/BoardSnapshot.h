@@ -101,14 +101,22 @@ struct BoardSnapshot {
     // The program-wide state the board changes as it runs.
     std::uint8_t PlyLblFlg = 0, EneLblFlg = 0;
     std::uint32_t Seed = 0;
+    // What the board was made of: its kind (a drill's layout too), its pitch and every
+    // control's kind in order. Put back only where that is the same: the state is held
+    // by index, and into another roster (a drill built from another layout, a name
+    // chooser made since) it would land on the wrong controls.
+    std::uint64_t Make = 0;
 #undef KEL_DECLARE
 
     // The state of an open board now, but the pitch's strokes (whoever keeps states
     // keeps those, shared between states).
     static BoardSnapshot Of(const TFrm_Kelvaro& board);
     // Puts the state back into the board, open with the same roster, whose OpenedAt
-    // already says where on the clock the moment is. The pitch is left as it is.
-    void ApplyTo(TFrm_Kelvaro& board) const;
+    // already says where on the clock the moment is. The pitch is left as it is. False,
+    // the board untouched, when the board is not made as it was (Fits).
+    [[nodiscard]] bool ApplyTo(TFrm_Kelvaro& board) const;
+    bool Fits(const TFrm_Kelvaro& board) const;
+    static std::uint64_t MakeOf(const TFrm_Kelvaro& board);
     // Memory held.
     std::size_t Bytes() const;
 };

@@ -139,16 +139,16 @@ const Checkpoints::Moment* Checkpoints::Before(std::int64_t at) const
     return &std::prev(it)->second;
 }
 
-void Checkpoints::Restore(TFrm_Kelvaro& board, const Moment& m) const
+bool Checkpoints::Restore(TFrm_Kelvaro& board, const Moment& m) const
 {
-    m.State.ApplyTo(board);
+    if (!m.State.ApplyTo(board)) return false;
     PitchImage& pitch = *board.Img_Brd;
     std::vector<PenStroke> target(m.Log->begin(), m.Log->begin() + std::ptrdiff_t(m.LogCount));
     target.insert(target.end(), m.Tail.begin(), m.Tail.end());
     const std::vector<PenStroke>& now = pitch.Strokes;
     std::size_t k = 0;
     while (k < now.size() && k < target.size() && Same(now[k], target[k])) ++k;
-    if (k == now.size() && k == target.size()) return;
+    if (k == now.size() && k == target.size()) return true;
     // The pitch is its clean picture with the strokes drawn on it in order, as the pen
     // drew them: on the nearest picture kept, or on what it shows when that is where the
     // moment's strokes begin and no picture is nearer.
@@ -169,6 +169,7 @@ void Checkpoints::Restore(TFrm_Kelvaro& board, const Moment& m) const
     pitch.Strokes = std::move(target);
     // Not a drawing in one place: the whole shown pitch is repainted.
     ++pitch.Version;
+    return true;
 }
 
 void Checkpoints::dropPicture(std::map<std::int64_t, Picture>::iterator it)

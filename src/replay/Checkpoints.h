@@ -53,7 +53,8 @@ public:
     // The latest moment kept at or before `at`, or null.
     const Moment* Before(std::int64_t at) const;
     // Puts a moment back into the board (its OpenedAt already moved to the moment).
-    void Restore(TFrm_Kelvaro& board, const Moment& m) const;
+    // False, the board untouched, when the board is not made as it was then.
+    [[nodiscard]] bool Restore(TFrm_Kelvaro& board, const Moment& m) const;
 
     std::size_t Count() const { return moments_.size(); }
     std::size_t Pictures() const { return pictures_.size(); }

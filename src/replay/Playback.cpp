@@ -78,16 +78,21 @@ void Playback::keepCheckpoint()
     if (now <= story_.End && checkpoints_->Wanted(now)) checkpoints_->Keep(board_, now, next_);
 }
 
-void Playback::restore(const Checkpoints::Moment& m)
+bool Playback::restore(const Checkpoints::Moment& m)
 {
     // The clock never goes back: the board's opening moves on instead.
+    const std::int64_t was = board_.OpenedAt;
     board_.OpenedAt = board_.Scheduler.Now() - m.At;
-    checkpoints_->Restore(board_, m);
+    if (!checkpoints_->Restore(board_, m)) {
+        board_.OpenedAt = was;
+        return false;
+    }
     // The board's own story holds exactly the inputs played by then.
     const auto& events = story_.Events();
     board_.Story.KeepFirst(m.Next);
     for (std::size_t i = board_.Story.Events().size(); i < m.Next && i < events.size(); ++i) board_.Story.Add(events[i]);
     next_ = m.Next;
+    return true;
 }
 
 void Playback::advanceClock(std::int64_t ms)
@@ -147,7 +152,13 @@ bool Playback::Seek(std::int64_t ms, const Progress& progress)
     const Checkpoints::Moment* near = checkpoints_ ? checkpoints_->Before(ms) : nullptr;
     if (near && (back || near->At > Position())) {
         if (!board_.IsOpen()) Restart();
-        if (board_.IsOpen()) restore(*near);
+        // A board made otherwise than at the moment (not the story's board) refuses it,
+        // untouched: a fresh opening is made as the story's, and a moment that one
+        // refuses too is played to from the opening.
+        if (board_.IsOpen() && !restore(*near)) {
+            Restart();
+            if (board_.IsOpen()) (void)restore(*near);
+        }
     } else if (back) {
         Restart();
     }

@@ -91,7 +91,7 @@ private:
     bool playTo(std::int64_t ms, const Progress& progress);
     bool stopped() const { return Stop && Stop(); }
     void keepCheckpoint();
-    void restore(const Checkpoints::Moment& m);
+    bool restore(const Checkpoints::Moment& m);
 
     TFrm_Kelvaro& board_;
     Story story_;
