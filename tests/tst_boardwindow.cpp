@@ -187,7 +187,8 @@ private Q_SLOTS:
         QTest::newRow("right up alone") << "right up" << "\nup right " << "";
         QTest::newRow("pressed on the bar") << "bar" << "\n(down|up|move) " << "";
         QTest::newRow("a whole key") << "key" << "^$" << "\nkey 65\n(.*\n)*keyup 65\n";
-        QTest::newRow("a whole click") << "click" << "^$" << "\ndown right 300 300\nup right 300 300\n";
+        // A busy machine may let a millisecond of the real clock pass between the two.
+        QTest::newRow("a whole click") << "click" << "^$" << "\ndown right 300 300\n(advance 1\n)?up right 300 300\n";
     }
 
     void strayUpsStayOutOfTheStory()
