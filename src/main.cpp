@@ -2,6 +2,7 @@
 #include "actors/Unit_Anim.h"
 #include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
+#include "base/WarmUp.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
 #include "app/SingleInstance.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
                                                    "See kelvaro(1).\n")))
         return 0;
     QApplication app(argc, argv);
+    const kel::StartWarmUp warmUp; // while the menu is built
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));

@@ -273,6 +273,7 @@ private Q_SLOTS:
     void pictureExportIsSkippedOnPlayback();
     void liveWindowPlaysBackExactly();
     void liveClockPausesOverAStall();
+    void liveClockKeepsUpAsTheCadenceChanges();
     void hostileFilesAreRefused_data();
     void hostileFilesAreRefused();
     void hostileCorpusIsRefusedOrPlayed();
@@ -532,6 +533,36 @@ void TestStory::liveClockPausesOverAStall()
     for (size_t i = 1; i < fired.size(); ++i) QCOMPARE(fired[i] - fired[i - 1], std::int64_t(20));
     // ...and the hang is a pause of the virtual clock.
     QVERIFY2(driver.Target() < real.elapsed() - 300, qPrintable(QString::number(driver.Target())));
+}
+
+void TestStory::liveClockKeepsUpAsTheCadenceChanges()
+{
+    // A slow cadence, a fast one, and the slow one again: every tick at its virtual time,
+    // each close to the real moment it stands for (the driver's wait follows the cadence).
+    ui::Scheduler clock;
+    QElapsedTimer real; // the driver's own real clock, give or take a moment
+    real.start();
+    ui::LiveDriver driver(clock);
+    ui::Timer t(clock);
+    t.SetInterval(30);
+    std::vector<std::int64_t> fired;
+    std::int64_t worstLag = 0;
+    t.OnTimer = [&] {
+        fired.push_back(clock.Now());
+        worstLag = std::max(worstLag, std::int64_t(real.elapsed()) - clock.Now());
+        if (fired.size() == 6) t.SetInterval(10);
+        if (fired.size() == 36) t.SetInterval(30);
+        if (fired.size() == 42) t.SetEnabled(false);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(fired.size(), size_t(42), 5000);
+    QTest::qWait(100);
+    QCOMPARE(fired.size(), size_t(42)); // stopped means stopped
+    for (size_t i = 1; i < fired.size(); ++i) {
+        const std::int64_t step = i <= 5 || i > 35 ? 30 : 10;
+        QCOMPARE(fired[i] - fired[i - 1], step);
+    }
+    // Behind the real clock by no more than a busy machine's delay, not a tick per tick.
+    QVERIFY2(worstLag < 60, qPrintable(QString::number(worstLag)));
 }
 
 void TestStory::hostileFilesAreRefused_data()

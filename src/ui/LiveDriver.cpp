@@ -7,7 +7,9 @@ namespace kel::ui {
 LiveDriver::LiveDriver(Scheduler& scheduler, QObject* parent) : QObject(parent), scheduler_(scheduler)
 {
     clock_.start();
-    timer_.setSingleShot(true);
+    // Repeating, so that a batch followed by the next one as far ahead as the last keeps
+    // its registration (restarting a timer after every batch cost as much as a fortieth
+    // of a flight); after a fire it runs on only where arm() asked for it.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &LiveDriver::fire);
     // Virtual time is the real time since the start; a clock already further on
@@ -136,14 +138,21 @@ void LiveDriver::arm()
         timer_.stop();
         return;
     }
-    timer_.start(int(std::min<std::int64_t>(realUntil(due), 1 << 30)));
+    const int wait = int(std::min<std::int64_t>(realUntil(due), 1 << 30));
+    armed_ = true;
+    // Already due then: left as it is.
+    if (timer_.isActive() && timer_.remainingTime() == wait) return;
+    timer_.start(wait);
 }
 
 void LiveDriver::fire()
 {
     const std::uint64_t before = scheduler_.Fired();
     const bool inputs = NextInput && NextInput() >= 0;
+    armed_ = false;
     Sync();
+    // As a single shot: nothing more unless the batch armed it again.
+    if (!armed_) timer_.stop();
     if (scheduler_.Fired() != before || inputs) Q_EMIT BatchDone();
 }
 

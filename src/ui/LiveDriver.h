@@ -78,6 +78,8 @@ private:
     std::int64_t pausedAt_ = 0;
     int paused_ = 0;
     bool inBatch_ = false;
+    // Whether arm() has run since the last fire began.
+    bool armed_ = false;
 };
 
 } // namespace kel::ui

@@ -8,6 +8,7 @@
 //   kelvaro-probe steps     as startup, and prints each start-up step's wall and CPU time
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
+#include "base/WarmUp.h"
 #include "base/MainStart.h"
 #include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
@@ -426,6 +427,7 @@ int main(int argc, char** argv)
     // From here to menu.show(): as src/main.cpp (the help check aside, which only reads
     // the arguments).
     QApplication app(argc, argv);
+    const kel::StartWarmUp warmUp; // while the menu is built
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
     QApplication::setDesktopFileName(QStringLiteral("kelvaro"));
