@@ -186,7 +186,10 @@ private Q_SLOTS:
         QCOMPARE(files.size(), 1);
         const QString kept = readAll(files[0]);
         QVERIFY2(kept.contains("\ndown right "), qPrintable(kept));
-        QCOMPARE(playedDump(kept), playedDump(before));
+        // The same inputs at the same times; the real clock may run a millisecond on
+        // between reading the story and F9, so the time after the last input may differ.
+        const auto inputs = [](QString story) { return story.remove(QRegularExpression("advance \\d+\n# end\n?$")); };
+        QCOMPARE(inputs(kept), inputs(before));
     }
 
     // F9 on a replay carries on live from that moment: the whole story it replays goes to
