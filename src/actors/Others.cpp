@@ -8,7 +8,6 @@
 namespace kel {
 
 namespace {
-bool tacticsMode(int mode) { return mode == gmTactics1 || mode == gmTactics2; }
 
 void ratioOf(const TFrm_Kelvaro& board, const ui::Control& c, double& rx, double& ry)
 {

@@ -156,7 +156,7 @@ class Figure {
 public:
     explicit Figure(const QColor& outline) : outline_(outline) {}
 
-    void add(const QPainterPath& path, const QBrush& fill, qreal line = kInner) { parts_.push_back({path, fill, line, {}, {}}); }
+    void add(const QPainterPath& path, const QBrush& fill, qreal line = kInner) { parts_.push_back({path, fill, line, {}, {}, {}}); }
 
     // A mark drawn on the part added last.
     void detail(const QPainterPath& path, const QPen& pen, const QBrush& fill = Qt::NoBrush)
