@@ -59,6 +59,8 @@ const NumberOutline& numberOutline(QFont f, int number, int pixelSize, double ri
     thread_local std::map<std::tuple<QString, int, int, double>, NumberOutline> cache;
     auto key = std::make_tuple(f.family(), number, pixelSize, rimWidth);
     if (auto it = cache.find(key); it != cache.end()) return it->second;
+    // Zooming through many sizes must not keep every size's outlines.
+    if (cache.size() >= 512) cache.clear();
     f.setBold(true);
     f.setPixelSize(pixelSize);
     const QString text = QString::number(number);

@@ -1,4 +1,5 @@
 #include "board/PenStrokes.h"
+#include "story/DrillText.h"
 
 #include <QCoreApplication>
 #include <QLineF>
@@ -38,13 +39,11 @@ QColor NextPenColour(const QColor& c)
 
 QString PenColourName(const QColor& c)
 {
-    static const char* const names[] = {
-        QT_TRANSLATE_NOOP("kel::PenStrokes", "purple"), QT_TRANSLATE_NOOP("kel::PenStrokes", "red"),
-        QT_TRANSLATE_NOOP("kel::PenStrokes", "blue"),   QT_TRANSLATE_NOOP("kel::PenStrokes", "yellow"),
-        QT_TRANSLATE_NOOP("kel::PenStrokes", "white"),  QT_TRANSLATE_NOOP("kel::PenStrokes", "black")};
     const auto& all = PenColours();
+    static_assert(std::size(story::kDrillColourWords) == std::tuple_size_v<std::decay_t<decltype(all)>>);
     const auto it = std::find(all.begin(), all.end(), c);
-    return it == all.end() ? c.name() : QCoreApplication::translate("kel::PenStrokes", names[it - all.begin()]);
+    return it == all.end() ? c.name()
+                           : QCoreApplication::translate("kel::PenStrokes", story::kDrillColourWords[it - all.begin()]);
 }
 
 PenKind NextPenKind(PenKind k)

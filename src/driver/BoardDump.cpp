@@ -273,7 +273,7 @@ void drillObject(Json& j, const TFrm_Kelvaro& b, const QHash<const void*, QStrin
         o.str("Kind", QLatin1String(kind));
         o.raw("At", "[" + shortest(x1) + "," + shortest(y1) + "," +
                         shortest(x2) + "," + shortest(y2) + "]");
-        o.str("Colour", QLatin1String(kDrillColourWords[colour % 6]));
+        o.str("Colour", DrillColourWord(colour));
         o.close();
         items.push_back(o.out);
     };
@@ -286,7 +286,7 @@ void drillObject(Json& j, const TFrm_Kelvaro& b, const QHash<const void*, QStrin
         o.open();
         o.str("Text", t.Text);
         o.num("Size", t.Size);
-        o.str("Colour", QLatin1String(kDrillColourWords[t.Colour % 6]));
+        o.str("Colour", DrillColourWord(t.Colour));
         o.dbl("X", t.X);
         o.dbl("Y", t.Y);
         o.close();

@@ -1,6 +1,10 @@
 #include "story/DrillLayout.h"
+#include "story/DrillText.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <iterator>
 
 namespace kel::story {
 
@@ -11,6 +15,8 @@ struct DrillTr {
 };
 
 bool OnPitch(double x, double y) { return x >= 0 && x <= 1 && y >= 0 && y <= 1; }
+
+bool IsPenColour(int c) { return c >= 0 && c < int(std::size(kDrillColourWords)); }
 
 bool IsPlayer(DrillRole r) { return r == DrillRole::Own || r == DrillRole::Opponent || r == DrillRole::Neutral; }
 
@@ -44,16 +50,19 @@ QString MarksError(const DrillLayout& d)
     const std::size_t pieces = d.Equipment.size() + d.Zones.size() + d.Lines.size() + d.Texts.size();
     if (pieces > std::size_t(kMaxDrillPieces))
         return DrillTr::tr("more than %1 pieces of equipment and marks").arg(kMaxDrillPieces);
+    const auto colourless = [](const auto& marks) {
+        return std::any_of(marks.begin(), marks.end(), [](const auto& m) { return !IsPenColour(m.Colour); });
+    };
+    if (colourless(d.Zones) || colourless(d.Lines) || colourless(d.Texts))
+        return DrillTr::tr("a mark's colour is none of the pen's");
     for (const DrillPiece& p : d.Equipment)
         if (!OnPitch(p.X, p.Y) || int(p.Kind) >= kDrillEquipmentKinds) return DrillTr::tr("a piece of equipment is outside the pitch");
     for (const DrillZone& z : d.Zones)
-        if (!OnPitch(z.X1, z.Y1) || !OnPitch(z.X2, z.Y2) || z.Colour < 0 || z.Colour > 5)
-            return DrillTr::tr("a zone is outside the pitch");
+        if (!OnPitch(z.X1, z.Y1) || !OnPitch(z.X2, z.Y2)) return DrillTr::tr("a zone is outside the pitch");
     for (const DrillLine& l : d.Lines)
-        if (!OnPitch(l.X1, l.Y1) || !OnPitch(l.X2, l.Y2) || l.Colour < 0 || l.Colour > 5)
-            return DrillTr::tr("a line is outside the pitch");
+        if (!OnPitch(l.X1, l.Y1) || !OnPitch(l.X2, l.Y2)) return DrillTr::tr("a line is outside the pitch");
     for (const DrillText& t : d.Texts) {
-        if (!OnPitch(t.X, t.Y) || t.Colour < 0 || t.Colour > 5) return DrillTr::tr("a text is outside the pitch");
+        if (!OnPitch(t.X, t.Y)) return DrillTr::tr("a text is outside the pitch");
         if (t.Size < kMinDrillTextSize || t.Size > kMaxDrillTextSize)
             return DrillTr::tr("a text's size is not from %1 to %2").arg(kMinDrillTextSize).arg(kMaxDrillTextSize);
         if (t.Text.size() > kMaxDrillText) return DrillTr::tr("a text is longer than %1 characters").arg(kMaxDrillText);

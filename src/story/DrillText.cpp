@@ -199,13 +199,13 @@ QString DrillLines(const DrillLayout& d)
     for (const DrillZone& z : d.Zones)
         s += QStringLiteral("zone %1 %2 %3 %4 %5 %6\n")
                  .arg(QLatin1String(z.Shape == ZoneShape::Rect ? "rect" : "ellipse"), num(z.X1), num(z.Y1), num(z.X2),
-                      num(z.Y2), QLatin1String(kDrillColourWords[z.Colour % 6]));
+                      num(z.Y2), DrillColourWord(z.Colour));
     for (const DrillLine& l : d.Lines)
         s += QStringLiteral("line %1%2 %3 %4 %5 %6\n")
                  .arg(QLatin1String(l.Dashed ? "dashed " : ""), num(l.X1), num(l.Y1), num(l.X2), num(l.Y2),
-                      QLatin1String(kDrillColourWords[l.Colour % 6]));
+                      DrillColourWord(l.Colour));
     for (const DrillText& t : d.Texts)
-        s += QStringLiteral("text %1 %2 %3 %4 ").arg(num(t.X), num(t.Y)).arg(t.Size).arg(QLatin1String(kDrillColourWords[t.Colour % 6]))
+        s += QStringLiteral("text %1 %2 %3 %4 ").arg(num(t.X), num(t.Y)).arg(t.Size).arg(DrillColourWord(t.Colour))
              + Quote(t.Text) + QLatin1Char('\n');
     return s;
 }

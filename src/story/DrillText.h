@@ -14,7 +14,10 @@
 // Positions are shares of the pitch (0 ... 1), colours the pen's names.
 #include "story/DrillLayout.h"
 
+#include <QCoreApplication>
 #include <QString>
+
+#include <iterator>
 #include <QStringList>
 
 namespace kel::story {
@@ -32,8 +35,19 @@ inline constexpr int kMaxDrillLines = kMaxDrillOwn + kMaxDrillOpponents + kMaxDr
 // The word `open` takes for a drill.
 inline constexpr char kOpenDrill[] = "drill";
 
-// The pen's colours by the words a layout line gives them, in the pen's order.
-inline constexpr const char* kDrillColourWords[] = {"purple", "red", "blue", "yellow", "white", "black"};
+// The pen's colours by the words a layout line gives them, in the pen's order: the
+// pen's own names too, marked for the translator where they are shown.
+inline constexpr const char* kDrillColourWords[] = {
+    QT_TRANSLATE_NOOP("kel::PenStrokes", "purple"), QT_TRANSLATE_NOOP("kel::PenStrokes", "red"),
+    QT_TRANSLATE_NOOP("kel::PenStrokes", "blue"),   QT_TRANSLATE_NOOP("kel::PenStrokes", "yellow"),
+    QT_TRANSLATE_NOOP("kel::PenStrokes", "white"),  QT_TRANSLATE_NOOP("kel::PenStrokes", "black")};
+
+// A colour's word (an index past the pen's colours wraps, as the layout's limits never let one be).
+inline QLatin1String DrillColourWord(int colour)
+{
+    constexpr int n = int(std::size(kDrillColourWords));
+    return QLatin1String(kDrillColourWords[((colour % n) + n) % n]);
+}
 
 // The words of the equipment, in DrillEquipment's order.
 inline constexpr const char* kDrillEquipmentWords[] = {"cone", "pole", "minigoal", "flag",
