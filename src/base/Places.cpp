@@ -99,6 +99,11 @@ QString DataDir()
     return dir + QStringLiteral("/kelvaro");
 }
 
+QString LibraryDir()
+{
+    return DataDir() + QStringLiteral("/library");
+}
+
 QString AssetDir()
 {
     return shareDir() + QStringLiteral("/assets/");

@@ -27,6 +27,10 @@ QString UserConfigDir();
 // demand by whoever writes into it.
 QString DataDir();
 
+// The coach's drill library (DataDir()/library): where "Save to library" puts a board or
+// a drill. Made on demand by whoever writes into it.
+QString LibraryDir();
+
 // True when the program runs from an installed layout (see above).
 bool Installed();
 

@@ -6,6 +6,7 @@
 #include "base/MainState.h"
 #include "story/DrillLayout.h"
 #include "story/InputKinds.h"
+#include "story/LibraryInfo.h"
 #include "story/StoryText.h"
 
 #include <QByteArrayView>
@@ -54,6 +55,9 @@ struct Opening {
     QString Version;
     // A drill's layout (Mode gmDrill): its lines follow `open drill`, up to `play`.
     DrillLayout Drill;
+    // What the library files it under (category, age group, minutes, tags, coaching
+    // points, notes); empty for a board saved before the library knew it.
+    LibraryInfo Library;
 
     // The state of `main` for a board of `mode`.
     static Opening Of(const MainState& main, int mode);
