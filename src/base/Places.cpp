@@ -104,6 +104,11 @@ QString LibraryDir()
     return DataDir() + QStringLiteral("/library");
 }
 
+QString StarterDir()
+{
+    return shareDir() + QStringLiteral("/starter");
+}
+
 QString AssetDir()
 {
     return shareDir() + QStringLiteral("/assets/");

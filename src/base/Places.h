@@ -34,6 +34,10 @@ QString LibraryDir();
 // True when the program runs from an installed layout (see above).
 bool Installed();
 
+// The starter drills shipped with the program (read-only): the built ones in a build
+// folder, PREFIX/share/kelvaro/starter installed.
+QString StarterDir();
+
 // The folder of the pictures, frame and menu packs, with a trailing '/'.
 QString AssetDir();
 
