@@ -254,11 +254,16 @@ void DrillMarks::paintTexts(QPainter& p, double zoom, const QRectF* within) cons
         p.setFont(f);
         const QColor c = colours[std::size_t(std::clamp(t.Colour, 0, 5))];
         const QPointF where = at(t.X, t.Y) + QPointF(0, QFontMetricsF(f).ascent());
-        // A rim of the other end of the scale, so a label reads on any grass.
-        QPainterPath path;
-        path.addText(where, f, t.Text);
-        p.strokePath(path, QPen(c.lightness() > 128 ? QColor(20, 20, 20, 170) : QColor(255, 255, 255, 170), std::max(1.0, zoom * 2)));
-        p.fillPath(path, c);
+        // A rim of the other end of the scale, so a label reads on any grass: the text
+        // drawn round itself, from the glyph cache (stroking the outline costs many times
+        // more, and a drill opens with every label at once).
+        const double r = std::max(0.5, zoom);
+        p.setPen(c.lightness() > 128 ? QColor(20, 20, 20, 170) : QColor(255, 255, 255, 170));
+        for (const QPointF d : {QPointF(-r, -r), QPointF(0, -r), QPointF(r, -r), QPointF(-r, 0), QPointF(r, 0),
+                                QPointF(-r, r), QPointF(0, r), QPointF(r, r)})
+            p.drawText(where + d, t.Text);
+        p.setPen(c);
+        p.drawText(where, t.Text);
     }
 }
 
