@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>While a saved board plays: jump to its end</source>
-        <translation>Pendant la lecture d’un tableau enregistré : aller directement à la fin</translation>
+        <translation>Pendant la relecture d’un tableau enregistré : aller directement à la fin</translation>
     </message>
     <message>
         <source>Pause / go on</source>
