@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Live: play the board&apos;s story again from its start. Playing: carry on live from this very moment (paused if paused; the whole story is kept in recent boards, a saved board only watched in its own file)</source>
-        <translation>En direct : rejouer le déroulé du tableau depuis le début. En relecture : reprendre en direct à partir de cet instant précis (en pause s’il est en pause ; tout le déroulé est gardé dans les tableaux récents, un tableau enregistré qu’on ne fait que regarder reste dans son propre fichier)</translation>
+        <translation>En direct : rejouer le déroulé du tableau depuis le début. En relecture : reprendre en direct à partir de cet instant précis (en pause si la relecture est en pause ; tout le déroulé est gardé dans les tableaux récents, un tableau enregistré qu’on ne fait que regarder reste dans son propre fichier)</translation>
     </message>
     <message>
         <source>While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)</source>
@@ -2151,7 +2151,7 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     </message>
     <message>
         <source>&quot;%1&quot; is nothing a drill places</source>
-        <translation>« %1 » n’est rien qu’un exercice puisse placer</translation>
+        <translation>« %1 » n’est pas un élément qu’un exercice peut placer</translation>
     </message>
     <message>
         <source>pitch comes before anything is placed</source>
@@ -2392,7 +2392,7 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     </message>
     <message>
         <source>%1 is in none of %2</source>
-        <translation>%1 ne se trouve dans aucun de %2</translation>
+        <translation>%1 ne se trouve dans aucun de ces dossiers : %2</translation>
     </message>
     <message>
         <source>the video encoder module cannot be loaded: %1; %2</source>

@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Live: play the board&apos;s story again from its start. Playing: carry on live from this very moment (paused if paused; the whole story is kept in recent boards, a saved board only watched in its own file)</source>
-        <translation>Dal vivo: rivedi lo svolgimento della lavagna dall’inizio. In riproduzione: riprendi dal vivo da questo preciso momento (in pausa se è in pausa; tutto lo svolgimento resta nelle lavagne recenti, una lavagna salvata che si sta solo guardando resta nel suo file)</translation>
+        <translation>Dal vivo: rivedi lo svolgimento della lavagna dall’inizio. In riproduzione: riprendi dal vivo da questo preciso momento (in pausa se la riproduzione è in pausa; tutto lo svolgimento resta nelle lavagne recenti, una lavagna salvata che si sta solo guardando resta nel suo file)</translation>
     </message>
     <message>
         <source>While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>Save the board: everything done on it since it opened, to a .kelvaro file</source>
-        <translation>Salva la lavagna: tutto ciò che vi è stato fatto da quando è aperta, in un file .kelvaro</translation>
+        <translation>Salva la lavagna: tutto ciò che vi è stato fatto da quando è stata aperta, in un file .kelvaro</translation>
     </message>
     <message>
         <source>Jump to the end</source>
@@ -1415,7 +1415,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>; the old file could not be put back either</source>
-        <translation>; neanche il vecchio file ha potuto essere rimesso al suo posto</translation>
+        <translation>; non è stato possibile nemmeno rimettere al suo posto il vecchio file</translation>
     </message>
 </context>
 <context>
@@ -2151,7 +2151,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>&quot;%1&quot; is nothing a drill places</source>
-        <translation>«%1» non è nulla che un’esercitazione possa collocare</translation>
+        <translation>«%1» non è un elemento che un’esercitazione possa collocare</translation>
     </message>
     <message>
         <source>pitch comes before anything is placed</source>
@@ -2392,7 +2392,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>%1 is in none of %2</source>
-        <translation>%1 non si trova in nessuna di %2</translation>
+        <translation>%1 non si trova in nessuna di queste cartelle: %2</translation>
     </message>
     <message>
         <source>the video encoder module cannot be loaded: %1; %2</source>
