@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Click or drag along the bar under the board to go to any moment; the buttons beside it go to the start, pause, go to the end and change the speed, mark in and out a stretch and switch the loop: one drill (between two Enter ticks), the whole story or the marked stretch</source>
-        <translation>Cliquez ou glissez le long de la barre sous le tableau pour aller à n’importe quel moment ; les boutons à côté vont au début, mettent en pause, vont à la fin et changent la vitesse, marquent le début et la fin d’une séquence et règlent la boucle : un exercice (entre deux repères Entrée), tout le déroulé ou la séquence marquée</translation>
+        <translation>Cliquer ou glisser le long de la barre sous le tableau pour aller à n’importe quel moment ; les boutons à côté : début, pause, fin, vitesse, début et fin d’une séquence, et la boucle : un exercice (entre deux repères Entrée), tout le déroulé ou la séquence marquée</translation>
     </message>
     <message>
         <source>Playing, paused</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>P, then draw with the left button: a pen over the frozen moment, not in the story; it starts as you last set the pen on this board (purple freehand on a new one), shown in its chip (F5 colour, F6 kind, Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks do nothing while playing</source>
-        <translation>P, puis dessinez avec le bouton gauche : un crayon sur l’instant figé, hors du déroulé ; il reprend le dernier réglage du crayon sur ce tableau (violet à main levée sur un nouveau), affiché dans sa pastille (F5 couleur, F6 type, Retour arrière annule, S enregistre une image avec le dessin) ; les traits disparaissent quand la relecture reprend. Les autres touches et clics sont sans effet pendant la relecture</translation>
+        <translation>P, puis dessiner avec le bouton gauche : un crayon sur l’instant figé, hors du déroulé ; il reprend son dernier réglage sur ce tableau (violet à main levée sur un nouveau), affiché dans sa pastille (F5 couleur, F6 type, Retour arrière annule, S enregistre une image avec) ; les traits s’effacent quand la relecture reprend. Autres touches et clics : sans effet en relecture</translation>
     </message>
     <message>
         <source>Live: play the board&apos;s story again from its start. Playing: carry on live from this very moment (paused if paused; the whole story is kept in recent boards, a saved board only watched in its own file)</source>
-        <translation>En direct : rejouer le déroulé du tableau depuis le début. En relecture : reprendre en direct à partir de cet instant précis (en pause si la relecture est en pause ; tout le déroulé est gardé dans les tableaux récents, un tableau enregistré qu’on ne fait que regarder reste dans son propre fichier)</translation>
+        <translation>En direct : rejouer le déroulé du tableau depuis le début. En relecture : reprendre en direct à cet instant précis (en pause si c’est en pause ; tout le déroulé reste dans les tableaux récents, un tableau enregistré simplement regardé reste dans son fichier)</translation>
     </message>
     <message>
         <source>While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Show or hide the toolbar above the board (right-click the toolbar for the same); kept for the next time</source>
-        <translation>Afficher ou masquer la barre d’outils au-dessus du tableau (ou clic droit sur la barre d’outils) ; conservé pour la prochaine fois</translation>
+        <translation>Afficher ou masquer la barre d’outils au-dessus du tableau (ou clic droit sur la barre) ; gardé pour la prochaine fois</translation>
     </message>
     <message>
         <source>Make a video</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole story, from the last Enter, or of the stretch marked on the timeline</source>
-        <translation>Créer une vidéo (MP4 ou GIF animé) de ce qui s’est passé sur le tableau ; en relecture, de tout le déroulé, depuis la dernière pression sur Entrée, ou de la séquence marquée sur la ligne de temps</translation>
+        <translation>Créer une vidéo (MP4 ou GIF animé) de ce qui s’est passé sur le tableau ; en relecture : tout le déroulé, depuis le dernier appui sur Entrée, ou la séquence marquée sur la ligne de temps</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>While a saved board plays: jump to its end</source>
-        <translation>Pendant la relecture d’un tableau enregistré : aller directement à la fin</translation>
+        <translation>En relecture d’un tableau enregistré : aller à la fin</translation>
     </message>
     <message>
         <source>Pause / go on</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Pause / go on: the board&apos;s clock stands still (live or playing); select, drag, the pen and the size keys still work, a kick or run starts when it goes on</source>
-        <translation>Pause / reprise : l’horloge du tableau s’arrête (en direct ou en relecture) ; sélectionner, glisser, le crayon et les touches de taille restent actifs, une frappe ou une course démarre à la reprise</translation>
+        <translation>Pause / reprise : l’horloge du tableau s’arrête (en direct ou en relecture) ; sélection, glisser, crayon et touches de taille restent actifs ; frappes et courses partent à la reprise</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -486,7 +486,7 @@ Voir kelvaro(1).
     <name>kel::KeyHelp</name>
     <message>
         <source>Click a player</source>
-        <translation>Cliquer sur un joueur</translation>
+        <translation>Clic sur un joueur</translation>
     </message>
     <message>
         <source>Select it (on the tactics boards you can also drag it)</source>
@@ -522,7 +522,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Ball speed for the next kick: 1 slow … 9 fast</source>
-        <translation>Vitesse du ballon pour la prochaine frappe : 1 lente … 9 rapide</translation>
+        <translation>Vitesse du ballon à la prochaine frappe : 1 lente … 9 rapide</translation>
     </message>
     <message>
         <source>Mouse wheel</source>
@@ -530,7 +530,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Zoom in and out about the last point clicked (wherever the pointer is, an open name list too)</source>
-        <translation>Zoom avant et arrière autour du dernier point cliqué (où que soit le pointeur, même sur une liste de noms ouverte)</translation>
+        <translation>Zoom autour du dernier point cliqué (où que soit le pointeur, même sur une liste de noms)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -570,7 +570,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Pen on/off: with the pen on, hold the left button and draw (purple); the pen keeps its colour and kind, shown in a chip at the window&apos;s bottom left</source>
-        <translation>Activer/désactiver le crayon : une fois le crayon activé, maintenez le bouton gauche enfoncé et dessinez (violet) ; le crayon garde sa couleur et son type, affichés dans une pastille en bas à gauche de la fenêtre</translation>
+        <translation>Crayon oui/non : crayon activé, maintenir le bouton gauche et dessiner (violet) ; couleur et type restent, affichés dans la pastille en bas à gauche</translation>
     </message>
     <message>
         <source>F5</source>
@@ -586,7 +586,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>With the pen on: next stroke kind: freehand; arrow (a pass: press, drag, release; the head lands where you let go); dashed arrow (a run). An arrow starts wherever you press, on a player or the ball too: it never kicks or selects</source>
-        <translation>Crayon activé, type de trait suivant : main levée ; flèche (une passe : appuyez, glissez, relâchez ; la pointe arrive là où vous lâchez) ; flèche en pointillés (une course). Une flèche part de l’endroit où vous appuyez, même sur un joueur ou le ballon : elle ne frappe jamais et ne sélectionne jamais</translation>
+        <translation>Crayon activé, type de trait suivant : main levée ; flèche (une passe : appuyer, glisser, relâcher ; la pointe va où l’on lâche) ; flèche en pointillés (une course). Une flèche part d’où l’on appuie, même sur un joueur ou le ballon : elle ne frappe ni ne sélectionne jamais</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -594,7 +594,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Take back the last pen stroke (again and again, pen on or off)</source>
-        <translation>Annuler le dernier trait (encore et encore, crayon activé ou non)</translation>
+        <translation>Annuler le dernier trait (plusieurs fois, crayon activé ou non)</translation>
     </message>
     <message>
         <source>C</source>
@@ -618,7 +618,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Move your whole team left / right / up / down</source>
-        <translation>Déplacer toute votre équipe à gauche / à droite / en haut / en bas</translation>
+        <translation>Déplacer votre équipe : gauche / droite / haut / bas</translation>
     </message>
     <message>
         <source>Q / W / A / Z</source>
@@ -626,7 +626,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Move the opposing team left / right / up / down</source>
-        <translation>Déplacer l’équipe adverse à gauche / à droite / en haut / en bas</translation>
+        <translation>Déplacer l’équipe adverse : gauche / droite / haut / bas</translation>
     </message>
     <message>
         <source>V</source>
@@ -658,15 +658,15 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Choose another member for that player from the list (double-click the name in the list; a list too long for its box scrolls with its scroll bar)</source>
-        <translation>Choisir dans la liste un autre nom de l’effectif pour ce joueur (double-clic sur le nom dans la liste ; une liste trop longue pour son cadre défile avec sa barre de défilement)</translation>
+        <translation>Choisir un autre nom de l’effectif pour ce joueur (double-clic sur le nom dans la liste ; une liste trop longue défile avec sa barre de défilement)</translation>
     </message>
     <message>
         <source>Drag the window&apos;s edge</source>
-        <translation>Glisser le bord de la fenêtre</translation>
+        <translation>Bord de la fenêtre</translation>
     </message>
     <message>
         <source>Make the board bigger or smaller (it keeps its shape)</source>
-        <translation>Agrandir ou réduire le tableau (il garde ses proportions)</translation>
+        <translation>Le glisser : agrandir ou réduire le tableau (il garde ses proportions)</translation>
     </message>
     <message>
         <source>Member</source>

@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Click or drag along the bar under the board to go to any moment; the buttons beside it go to the start, pause, go to the end and change the speed, mark in and out a stretch and switch the loop: one drill (between two Enter ticks), the whole story or the marked stretch</source>
-        <translation>Fai clic o trascina lungo la barra sotto la lavagna per andare a qualsiasi momento; i pulsanti accanto vanno all’inizio, mettono in pausa, vanno alla fine e cambiano la velocità, segnano l’inizio e la fine di un intervallo e impostano la ripetizione: un’esercitazione (tra due tacche di Invio), tutto lo svolgimento o l’intervallo segnato</translation>
+        <translation>Clic o trascina lungo la barra sotto la lavagna per andare a qualsiasi momento; i pulsanti accanto: inizio, pausa, fine, velocità, inizio e fine di un intervallo e la ripetizione: un’esercitazione (tra due tacche di Invio), tutto lo svolgimento o l’intervallo segnato</translation>
     </message>
     <message>
         <source>Playing, paused</source>
@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>P, then draw with the left button: a pen over the frozen moment, not in the story; it starts as you last set the pen on this board (purple freehand on a new one), shown in its chip (F5 colour, F6 kind, Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks do nothing while playing</source>
-        <translation>P, poi disegna con il tasto sinistro: una penna sul momento fermo, fuori dallo svolgimento; riparte come l’hai impostata l’ultima volta su questa lavagna (viola a mano libera su una nuova), mostrata nel suo riquadro (F5 colore, F6 tipo, Backspace annulla, S salva un’immagine con il disegno); i tratti spariscono quando la riproduzione riprende. Gli altri tasti e clic non fanno nulla durante la riproduzione</translation>
+        <translation>P, poi disegna con il tasto sinistro: la penna sul momento fermo, fuori dallo svolgimento; riparte come l’hai lasciata su questa lavagna (viola a mano libera su una nuova), mostrata nel suo riquadro (F5 colore, F6 tipo, Backspace annulla, S salva un’immagine con il disegno); i tratti spariscono quando la riproduzione riprende. Altri tasti e clic: nessun effetto in riproduzione</translation>
     </message>
     <message>
         <source>Live: play the board&apos;s story again from its start. Playing: carry on live from this very moment (paused if paused; the whole story is kept in recent boards, a saved board only watched in its own file)</source>
-        <translation>Dal vivo: rivedi lo svolgimento della lavagna dall’inizio. In riproduzione: riprendi dal vivo da questo preciso momento (in pausa se la riproduzione è in pausa; tutto lo svolgimento resta nelle lavagne recenti, una lavagna salvata che si sta solo guardando resta nel suo file)</translation>
+        <translation>Dal vivo: rivedi lo svolgimento della lavagna dall’inizio. In riproduzione: riprendi dal vivo da questo momento (in pausa se è in pausa; tutto lo svolgimento resta nelle lavagne recenti, una lavagna salvata solo guardata resta nel suo file)</translation>
     </message>
     <message>
         <source>While playing: slower / faster (¼×, ½×, 1×, 2×, 4×)</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Show or hide the toolbar above the board (right-click the toolbar for the same); kept for the next time</source>
-        <translation>Mostra o nascondi la barra degli strumenti sopra la lavagna (lo stesso con un clic destro sulla barra); la scelta resta per la volta successiva</translation>
+        <translation>Mostra o nascondi la barra degli strumenti sopra la lavagna (o clic destro sulla barra); la scelta resta per la volta dopo</translation>
     </message>
     <message>
         <source>Make a video</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>Make a video (MP4 or animated GIF) of what happened on the board; while playing, of the whole story, from the last Enter, or of the stretch marked on the timeline</source>
-        <translation>Crea un video (MP4 o GIF animata) di ciò che è successo sulla lavagna; in riproduzione, di tutto lo svolgimento, dall’ultimo Invio o dell’intervallo segnato sulla linea del tempo</translation>
+        <translation>Crea un video (MP4 o GIF animata) di ciò che è successo sulla lavagna; in riproduzione: tutto lo svolgimento, dall’ultimo Invio o l’intervallo segnato sulla linea del tempo</translation>
     </message>
     <message>
         <source>Full screen</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>This list of keys (any key or click closes it)</source>
-        <translation>Questo elenco dei tasti (un tasto o un clic qualsiasi lo chiude)</translation>
+        <translation>Questo elenco dei tasti (un tasto o un clic lo chiude)</translation>
     </message>
     <message>
         <source>Save the board</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Pause / go on: the board&apos;s clock stands still (live or playing); select, drag, the pen and the size keys still work, a kick or run starts when it goes on</source>
-        <translation>Pausa / continua: l’orologio della lavagna si ferma (dal vivo o in riproduzione); selezione, trascinamento, penna e tasti delle dimensioni funzionano ancora, un tiro o una corsa parte quando si riprende</translation>
+        <translation>Pausa / continua: l’orologio della lavagna si ferma (dal vivo o in riproduzione); selezione, trascinamento, penna e tasti delle dimensioni funzionano; tiri e corse partono alla ripresa</translation>
     </message>
     <message>
         <source>Play again</source>
@@ -526,11 +526,11 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Mouse wheel</source>
-        <translation>Rotellina del mouse</translation>
+        <translation>Rotellina</translation>
     </message>
     <message>
         <source>Zoom in and out about the last point clicked (wherever the pointer is, an open name list too)</source>
-        <translation>Ingrandisce e riduce attorno all’ultimo punto cliccato (ovunque sia il puntatore, anche su un elenco di nomi aperto)</translation>
+        <translation>Ingrandisce e riduce attorno all’ultimo punto cliccato (ovunque sia il puntatore, anche su un elenco di nomi)</translation>
     </message>
     <message>
         <source>Arrow keys</source>
@@ -570,7 +570,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Pen on/off: with the pen on, hold the left button and draw (purple); the pen keeps its colour and kind, shown in a chip at the window&apos;s bottom left</source>
-        <translation>Penna sì/no: con la penna attiva, tieni premuto il tasto sinistro e disegna (viola); la penna conserva colore e tipo, mostrati in un riquadro in basso a sinistra della finestra</translation>
+        <translation>Penna sì/no: con la penna attiva, tieni premuto il tasto sinistro e disegna (viola); colore e tipo restano, mostrati nel riquadro in basso a sinistra</translation>
     </message>
     <message>
         <source>F5</source>
@@ -586,7 +586,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>With the pen on: next stroke kind: freehand; arrow (a pass: press, drag, release; the head lands where you let go); dashed arrow (a run). An arrow starts wherever you press, on a player or the ball too: it never kicks or selects</source>
-        <translation>Con la penna attiva, tipo di tratto successivo: mano libera; freccia (un passaggio: premi, trascina, rilascia; la punta arriva dove lasci); freccia tratteggiata (una corsa). Una freccia parte dove premi, anche su un giocatore o sul pallone: non calcia e non seleziona mai</translation>
+        <translation>Con la penna attiva, tipo di tratto successivo: mano libera; freccia (un passaggio: premi, trascina, rilascia; la punta va dove lasci); freccia tratteggiata (una corsa). La freccia parte dove premi, anche su un giocatore o sul pallone: non calcia e non seleziona mai</translation>
     </message>
     <message>
         <source>Backspace</source>
@@ -594,7 +594,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Take back the last pen stroke (again and again, pen on or off)</source>
-        <translation>Annulla l’ultimo tratto della penna (più volte di seguito, con la penna attiva o no)</translation>
+        <translation>Annulla l’ultimo tratto (più volte, con la penna attiva o no)</translation>
     </message>
     <message>
         <source>C</source>
@@ -618,7 +618,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Move your whole team left / right / up / down</source>
-        <translation>Sposta tutta la tua squadra a sinistra / a destra / in alto / in basso</translation>
+        <translation>Sposta la tua squadra: sinistra / destra / su / giù</translation>
     </message>
     <message>
         <source>Q / W / A / Z</source>
@@ -626,7 +626,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Move the opposing team left / right / up / down</source>
-        <translation>Sposta la squadra avversaria a sinistra / a destra / in alto / in basso</translation>
+        <translation>Sposta la squadra avversaria: sinistra / destra / su / giù</translation>
     </message>
     <message>
         <source>V</source>
@@ -654,19 +654,19 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Double-click a name</source>
-        <translation>Doppio clic su un nome</translation>
+        <translation>Doppio clic sul nome</translation>
     </message>
     <message>
         <source>Choose another member for that player from the list (double-click the name in the list; a list too long for its box scrolls with its scroll bar)</source>
-        <translation>Scegli dall’elenco un altro nome della rosa per quel giocatore (doppio clic sul nome nell’elenco; un elenco troppo lungo per il suo riquadro scorre con la sua barra di scorrimento)</translation>
+        <translation>Scegli un altro nome della rosa per quel giocatore (doppio clic sul nome nell’elenco; un elenco troppo lungo scorre con la sua barra)</translation>
     </message>
     <message>
         <source>Drag the window&apos;s edge</source>
-        <translation>Trascina il bordo della finestra</translation>
+        <translation>Bordo della finestra</translation>
     </message>
     <message>
         <source>Make the board bigger or smaller (it keeps its shape)</source>
-        <translation>Ingrandisce o rimpicciolisce la lavagna (mantiene le proporzioni)</translation>
+        <translation>Trascinalo: ingrandisce o rimpicciolisce la lavagna (mantiene le proporzioni)</translation>
     </message>
     <message>
         <source>Member</source>
