@@ -634,7 +634,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Show or hide your names</source>
-        <translation>Mostra o nasconde i nomi dei tuoi</translation>
+        <translation>Mostra o nasconde i nomi della tua squadra</translation>
     </message>
     <message>
         <source>B</source>
