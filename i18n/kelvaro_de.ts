@@ -1493,7 +1493,7 @@ Siehe kelvaro(1).
     <name>kel::TFrm_Manual</name>
     <message>
         <source>Run  </source>
-        <translation>Laufen  </translation>
+        <translation>Lauf  </translation>
     </message>
     <message>
         <source>Kick  </source>
@@ -1533,7 +1533,7 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>Pen Clear  </source>
-        <translation>Zeichnung löschen  </translation>
+        <translation>Löschen  </translation>
     </message>
     <message>
         <source>Move  </source>
@@ -1541,11 +1541,11 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>Name Change  </source>
-        <translation>Namen tauschen  </translation>
+        <translation>Name ändern  </translation>
     </message>
     <message>
         <source>Players Move  </source>
-        <translation>Mannschaft verschieben  </translation>
+        <translation>Alle verschieben  </translation>
     </message>
     <message>
         <source>Name Visible  </source>
@@ -1668,7 +1668,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>in–out</source>
-        <translation>Anfang–Ende</translation>
+        <translation>Abschnitt</translation>
     </message>
     <message>
         <source>off</source>
@@ -1805,7 +1805,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>Member</source>
-        <translation>Spieler</translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Role</source>
@@ -1840,7 +1840,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <name>kel::designer::Palette</name>
     <message>
         <source>Own player</source>
-        <translation>Eigener Spieler</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Opponent</source>
@@ -1852,11 +1852,11 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>Defender: wins</source>
-        <translation>Verteidiger: erobert</translation>
+        <translation>Balleroberer</translation>
     </message>
     <message>
         <source>Defender: blocks</source>
-        <translation>Verteidiger: stellt zu</translation>
+        <translation>Blocker</translation>
     </message>
     <message>
         <source>Keeper</source>
@@ -1864,7 +1864,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>Rival keeper</source>
-        <translation>Gegnerischer Torwart</translation>
+        <translation>Gegner-TW</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -1916,7 +1916,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>Dashed line</source>
-        <translation>Gestrichelte Linie</translation>
+        <translation>Strichlinie</translation>
     </message>
     <message>
         <source>Text</source>

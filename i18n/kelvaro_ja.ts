@@ -1668,7 +1668,7 @@ The names stay in use until the program ends, but they were not saved.</source>
     </message>
     <message>
         <source>in–out</source>
-        <translation>イン–アウト</translation>
+        <translation>区間</translation>
     </message>
     <message>
         <source>off</source>
@@ -1852,11 +1852,11 @@ The names stay in use until the program ends, but they were not saved.</source>
     </message>
     <message>
         <source>Defender: wins</source>
-        <translation>ディフェンダー：奪う</translation>
+        <translation>DF：奪う</translation>
     </message>
     <message>
         <source>Defender: blocks</source>
-        <translation>ディフェンダー：ふさぐ</translation>
+        <translation>DF：ふさぐ</translation>
     </message>
     <message>
         <source>Keeper</source>
