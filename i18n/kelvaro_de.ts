@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>P, then draw with the left button: a pen over the frozen moment, not in the story; it starts as you last set the pen on this board (purple freehand on a new one), shown in its chip (F5 colour, F6 kind, Backspace takes back, S saves a picture with it); the strokes go when playing goes on. Other keys and clicks do nothing while playing</source>
-        <translation>P, dann mit der linken Maustaste zeichnen: ein Stift über dem angehaltenen Moment, nicht im Verlauf; er beginnt so, wie Sie den Stift auf dieser Tafel zuletzt eingestellt haben (auf einer neuen violett freihand), und wird in seiner Anzeige gezeigt (F5 Farbe, F6 Art, Rücktaste nimmt zurück, S speichert ein Bild damit); die Striche verschwinden, wenn die Wiedergabe weiterläuft. Andere Tasten und Klicks bewirken während der Wiedergabe nichts</translation>
+        <translation>P, dann mit der linken Maustaste zeichnen: ein Stift über dem angehaltenen Moment, nicht im Verlauf; er beginnt so, wie Sie den Stift auf dieser Tafel zuletzt eingestellt haben (auf einer neuen Tafel violett freihand), und wird in seiner Anzeige gezeigt (F5 Farbe, F6 Art, Rücktaste nimmt zurück, S speichert ein Bild damit); die Striche verschwinden, wenn die Wiedergabe weiterläuft. Andere Tasten und Klicks bewirken während der Wiedergabe nichts</translation>
     </message>
     <message>
         <source>Live: play the board&apos;s story again from its start. Playing: carry on live from this very moment (paused if paused; the whole story is kept in recent boards, a saved board only watched in its own file)</source>
@@ -602,7 +602,7 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>Clear the drawing; the pen is purple freehand again</source>
-        <translation>Die Zeichnung löschen; der Stift ist wieder violett freihand</translation>
+        <translation>Die Zeichnung löschen; der Stift zeichnet wieder violett freihand</translation>
     </message>
     <message>
         <source>S</source>

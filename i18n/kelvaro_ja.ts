@@ -1754,7 +1754,7 @@ The names stay in use until the program ends, but they were not saved.</source>
     </message>
     <message>
         <source>Add %1</source>
-        <translation>%1 を追加</translation>
+        <translation>%1を追加</translation>
     </message>
     <message>
         <source>Move</source>
