@@ -254,7 +254,7 @@
     </message>
     <message>
         <source>Dribbling and finishing: two attackers, a slalom of five cones and a keeper in front of the goal. Touch a cone and the keeper rushes out; a ground shot the keeper reaches is &quot;No Good!!&quot;, a goal shows &quot;GOAL!!&quot;.</source>
-        <translation>Dribbling und Abschluss: zwei Angreifer, ein Slalom durch fünf Hütchen und ein Torwart vor dem Tor. Berührt der Ball ein Hütchen, kommt der Torwart heraus; ein flacher Schuss, den der Torwart erreicht, ist „No Good!!“, ein Tor zeigt „GOAL!!“.</translation>
+        <translation>Dribbling und Abschluss: zwei Angreifer, ein Slalom durch fünf Hütchen und ein Torwart vor dem Tor. Wird ein Hütchen berührt, kommt der Torwart heraus; ein flacher Schuss, den der Torwart erreicht, ist „No Good!!“, ein Tor zeigt „GOAL!!“.</translation>
     </message>
     <message>
         <source>Training  3 : 1</source>
@@ -490,7 +490,7 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>Select it (on the tactics boards you can also drag it)</source>
-        <translation>Wählt ihn aus (auf den Taktiktafeln können Sie ihn auch ziehen)</translation>
+        <translation>Ihn auswählen (auf den Taktiktafeln können Sie ihn auch ziehen)</translation>
     </message>
     <message>
         <source>Right-click the pitch</source>
@@ -1165,7 +1165,7 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>%1 to %2: the first input to the end</source>
-        <translation>%1 bis %2: von der ersten Eingabe bis zum Ende</translation>
+        <translation>%1 bis %2: von der ersten Aktion bis zum Ende</translation>
     </message>
     <message>
         <source>%1 to %2</source>

@@ -1165,7 +1165,7 @@ kelvaro(1) を参照してください。
     </message>
     <message>
         <source>%1 to %2: the first input to the end</source>
-        <translation>%1～%2：最初の入力から最後まで</translation>
+        <translation>%1～%2：最初の操作から最後まで</translation>
     </message>
     <message>
         <source>%1 to %2</source>
