@@ -1335,7 +1335,7 @@ Véase kelvaro(1).
     <name>kel::SafeSave</name>
     <message>
         <source>Cannot write &quot;%1&quot;: %2</source>
-        <translation>No se puede escribir &quot;%1&quot;: %2</translation>
+        <translation>No se puede guardar &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>the disk is full</source>
