@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Click or drag along the bar under the board to go to any moment; the buttons beside it go to the start, pause, go to the end and change the speed, mark in and out a stretch and switch the loop: one drill (between two Enter ticks), the whole story or the marked stretch</source>
-        <translation>Haga clic o arrastre en la barra bajo la pizarra para ir a cualquier momento; los botones de al lado van al principio, pausan, van al final y cambian la velocidad, marcan la entrada y la salida de un tramo y cambian el bucle: un ejercicio (entre dos pulsaciones de Intro), toda la grabación o el tramo marcado</translation>
+        <translation>Haga clic o arrastre en la barra bajo la pizarra para ir a cualquier momento; los botones de al lado van al principio, pausan, van al final y cambian la velocidad, marcan la entrada y la salida de un tramo y cambian el modo de bucle: un ejercicio (entre dos pulsaciones de Intro), toda la grabación o el tramo marcado</translation>
     </message>
     <message>
         <source>Playing, paused</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>Keeping the ball: three attackers pass around one defender, who covers the passing lanes and wins the ball when it comes close.</source>
-        <translation>Conservación del balón: tres atacantes se pasan el balón alrededor de un defensa, que tapa las líneas de pase y roba el balón cuando le llega cerca.</translation>
+        <translation>Conservación del balón: tres atacantes se pasan el balón alrededor de un defensa, que tapa las líneas de pase y roba el balón cuando pasa cerca.</translation>
     </message>
     <message>
         <source>Training  5 : 2</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Carried on live: the whole story is kept in recent boards</source>
-        <translation>Se siguió en directo: toda la grabación se guarda en las pizarras recientes</translation>
+        <translation>En directo de nuevo: toda la grabación se guarda en las pizarras recientes</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
@@ -570,7 +570,7 @@ Véase kelvaro(1).
     </message>
     <message>
         <source>Pen on/off: with the pen on, hold the left button and draw (purple); the pen keeps its colour and kind, shown in a chip at the window&apos;s bottom left</source>
-        <translation>Lápiz sí/no: con el lápiz activo, mantenga pulsado el botón izquierdo y dibuje (morado); el lápiz conserva su color y su tipo de trazo, que se ven en una etiqueta abajo a la izquierda de la ventana</translation>
+        <translation>Activar/desactivar el lápiz: con el lápiz activo, mantenga pulsado el botón izquierdo y dibuje (morado); el lápiz conserva su color y su tipo de trazo, que se ven en una etiqueta abajo a la izquierda de la ventana</translation>
     </message>
     <message>
         <source>F5</source>
@@ -666,7 +666,7 @@ Véase kelvaro(1).
     </message>
     <message>
         <source>Make the board bigger or smaller (it keeps its shape)</source>
-        <translation>Agrandar o achicar la pizarra (conserva sus proporciones)</translation>
+        <translation>Agrandar o reducir la pizarra (conserva sus proporciones)</translation>
     </message>
     <message>
         <source>Member</source>
@@ -2392,7 +2392,7 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     </message>
     <message>
         <source>%1 is in none of %2</source>
-        <translation>%1 no está en ninguna de %2</translation>
+        <translation>%1 no está en ninguna de estas: %2</translation>
     </message>
     <message>
         <source>the video encoder module cannot be loaded: %1; %2</source>
@@ -2418,7 +2418,7 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     <name>kel::video::VideoEncoder</name>
     <message>
         <source>the frame rate is 1 to 100 per second</source>
-        <translation>la frecuencia de imagen va de 1 a 100 por segundo</translation>
+        <translation>la frecuencia de fotogramas va de 1 a 100 por segundo</translation>
     </message>
     <message>
         <source>a GIF plays at most %1 frames per second</source>

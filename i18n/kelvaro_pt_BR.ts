@@ -87,7 +87,7 @@
     </message>
     <message>
         <source>Click or drag along the bar under the board to go to any moment; the buttons beside it go to the start, pause, go to the end and change the speed, mark in and out a stretch and switch the loop: one drill (between two Enter ticks), the whole story or the marked stretch</source>
-        <translation>Clique ou arraste na barra abaixo da prancheta para ir a qualquer momento; os botões ao lado vão para o início, pausam, vão para o fim e mudam a velocidade, marcam o início e o fim de um trecho e trocam a repetição: um exercício (entre dois Enter), a gravação inteira ou o trecho marcado</translation>
+        <translation>Clique ou arraste na barra abaixo da prancheta para ir a qualquer momento; os botões ao lado vão para o início, pausam, vão para o fim e mudam a velocidade, marcam o início e o fim de um trecho e mudam o modo de repetição: um exercício (entre dois Enter), a gravação inteira ou o trecho marcado</translation>
     </message>
     <message>
         <source>Playing, paused</source>
@@ -360,7 +360,7 @@
     </message>
     <message>
         <source>Carried on live: the whole story is kept in recent boards</source>
-        <translation>Continuou ao vivo: a gravação inteira fica nas pranchetas recentes</translation>
+        <translation>Ao vivo de novo: a gravação inteira fica nas pranchetas recentes</translation>
     </message>
     <message>
         <source>Keys and mouse</source>
@@ -486,7 +486,7 @@ Veja kelvaro(1).
     <name>kel::KeyHelp</name>
     <message>
         <source>Click a player</source>
-        <translation>Clicar num jogador</translation>
+        <translation>Clique num jogador</translation>
     </message>
     <message>
         <source>Select it (on the tactics boards you can also drag it)</source>
@@ -570,7 +570,7 @@ Veja kelvaro(1).
     </message>
     <message>
         <source>Pen on/off: with the pen on, hold the left button and draw (purple); the pen keeps its colour and kind, shown in a chip at the window&apos;s bottom left</source>
-        <translation>Caneta liga/desliga: com a caneta ligada, segure o botão esquerdo e desenhe (roxo); a caneta guarda a cor e o tipo de traço, mostrados numa etiqueta no canto inferior esquerdo da janela</translation>
+        <translation>Liga/desliga a caneta: com a caneta ligada, segure o botão esquerdo e desenhe (roxo); a caneta guarda a cor e o tipo de traço, mostrados numa etiqueta no canto inferior esquerdo da janela</translation>
     </message>
     <message>
         <source>F5</source>
@@ -1707,7 +1707,7 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     </message>
     <message>
         <source>Snap to a grid</source>
-        <translation>Alinhar a uma grade</translation>
+        <translation>Alinhar à grade</translation>
     </message>
     <message>
         <source>Play</source>
