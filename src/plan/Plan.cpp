@@ -169,7 +169,10 @@ void Reader::Read()
         throw Failure{PlanTr::tr("this is not a Kelvaro session plan (it must begin with \"%1%2\")")
                           .arg(QLatin1String(kHeader))
                           .arg(kFormat)};
-    story::FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), "plan", "plan", kFormat, nullptr);
+    // The thing is named in the coach's words (translated where the message is made); the
+    // kind is the file's own word.
+    story::FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), QT_TRANSLATE_NOOP("kel::story::Story", "plan"), "plan",
+                          kFormat, nullptr);
     int lastFilled = 1;
     for (lineNo = 2; next(raw); ++lineNo) {
         if (raw.endsWith('\r')) raw.chop(1);
