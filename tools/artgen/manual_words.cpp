@@ -49,7 +49,7 @@ const Word kWords[] = {
     {"Down", "下", "Runter", "Abajo", "Bas", "Baixo", "Giù"},
     {"Slowly", "ゆっくり", "Langsam", "Lento", "Lent", "Devagar", "Lento"},
     {"Speedy", "速く", "Schnell", "Rápido", "Rapide", "Rápido", "Veloce"},
-    {"Drag And Drop", "ドラッグ&ドロップ", "Ziehen und ablegen", "Arrastrar y soltar", "Glisser-déposer",
+    {"Drag And Drop", "ドラッグ＆ドロップ", "Ziehen und ablegen", "Arrastrar y soltar", "Glisser-déposer",
      "Arrastar e soltar", "Trascina e rilascia"},
     {"Double Click!", "ダブルクリック！", "Doppelklick!", "¡Doble clic!", "Double-clic\u00a0!", "Clique duplo!",
      "Doppio clic!"},
@@ -71,7 +71,7 @@ const Word kWords[] = {
 
     // The main menu, the member editor and the formation chooser, as the program shows them.
     {"Member", "メンバー", "Kader", "Plantilla", "Effectif", "Elenco", "Rosa"},
-    {"System", "システム", "System", "Sistema", "Système", "Esquema", "Modulo"},
+    {"System", "システム", "System", "Sistema", "Système", "Sistema", "Modulo"},
     {"Manual", "マニュアル", "Handbuch", "Manual", "Manuel", "Manual", "Manuale"},
     {"Ver 1.2", "Ver 1.2", "V. 1.2", "V. 1.2", "V. 1.2", "V. 1.2", "V. 1.2"},
     {"Coat Color", "ピッチの色", "Spielfeldfarbe", "Color del campo", "Terrain", "Cor do campo", "Campo"},
