@@ -119,6 +119,7 @@ const Picture kPictures[] = {
 };
 
 constexpr int kPageWidth = 881;
+constexpr int kPageHeight = 6100;
 // Room kept between a text and a picture or the page's edge.
 constexpr int kGap = 4;
 // Smallest point size a heading or note is made to fit its room with.
@@ -145,12 +146,12 @@ QSize RoomAt(const QRect& at, const QList<QRect>& others)
 {
     int right = kPageWidth - kGap;
     for (const QRect& other : others)
-        if (other.left() > at.left() && other.top() < at.bottom() && other.bottom() > at.top())
+        if (other.left() > at.left() && other.top() <= at.bottom() && other.bottom() >= at.top())
             right = qMin(right, other.left() - kGap);
     const int width = right - at.left();
-    int bottom = 6100 - kGap;
+    int bottom = kPageHeight - kGap;
     for (const QRect& other : others)
-        if (other.top() > at.top() && other.left() < at.left() + width && other.right() > at.left())
+        if (other.top() > at.top() && other.left() < at.left() + width && other.right() >= at.left())
             bottom = qMin(bottom, other.top() - kGap);
     return {width, bottom - at.top()};
 }
@@ -207,7 +208,7 @@ QWidget* MakePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Pnl_Manual"));
-    page->setFixedSize(881, 6100);
+    page->setFixedSize(kPageWidth, kPageHeight);
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, Qt::white);
