@@ -2,9 +2,12 @@
 
 #include "base/Assets.h"
 #include "base/Fonts.h"
+#include "base/Language.h"
 #include "base/MainState.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
@@ -115,6 +118,13 @@ const Picture kPictures[] = {
     {"Img_System3", 167, 5852, 258, 205},
 };
 
+constexpr int kPageWidth = 881;
+constexpr int kPageHeight = 6100;
+// Room kept between a text and a picture or the page's edge.
+constexpr int kGap = 4;
+// Smallest point size a heading or note is made to fit its room with.
+constexpr int kSmallestPoints = 7;
+
 QLabel* AddText(QWidget* page, const Text& text, const QFont& font, const QColor& colour, bool words = true)
 {
     const QString caption = words ? QCoreApplication::translate("kel::TFrm_Manual", text.caption)
@@ -130,14 +140,67 @@ QLabel* AddText(QWidget* page, const Text& text, const QFont& font, const QColor
     return label;
 }
 
-void AddPicture(QWidget* page, const Picture& picture)
+// The widest room `at` has to its right and below before it meets one of `others`
+// or the page's edge.
+QSize RoomAt(const QRect& at, const QList<QRect>& others)
+{
+    int right = kPageWidth - kGap;
+    for (const QRect& other : others)
+        if (other.left() > at.left() && other.top() <= at.bottom() && other.bottom() >= at.top())
+            right = qMin(right, other.left() - kGap);
+    const int width = right - at.left();
+    int bottom = kPageHeight - kGap;
+    for (const QRect& other : others)
+        if (other.top() > at.top() && other.left() < at.left() + width && other.right() >= at.left())
+            bottom = qMin(bottom, other.top() - kGap);
+    return {width, bottom - at.top()};
+}
+
+// Whether `label`'s words, wrapped at `room`'s width, fit it.
+bool FitsIn(const QLabel* label, const QSize& room)
+{
+    // Wrapped as the label wraps it (between words, or between any two kana or kanji): a
+    // word longer than the room comes out wider than it.
+    const QRect wrapped = QFontMetrics(label->font())
+                              .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, label->text());
+    return wrapped.width() <= room.width() && label->heightForWidth(room.width()) <= room.height();
+}
+
+// A text longer than its line's room (a translation may be) is wrapped within the room
+// up to the next picture or text on its right and below, and set a little smaller if it
+// needs to; a text that fits stays on its one line as it always was.
+void FitText(QLabel* label, const QList<QRect>& others)
+{
+    const QSize room = RoomAt(label->geometry(), others);
+    if (label->width() <= room.width()) return;
+    label->setWordWrap(true);
+    QFont font = label->font();
+    while (!FitsIn(label, room) && font.pointSize() > kSmallestPoints) {
+        font.setPointSize(font.pointSize() - 1);
+        label->setFont(font);
+    }
+    label->resize(room.width(), label->heightForWidth(room.width()));
+}
+
+// The picture in the coach's language where it has one, else the English one.
+QString PicturePath(const QString& name, const QString& language)
+{
+    const QString file = name + QStringLiteral(".png");
+    if (language != QLatin1String("en")) {
+        const QString translated = AssetPath(language + QLatin1Char('/') + file);
+        if (QFileInfo::exists(translated)) return translated;
+    }
+    return AssetPath(file);
+}
+
+void AddPicture(QWidget* page, const Picture& picture, const QString& language)
 {
     const QString name = QString::fromLatin1(picture.name);
     auto* image = new QLabel(page);
     image->setObjectName(name);
     image->setScaledContents(true);
     // A picture that is missing leaves its place empty.
-    image->setPixmap(QPixmap(AssetPath(name + QStringLiteral(".png"))));
+    image->setPixmap(QPixmap(PicturePath(name, language)));
     image->setGeometry(picture.left, picture.top, picture.width, picture.height);
 }
 
@@ -145,21 +208,35 @@ QWidget* MakePage()
 {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("Pnl_Manual"));
-    page->setFixedSize(881, 6100);
+    page->setFixedSize(kPageWidth, kPageHeight);
     page->setAutoFillBackground(true);
     QPalette pal = page->palette();
     pal.setColor(QPalette::Window, Qt::white);
     page->setPalette(pal);
 
-    for (const Picture& picture : kPictures) AddPicture(page, picture);
+    const QString language = UiLanguage();
+    QList<QRect> taken;
+    for (const Picture& picture : kPictures) {
+        AddPicture(page, picture, language);
+        taken.append(QRect(picture.left, picture.top, picture.width, picture.height));
+    }
 
     QFont heading = TahomaFont(14);
     heading.setBold(true);
     heading.setItalic(true);
-    for (const Text& text : kHeadings) AddText(page, text, heading, Qt::black);
-    for (const Text& text : kNotes) AddText(page, text, TahomaFont(12), Qt::black);
+    QList<QLabel*> words;
+    for (const Text& text : kHeadings) words.append(AddText(page, text, heading, Qt::black));
+    for (const Text& text : kNotes) words.append(AddText(page, text, TahomaFont(12), Qt::black));
     // Markers last: some overlap their picture's edge and must stay visible.
-    for (const Text& text : kMarkers) AddText(page, text, TahomaFont(12), Qt::blue, false);
+    for (const Text& text : kMarkers) taken.append(AddText(page, text, TahomaFont(12), Qt::blue, false)->geometry());
+    for (QLabel* label : words) taken.append(label->geometry());
+    // Each text in turn against the pictures, the markers and the other texts as they stand.
+    for (int i = 0; i < words.size(); ++i) {
+        QList<QRect> others = taken;
+        others.removeAt(taken.size() - words.size() + i);
+        FitText(words[i], others);
+        taken[taken.size() - words.size() + i] = words[i]->geometry();
+    }
     return page;
 }
 

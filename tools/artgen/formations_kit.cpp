@@ -18,6 +18,12 @@ namespace artkit {
 namespace {
 
 QString g_outDir = QStringLiteral(".");
+QString g_language = QStringLiteral("en");
+
+bool english()
+{
+    return g_language == QLatin1String("en");
+}
 
 // Colours of the callouts.
 const QColor kRedTop(255, 86, 66), kRedBottom(200, 18, 12), kRedEdge(110, 8, 4);
@@ -181,14 +187,66 @@ QString outDir()
     return g_outDir;
 }
 
+void setLanguage(const QString& language)
+{
+    g_language = language;
+}
+
+QString language()
+{
+    return g_language;
+}
+
 QFont font(double pixelSize, bool bold, bool italic)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
+    // Kana and kanji from a Japanese face, not from whatever fall-back the system picks.
+    if (g_language == QLatin1String("ja"))
+        f.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(qMax(1, qRound(pixelSize)));
     f.setBold(bold);
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
+}
+
+QFont fitted(double pixelSize, bool bold, const QString& text, double room)
+{
+    QFont f = font(pixelSize, bold);
+    if (english() || text.isEmpty())
+        return f;
+    // Below two thirds of its size a word no longer reads at picture size: such a word
+    // is a slip in the table of words, and the run stops to say so.
+    for (int px = qRound(pixelSize); px >= qRound(pixelSize * 2 / 3); --px) {
+        f = font(px, bold);
+        if (QFontMetricsF(f).horizontalAdvance(text) <= room)
+            return f;
+    }
+    std::fprintf(stderr, "artgen: \"%s\" (%s) does not fit in %.0f px\n", qPrintable(text), qPrintable(g_language),
+                 room);
+    std::exit(1);
+}
+
+QRectF roomFor(QRectF box, const QString& text, const QFont& f, double pad, const QRectF& bounds, Qt::Edges fixed)
+{
+    if (english())
+        return box;
+    const double need = QFontMetricsF(f).horizontalAdvance(text) + 2 * pad;
+    if (need <= box.width())
+        return box;
+    const double grow = qMin(need, bounds.width()) - box.width();
+    if (fixed & Qt::LeftEdge) {
+        box.setRight(qMin(box.right() + grow, bounds.right()));
+    } else if (fixed & Qt::RightEdge) {
+        box.setLeft(qMax(box.left() - grow, bounds.left()));
+    } else {
+        box.adjust(-grow / 2, 0, grow / 2, 0);
+        if (box.left() < bounds.left())
+            box.moveLeft(bounds.left());
+        if (box.right() > bounds.right())
+            box.moveRight(bounds.right());
+    }
+    return box;
 }
 
 // ---- Pitch ---------------------------------------------------------------
@@ -379,8 +437,9 @@ static void paintArrow(QPainter& p, QPointF tail, QPointF tip, ArrowStyle style,
                QPointF(len - headLen - 2, -bodyHeight / 2 + bodyHeight * 0.16));
 
     if (!text.isEmpty()) {
-        const QFont f = font(fontPx > 0 ? fontPx : defaultFontPx(bodyHeight), true);
         const double bodyLen = len - headLen;
+        const QFont f = fitted(fontPx > 0 ? fontPx : defaultFontPx(bodyHeight), true, text,
+                               bodyLen - bodyHeight * 0.4);
         QPointF centre(bodyHeight * 0.12 + bodyLen / 2, 0);
         // Keep the words upright whichever way the arrow points.
         const bool flip = angle > 90.0 || angle < -90.0;
@@ -462,10 +521,10 @@ void keyCap(QPainter& p, QRectF r, const QString& label, bool pressed, double fo
     p.drawRoundedRect(face, radius * 0.8, radius * 0.8);
     p.setPen(QColor(24, 24, 28));
     if (hint.isEmpty()) {
-        p.setFont(font(fontPx > 0 ? fontPx : face.height() * 0.62, true));
+        p.setFont(fitted(fontPx > 0 ? fontPx : face.height() * 0.62, true, label, face.width() - 4 * u));
         p.drawText(face, Qt::AlignCenter, label);
     } else {
-        p.setFont(font(fontPx > 0 ? fontPx : face.height() * 0.46, true));
+        p.setFont(fitted(fontPx > 0 ? fontPx : face.height() * 0.46, true, label, face.width() - 4 * u));
         p.drawText(face.adjusted(0, 0, 0, -face.height() * 0.40), Qt::AlignCenter, label);
         p.setFont(font(face.height() * 0.42, true));
         p.setPen(QColor(190, 20, 10));
@@ -520,8 +579,20 @@ void mouseGlyph(QPainter& p, QRectF r, MousePart lit)
     p.restore();
 }
 
+// The picture under the painter, less room for a box's shadow.
+static QRectF pictureBounds(const QPainter& p)
+{
+    const QPaintDevice* d = p.device();
+    return QRectF(2, 2, d->width() - 6, d->height() - 7);
+}
+
 void tag(QPainter& p, QRectF box, Qt::Edge pointing, const QString& text, ArrowStyle style, double fontPx)
 {
+    // A longer word widens the box; the side with the pointer stays where it points.
+    const double px = fontPx > 0 ? fontPx : box.height() * 0.56;
+    const double pad = box.height() * 0.3;
+    const Qt::Edges fixed = pointing == Qt::LeftEdge || pointing == Qt::RightEdge ? Qt::Edges(pointing) : Qt::Edges();
+    box = roomFor(box, text, font(px, true), pad, pictureBounds(p), fixed);
     const bool red = style == ArrowStyle::Instruction;
     const double point = qMin(box.width(), box.height()) * 0.55;
     const double half = qMin(box.width(), box.height()) * 0.42;
@@ -565,7 +636,7 @@ void tag(QPainter& p, QRectF box, Qt::Edge pointing, const QString& text, ArrowS
     p.setPen(QPen(red ? kRedEdge : kPaleEdge, qMax(1.2, box.height() / 18.0), Qt::SolidLine, Qt::RoundCap,
                   Qt::RoundJoin));
     p.drawPath(path);
-    p.setFont(font(fontPx > 0 ? fontPx : box.height() * 0.56, true));
+    p.setFont(fitted(px, true, text, box.width() - 2 * pad));
     p.setPen(red ? QColor(Qt::white) : kPaleText);
     p.drawText(box, Qt::AlignCenter, text);
     p.restore();
@@ -591,6 +662,9 @@ void mousePointer(QPainter& p, QPointF hot, double scale)
 
 void callout(QPainter& p, QRectF box, const QString& text, QPointF tip, ArrowStyle style, double fontPx)
 {
+    const double px = fontPx > 0 ? fontPx : box.height() * 0.56;
+    const double pad = box.height() * 0.3;
+    box = roomFor(box, text, font(px, true), pad, pictureBounds(p));
     plainArrow(p, box.center(), tip, style, qMax(8.0, box.height() * 0.45));
     const bool red = style == ArrowStyle::Instruction;
     p.save();
@@ -606,7 +680,7 @@ void callout(QPainter& p, QRectF box, const QString& text, QPointF tip, ArrowSty
     p.setBrush(g);
     p.setPen(QPen(red ? kRedEdge : kPaleEdge, qMax(1.2, box.height() / 18.0)));
     p.drawRoundedRect(box, radius, radius);
-    p.setFont(font(fontPx > 0 ? fontPx : box.height() * 0.56, true));
+    p.setFont(fitted(px, true, text, box.width() - 2 * pad));
     p.setPen(red ? QColor(Qt::white) : kPaleText);
     p.drawText(box, Qt::AlignCenter, text);
     p.restore();
@@ -675,7 +749,12 @@ void save(const QImage& img, const QString& name, int w, int h)
                      img.height(), w, h);
         std::exit(1);
     }
-    const QString path = QDir(g_outDir).filePath(name + QStringLiteral(".png"));
+    QDir dir(g_outDir);
+    if (!english() && !(dir.mkpath(g_language) && dir.cd(g_language))) {
+        std::fprintf(stderr, "artgen: cannot make the folder %s in %s\n", qPrintable(g_language), qPrintable(g_outDir));
+        std::exit(1);
+    }
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
     if (!img.convertToFormat(QImage::Format_RGB32).save(path, "PNG")) {
         std::fprintf(stderr, "artgen: cannot write %s\n", qPrintable(path));
         std::exit(1);

@@ -19,8 +19,22 @@ namespace artkit {
 void setOutDir(const QString& outDir);
 QString outDir();
 
-// "DejaVu Sans" at a pixel size.
+// The language the pictures are drawn in: "en", the default, or a translation's suffix
+// ("ja", "de", "pt_BR", ...). Pictures of another language are written into
+// outDir/<language>/, and Japanese asks for a Japanese font first.
+void setLanguage(const QString& language);
+QString language();
+
+// "DejaVu Sans" at a pixel size (for Japanese, a Japanese font before it).
 QFont font(double pixelSize, bool bold = false, bool italic = false);
+// font(), a little smaller where a translated `text` would be wider than `room`; English
+// keeps its size, so that its pictures stay as they were.
+QFont fitted(double pixelSize, bool bold, const QString& text, double room);
+// `box` made wide enough for a translated `text` in `f` with `pad` on either side, about
+// its centre (or away from `fixed`, the edge that must not move), and kept within
+// `bounds`. English and words that fit keep the box as it is.
+QRectF roomFor(QRectF box, const QString& text, const QFont& f, double pad, const QRectF& bounds,
+               Qt::Edges fixed = {});
 
 // ---- Pitch ---------------------------------------------------------------
 // Places on the pitch as fractions of the pitch picture (1509 x 1381).

@@ -4,6 +4,7 @@
 #include "artgen.h"
 #include "formations_kit.h"
 #include "manual_windows.h"
+#include "manual_words.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 using namespace artkit;
+using manualart::say;
 
 namespace {
 
@@ -93,8 +95,8 @@ QImage run1()
     clickBurst(s.p, pl, 17);
     drawSprite(s.p, kRight, pl, kPl);
     mousePointer(s.p, pl + QPointF(4, 6), 1.2);
-    textArrow(s.p, QPointF(340, 84), QPointF(154, 70), QStringLiteral("Click!"), Red, 32);
-    tag(s.p, QRectF(160, 10, 96, 26), Qt::LeftEdge, QStringLiteral("Select"), Pale, 14);
+    textArrow(s.p, QPointF(340, 84), QPointF(154, 70), say("Click!"), Red, 32);
+    tag(s.p, QRectF(160, 10, 96, 26), Qt::LeftEdge, say("Select"), Pale, 14);
     return s.done();
 }
 
@@ -106,7 +108,7 @@ QImage run2()
     drawSprite(s.p, kRight, pl, kPl);
     targetMark(s.p, target, 15);
     click(s.p, target + QPointF(3, 3));
-    textArrow(s.p, QPointF(118, 106), QPointF(306, 80), QStringLiteral("Right Click!"), Red, 32);
+    textArrow(s.p, QPointF(118, 106), QPointF(306, 80), say("Right Click!"), Red, 32);
     mouseGlyph(s.p, QRectF(132, 10, 28, 42), MousePart::Right);
     return s.done();
 }
@@ -124,7 +126,7 @@ QImage run3()
     drawSprite(s.p, runFrame(2), from + (to - from) * 0.33, kPl, 0.5, false);
     drawSprite(s.p, runFrame(4), from + (to - from) * 0.66, kPl, 0.7, false);
     drawSprite(s.p, runFrame(9), to, kPl);
-    textArrow(s.p, QPointF(120, 30), QPointF(300, 30), QStringLiteral("Run!"), Pale, 30);
+    textArrow(s.p, QPointF(120, 30), QPointF(300, 30), say("Run!"), Pale, 30);
     return s.done();
 }
 
@@ -140,7 +142,7 @@ QImage kick1()
     const QPointF target(326, 56);
     targetMark(s.p, target, 15);
     click(s.p, target + QPointF(3, 3));
-    textArrow(s.p, QPointF(150, 108), QPointF(306, 68), QStringLiteral("Click!"), Red, 32);
+    textArrow(s.p, QPointF(150, 108), QPointF(306, 68), say("Click!"), Red, 32);
     mouseGlyph(s.p, QRectF(160, 10, 28, 42), MousePart::Left);
     return s.done();
 }
@@ -158,7 +160,7 @@ QImage kick2()
     for (int i = 1; i <= 3; ++i)
         drawSprite(s.p, ballFrame(1 + 2 * i), from + (to - from) * (0.25 * i), kBallPx, 0.25 + 0.15 * i, false);
     drawSprite(s.p, ballFrame(8), to, kBallPx);
-    textArrow(s.p, QPointF(120, 118), QPointF(306, 102), QStringLiteral("Kick!"), Pale, 30);
+    textArrow(s.p, QPointF(120, 118), QPointF(306, 102), say("Kick!"), Pale, 30);
     return s.done();
 }
 
@@ -174,8 +176,8 @@ QImage loop1()
     const QPointF target(356, 62);
     targetMark(s.p, target, 15);
     click(s.p, target + QPointF(3, 3));
-    textArrow(s.p, QPointF(104, 128), QPointF(336, 76), QStringLiteral("Click +SpaceKey"), Red, 32);
-    keyCap(s.p, QRectF(150, 10, 130, 38), QStringLiteral("Space"), true);
+    textArrow(s.p, QPointF(104, 128), QPointF(336, 76), say("Click +SpaceKey"), Red, 32);
+    keyCap(s.p, QRectF(150, 10, 130, 38), say("Space"), true);
     return s.done();
 }
 
@@ -206,7 +208,7 @@ QImage loop2()
         drawSprite(s.p, ballFrame(1 + int(t * 7)), ground - QPointF(0, lift), size, 0.45 + 0.5 * t, false);
     }
     drawSprite(s.p, ballFrame(8), to, kBallPx);
-    textArrow(s.p, QPointF(130, 126), QPointF(336, 120), QStringLiteral("Loop!"), Pale, 28);
+    textArrow(s.p, QPointF(130, 126), QPointF(336, 120), say("Loop!"), Pale, 28);
     return s.done();
 }
 
@@ -219,7 +221,7 @@ QImage sizeRow(int w, int h, const QString& key, const QString& sprite, const in
     Pic s(w, h, centre, 1.0);
     const double rowY = h * 0.44;
     keyCap(s.p, QRectF(26, rowY - 28, 58, 54), key, true, 30);
-    textArrow(s.p, QPointF(92, rowY), QPointF(176, rowY), QStringLiteral("Push"), Red, 28, 14);
+    textArrow(s.p, QPointF(92, rowY), QPointF(176, rowY), say("Push"), Red, 28, 14);
     double x = 190;
     for (int i = 0; i < count; ++i) {
         x += sizes[i] / 2.0;
@@ -233,14 +235,14 @@ QImage sizeRow(int w, int h, const QString& key, const QString& sprite, const in
 QImage pSizeUp()
 {
     const int sizes[] = {30, 42, 56, 72};
-    return sizeRow(425, 169, QStringLiteral("+"), kUp, sizes, 4, QStringLiteral("Bigger"),
+    return sizeRow(425, 169, QStringLiteral("+"), kUp, sizes, 4, say("Bigger"),
                    QPointF(0.40, 0.62));
 }
 
 QImage pSizeDown()
 {
     const int sizes[] = {72, 56, 42, 30};
-    return sizeRow(425, 178, QStringLiteral("-"), kUp, sizes, 4, QStringLiteral("Smaller"),
+    return sizeRow(425, 178, QStringLiteral("-"), kUp, sizes, 4, say("Smaller"),
                    QPointF(0.40, 0.68));
 }
 
@@ -248,14 +250,14 @@ QImage bSizeUp()
 {
     const int sizes[] = {14, 22, 32, 44};
     return sizeRow(425, 169, QStringLiteral("."), QStringLiteral("Img_Ball_1"), sizes, 4,
-                   QStringLiteral("Bigger"), QPointF(0.60, 0.62));
+                   say("Bigger"), QPointF(0.60, 0.62));
 }
 
 QImage bSizeDown()
 {
     const int sizes[] = {44, 32, 22, 14};
     return sizeRow(425, 169, QStringLiteral(","), QStringLiteral("Img_Ball_1"), sizes, 4,
-                   QStringLiteral("Smaller"), QPointF(0.60, 0.68));
+                   say("Smaller"), QPointF(0.60, 0.68));
 }
 
 // ---- All sides ----------------------------------------------------------------
@@ -269,10 +271,10 @@ QImage panSide(Qt::Edge side)
     QPointF centre(0.5, 0.5);
     QString glyph, name;
     switch (side) {
-    case Qt::TopEdge: centre = QPointF(0.5, 0.20); glyph = QStringLiteral("\u2191"); name = QStringLiteral("North"); break;
-    case Qt::BottomEdge: centre = QPointF(0.5, 0.80); glyph = QStringLiteral("\u2193"); name = QStringLiteral("South"); break;
-    case Qt::LeftEdge: centre = QPointF(0.26, 0.5); glyph = QStringLiteral("\u2190"); name = QStringLiteral("West"); break;
-    case Qt::RightEdge: centre = QPointF(0.74, 0.5); glyph = QStringLiteral("\u2192"); name = QStringLiteral("East"); break;
+    case Qt::TopEdge: centre = QPointF(0.5, 0.20); glyph = QStringLiteral("\u2191"); name = say("North"); break;
+    case Qt::BottomEdge: centre = QPointF(0.5, 0.80); glyph = QStringLiteral("\u2193"); name = say("South"); break;
+    case Qt::LeftEdge: centre = QPointF(0.26, 0.5); glyph = QStringLiteral("\u2190"); name = say("West"); break;
+    case Qt::RightEdge: centre = QPointF(0.74, 0.5); glyph = QStringLiteral("\u2192"); name = say("East"); break;
     }
     Pic s(w, h, centre, kPanZoom);
     const QSizeF key(46, 42), label(72, 26);
@@ -362,7 +364,7 @@ QImage zoomOut()
     plainArrow(s.p, QPointF(w - m, m), QPointF(w - m - d, m + d), Pale, 7);
     plainArrow(s.p, QPointF(m, h - m), QPointF(m + d, h - m - d), Pale, 7);
     plainArrow(s.p, QPointF(w - m, h - m), QPointF(w - m - d, h - m - d), Pale, 7);
-    tag(s.p, QRectF(w / 2.0 - 48, h - 34, 96, 24), Qt::LeftEdge, QStringLiteral("Zoom Out"), Pale, 13);
+    tag(s.p, QRectF(w / 2.0 - 48, h - 34, 96, 24), Qt::LeftEdge, say("Zoom Out"), Pale, 13);
     return s.done();
 }
 
@@ -378,7 +380,7 @@ QImage zoomIn()
     plainArrow(s.p, QPointF(w - m, m), QPointF(w - m + d, m - d), Pale, 7);
     plainArrow(s.p, QPointF(m, h - m), QPointF(m - d, h - m + d), Pale, 7);
     plainArrow(s.p, QPointF(w - m, h - m), QPointF(w - m + d, h - m + d), Pale, 7);
-    tag(s.p, QRectF(w / 2.0 - 44, h - 34, 88, 24), Qt::RightEdge, QStringLiteral("Zoom In"), Pale, 13);
+    tag(s.p, QRectF(w / 2.0 - 44, h - 34, 88, 24), Qt::RightEdge, say("Zoom In"), Pale, 13);
     return s.done();
 }
 
@@ -387,9 +389,9 @@ QImage wheel()
     const int w = 106, h = 169;
     Pic s(w, h, QPointF(0.5, 0.45), 0.30);
     // Roll up: towards the picture on the right (nearer); down: to the left.
-    textArrow(s.p, QPointF(8, 22), QPointF(w - 4, 22), QStringLiteral("Up"), Red, 26, 14);
+    textArrow(s.p, QPointF(8, 22), QPointF(w - 4, 22), say("Up"), Red, 26, 14);
     mouseGlyph(s.p, QRectF(w / 2.0 - 26, 46, 52, 80), MousePart::Wheel);
-    textArrow(s.p, QPointF(w - 8, 148), QPointF(4, 148), QStringLiteral("Down"), Red, 26, 14);
+    textArrow(s.p, QPointF(w - 8, 148), QPointF(4, 148), say("Down"), Red, 26, 14);
     return s.done();
 }
 
@@ -419,8 +421,8 @@ QImage ballSpeed()
     s.p.setBrush(g);
     s.p.setPen(QPen(QColor(110, 8, 4), 1.4));
     s.p.drawPath(wedge);
-    tag(s.p, QRectF(x0 - 2, 8, 86, 26), Qt::BottomEdge, QStringLiteral("Slowly"), Pale, 15);
-    tag(s.p, QRectF(w - x0 - 88, 4, 90, 26), Qt::BottomEdge, QStringLiteral("Speedy"), Red, 15);
+    tag(s.p, QRectF(x0 - 2, 8, 86, 26), Qt::BottomEdge, say("Slowly"), Pale, 15);
+    tag(s.p, QRectF(w - x0 - 88, 4, 90, 26), Qt::BottomEdge, say("Speedy"), Red, 15);
     for (int i = 0; i < 9; ++i)
         keyCap(s.p, QRectF(x0 + i * pitchX, 90, keyW, 44), QString::number(i + 1), i == 4, 22);
     // A slow and a fast ball under the ends of the scale.
@@ -452,7 +454,7 @@ QImage dragAndDrop()
     drawSprite(s.p, kUp, to, kPl);
     mousePointer(s.p, from + QPointF(2, 4), 1.2);
     mousePointer(s.p, to + QPointF(2, 4), 1.2);
-    textArrow(s.p, QPointF(150, 140), QPointF(400, 128), QStringLiteral("Drag And Drop"), Red, 32);
+    textArrow(s.p, QPointF(150, 140), QPointF(400, 128), say("Drag And Drop"), Red, 32);
     mouseGlyph(s.p, QRectF(22, 18, 30, 46), MousePart::Left);
     return s.done();
 }
@@ -532,12 +534,12 @@ QImage nameChange(int step)
         nameLabel(s.p, kNamePlayer, kNameSize, names[1], kNamePx);
         mousePointer(s.p, QPointF(label.right() - 2, label.bottom() - 3), 1.1);
         textArrow(s.p, QPointF(212, 24), QPointF(label.right() + 8, label.top() - 2),
-                  QStringLiteral("Double Click!"), Red, 26, 13);
+                  say("Double Click!"), Red, 26, 13);
         break;
     }
     case 2:
         nameList(s.p, -1);
-        textArrow(s.p, QPointF(214, 60), QPointF(listRect().right() + 2, 60), QStringLiteral("List"), Pale, 26, 13);
+        textArrow(s.p, QPointF(214, 60), QPointF(listRect().right() + 2, 60), say("List"), Pale, 26, 13);
         break;
     case 3: {
         const int chosen = 3;
@@ -546,14 +548,14 @@ QImage nameChange(int step)
         const QPointF row(r.left() + 62, r.top() + 1 + chosen * kListRowH + kListRowH / 2);
         click(s.p, row, 2);
         // The list fills the left; the instruction sits above it.
-        callout(s.p, QRectF(96, 10, 116, 26), QStringLiteral("Double Click!"), QPointF(r.right() - 8, row.y() - 2),
+        callout(s.p, QRectF(96, 10, 116, 26), say("Double Click!"), QPointF(r.right() - 8, row.y() - 2),
                 Red, 13);
         break;
     }
     default: {
         nameLabel(s.p, kNamePlayer, kNameSize, names[2], kNamePx);
         const QRectF label = labelBox(names[2]);
-        textArrow(s.p, QPointF(212, 30), QPointF(label.right() + 2, label.top() + 4), QStringLiteral("New Name"),
+        textArrow(s.p, QPointF(212, 30), QPointF(label.right() + 2, label.top() + 4), say("New Name"),
                   Pale, 26, 13);
         break;
     }
@@ -617,7 +619,7 @@ QImage allMove(int step)
     if (step == 1) {
         drawTeam(s.p, s.v, team, pl, kp, true, QPointF(), 1.0, 13);
         drawKeys(0);
-        textArrow(s.p, QPointF(432, 322), QPointF(296, 290), QStringLiteral("Push Key"), Red, 28, 15);
+        textArrow(s.p, QPointF(432, 322), QPointF(296, 290), say("Push Key"), Red, 28, 15);
     } else {
         // After a few presses of D the whole field team stands higher up;
         // the keeper stays where he was.
@@ -631,7 +633,7 @@ QImage allMove(int step)
         }
         drawTeam(s.p, s.v, team, pl, kp, true, shift, 1.0, 13);
         drawKeys('D');
-        tag(s.p, QRectF(14, 306, 150, 30), Qt::TopEdge, QStringLiteral("All 10 Move"), Pale, 15);
+        tag(s.p, QRectF(14, 306, 150, 30), Qt::TopEdge, say("All 10 Move"), Pale, 15);
     }
     return s.done();
 }
@@ -652,8 +654,8 @@ QImage visible(bool hide)
             nameLabel(s.p, right[i], 36, names[5 + i], 14);
     }
     keyCap(s.p, QRectF(236, 22, 56, 52), QStringLiteral("V"), true, 28);
-    textArrow(s.p, QPointF(212, 110), QPointF(318, 110), QStringLiteral("Push"), Red, 30, 14);
-    tag(s.p, QRectF(360, 152, 130, 26), Qt::TopEdge, hide ? QStringLiteral("Names Off") : QStringLiteral("Names On"),
+    textArrow(s.p, QPointF(212, 110), QPointF(318, 110), say("Push"), Red, 30, 14);
+    tag(s.p, QRectF(360, 152, 130, 26), Qt::TopEdge, hide ? say("Names Off") : say("Names On"),
         Pale, 14);
     return s.done();
 }
@@ -707,8 +709,8 @@ QImage menuClick(int w, int h, int top, const QString& button, const QString& se
         r = r.united(QRectF(manualart::mainMenuButton(second)).translated(0, -top));
     ring(s.p, r);
     const QPointF tip(r.right() + 6, r.center().y());
-    const double len = textArrowLength(QStringLiteral("Click!"), 32) + 30;
-    textArrow(s.p, tip + QPointF(len, 26), tip, QStringLiteral("Click!"), Red, 32);
+    const double len = textArrowLength(say("Click!"), 32) + 30;
+    textArrow(s.p, tip + QPointF(len, 26), tip, say("Click!"), Red, 32);
     mousePointer(s.p, QPointF(r.center().x() + 8, r.top() + 14), 1.2);
     return s.done();
 }
@@ -720,8 +722,8 @@ QImage member2()
     const QImage editor = manualart::memberEditor(row, names[row - 1].left(3));
     WindowPic s(crop(editor, QRect(0, 0, 385, 177)));
     const double y = manualart::kTitleH - 1 + row * 24 + 12;
-    textArrow(s.p, QPointF(250, y + 2), QPointF(62, y + 2), QStringLiteral("Input Name"), Red, 30);
-    tag(s.p, QRectF(112, 64, 92, 22), Qt::TopEdge, QStringLiteral("Team Name"), Pale, 12);
+    textArrow(s.p, QPointF(250, y + 2), QPointF(62, y + 2), say("Input Name"), Red, 30);
+    tag(s.p, QRectF(112, 64, 92, 22), Qt::TopEdge, say("Team Name"), Pale, 12);
     return s.done();
 }
 
@@ -732,8 +734,8 @@ QImage member3()
     WindowPic s(crop(editor, QRect(editor.width() - w, 0, w, h)));
     const QPointF close(w - 23, manualart::kTitleH / 2.0);
     mousePointer(s.p, close + QPointF(0, 2), 1.2);
-    textArrow(s.p, QPointF(60, 120), QPointF(w - 28, manualart::kTitleH + 6), QStringLiteral("Close!"), Red, 32);
-    tag(s.p, QRectF(28, 148, 120, 24), Qt::TopEdge, QStringLiteral("Names Saved"), Pale, 12);
+    textArrow(s.p, QPointF(60, 120), QPointF(w - 28, manualart::kTitleH + 6), say("Close!"), Red, 32);
+    tag(s.p, QRectF(28, 148, 120, 24), Qt::TopEdge, say("Names Saved"), Pale, 12);
     return s.done();
 }
 
@@ -743,7 +745,7 @@ QImage member5()
     const BoardCrop c{QRectF(70, 14, 420, 288), QSizeF(w, h)};
     Pic s(c.view());
     drawTeam(s.p, s.v, tacticsTeam(1), 36, 46, true, QPointF(), 1.0, 14);
-    textArrow(s.p, QPointF(252, 172), QPointF(154, 104), QStringLiteral("Names!"), Pale, 28);
+    textArrow(s.p, QPointF(252, 172), QPointF(154, 104), say("Names!"), Pale, 28);
     return s.done();
 }
 
@@ -760,7 +762,7 @@ QImage system2()
     const QRectF pic(QPointF(panel.left() + 10, panel.top() + 19) * k, QSizeF(177 * k, 129 * k));
     mousePointer(s.p, pic.center(), 1.2);
     clickBurst(s.p, pic.center(), 9);
-    textArrow(s.p, QPointF(218, 40), pic.center() + QPointF(4, -6), QStringLiteral("Click!"), Red, 30);
+    textArrow(s.p, QPointF(218, 40), pic.center() + QPointF(4, -6), say("Click!"), Red, 30);
     return s.done();
 }
 
@@ -781,53 +783,76 @@ QImage system3()
     clickBurst(s.p, chosen.center(), 8);
     // Click comes in from the free corner under the panel; the pale arrow
     // carries the choice up into the panel.
-    textArrow(s.p, QPointF(8, 186), chosen.center() + QPointF(-12, 6), QStringLiteral("Click!"), Red, 28);
+    textArrow(s.p, QPointF(8, 186), chosen.center() + QPointF(-12, 6), say("Click!"), Red, 28);
     textArrow(s.p, QPointF(chosen.left() + 40, chosen.top() + 18), QPointF(panel.center().x() + 20, panel.center().y()),
-              QStringLiteral("Set"), Pale, 24, 12);
+              say("Set"), Pale, 24, 12);
     return s.done();
 }
+
+// Every picture of the page, and whether it holds words (those are drawn again in
+// each language).
+struct Picture {
+    const char* name;
+    int width, height;
+    QImage (*draw)();
+    bool words;
+};
+
+const Picture kPictures[] = {
+    {"Img_Run1", 425, 121, run1, true},
+    {"Img_Run2", 392, 129, run2, true},
+    {"Img_Run3", 392, 137, run3, true},
+    {"Img_Kick1", 392, 129, kick1, true},
+    {"Img_Kick2", 392, 145, kick2, true},
+    {"Img_Loop1", 425, 154, loop1, true},
+    {"Img_Loop2", 425, 145, loop2, true},
+    {"Img_PSizeUp", 425, 169, pSizeUp, true},
+    {"Img_PSizeDown", 425, 178, pSizeDown, true},
+    {"Img_BSizeUp", 425, 169, bSizeUp, true},
+    {"Img_BSizeDown", 425, 169, bSizeDown, true},
+    {"Img_North", 177, 169, [] { return panSide(Qt::TopEdge); }, true},
+    {"Img_West", 177, 169, [] { return panSide(Qt::LeftEdge); }, true},
+    {"Img_AllSides", 177, 169, allSides, false},
+    {"Img_East", 177, 169, [] { return panSide(Qt::RightEdge); }, true},
+    {"Img_South", 177, 169, [] { return panSide(Qt::BottomEdge); }, true},
+    {"Img_ZoomOut", 177, 169, zoomOut, true},
+    {"Img_Wheel", 106, 169, wheel, true},
+    {"Img_ZoomIn", 177, 169, zoomIn, true},
+    {"Img_BallSpeed", 529, 169, ballSpeed, true},
+    {"Img_DragAndDrop", 529, 169, dragAndDrop, true},
+    {"Img_NameChange1", 217, 188, [] { return nameChange(1); }, true},
+    {"Img_NameChange2", 217, 188, [] { return nameChange(2); }, true},
+    {"Image1", 217, 188, [] { return nameChange(3); }, true},
+    {"Img_NameChange4", 217, 188, [] { return nameChange(4); }, true},
+    {"Img_AllMove1", 529, 420, [] { return allMove(1); }, true},
+    {"Img_AllMove2", 529, 420, [] { return allMove(2); }, true},
+    {"Img_Visible", 529, 187, [] { return visible(true); }, true},
+    {"Img_Visible2", 529, 187, [] { return visible(false); }, true},
+    {"Img_Member1", 258, 177, [] { return menuClick(258, 177, 95, QStringLiteral("Member")); }, true},
+    {"Img_Member2", 385, 177, member2, true},
+    {"Img_Member3", 258, 177, member3, true},
+    {"Img_Member4", 385, 177,
+     [] { return menuClick(385, 177, 160, QStringLiteral("Kelvaro1"), QStringLiteral("Kelvaro2")); }, true},
+    {"Img_Member5", 258, 177, member5, true},
+    {"Img_System1", 258, 229, [] { return menuClick(258, 229, 100, QStringLiteral("System")); }, true},
+    {"Img_System2", 221, 189, system2, true},
+    {"Img_System3", 258, 205, system3, true},
+};
 
 } // namespace
 
 void drawManualPictures(const QString& outDir)
 {
     setOutDir(outDir);
-    save(run1(), QStringLiteral("Img_Run1"), 425, 121);
-    save(run2(), QStringLiteral("Img_Run2"), 392, 129);
-    save(run3(), QStringLiteral("Img_Run3"), 392, 137);
-    save(kick1(), QStringLiteral("Img_Kick1"), 392, 129);
-    save(kick2(), QStringLiteral("Img_Kick2"), 392, 145);
-    save(loop1(), QStringLiteral("Img_Loop1"), 425, 154);
-    save(loop2(), QStringLiteral("Img_Loop2"), 425, 145);
-    save(pSizeUp(), QStringLiteral("Img_PSizeUp"), 425, 169);
-    save(pSizeDown(), QStringLiteral("Img_PSizeDown"), 425, 178);
-    save(bSizeUp(), QStringLiteral("Img_BSizeUp"), 425, 169);
-    save(bSizeDown(), QStringLiteral("Img_BSizeDown"), 425, 169);
-    save(panSide(Qt::TopEdge), QStringLiteral("Img_North"), 177, 169);
-    save(panSide(Qt::LeftEdge), QStringLiteral("Img_West"), 177, 169);
-    save(allSides(), QStringLiteral("Img_AllSides"), 177, 169);
-    save(panSide(Qt::RightEdge), QStringLiteral("Img_East"), 177, 169);
-    save(panSide(Qt::BottomEdge), QStringLiteral("Img_South"), 177, 169);
-    save(zoomOut(), QStringLiteral("Img_ZoomOut"), 177, 169);
-    save(wheel(), QStringLiteral("Img_Wheel"), 106, 169);
-    save(zoomIn(), QStringLiteral("Img_ZoomIn"), 177, 169);
-    save(ballSpeed(), QStringLiteral("Img_BallSpeed"), 529, 169);
-    save(dragAndDrop(), QStringLiteral("Img_DragAndDrop"), 529, 169);
-    save(nameChange(1), QStringLiteral("Img_NameChange1"), 217, 188);
-    save(nameChange(2), QStringLiteral("Img_NameChange2"), 217, 188);
-    save(nameChange(3), QStringLiteral("Image1"), 217, 188);
-    save(nameChange(4), QStringLiteral("Img_NameChange4"), 217, 188);
-    save(allMove(1), QStringLiteral("Img_AllMove1"), 529, 420);
-    save(allMove(2), QStringLiteral("Img_AllMove2"), 529, 420);
-    save(visible(true), QStringLiteral("Img_Visible"), 529, 187);
-    save(visible(false), QStringLiteral("Img_Visible2"), 529, 187);
-    save(menuClick(258, 177, 95, QStringLiteral("Member")), QStringLiteral("Img_Member1"), 258, 177);
-    save(member2(), QStringLiteral("Img_Member2"), 385, 177);
-    save(member3(), QStringLiteral("Img_Member3"), 258, 177);
-    save(menuClick(385, 177, 160, QStringLiteral("Kelvaro1"), QStringLiteral("Kelvaro2")),
-         QStringLiteral("Img_Member4"), 385, 177);
-    save(member5(), QStringLiteral("Img_Member5"), 258, 177);
-    save(menuClick(258, 229, 100, QStringLiteral("System")), QStringLiteral("Img_System1"), 258, 229);
-    save(system2(), QStringLiteral("Img_System2"), 221, 189);
-    save(system3(), QStringLiteral("Img_System3"), 258, 205);
+    setLanguage(QStringLiteral("en"));
+    for (const Picture& picture : kPictures)
+        save(picture.draw(), QString::fromLatin1(picture.name), picture.width, picture.height);
+    // The same pictures with their words in each language, into outDir/<language>/.
+    for (const QString& language : manualart::pictureLanguages()) {
+        setLanguage(language);
+        for (const Picture& picture : kPictures)
+            if (picture.words)
+                save(picture.draw(), QString::fromLatin1(picture.name), picture.width, picture.height);
+    }
+    setLanguage(QStringLiteral("en"));
 }

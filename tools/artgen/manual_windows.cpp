@@ -2,14 +2,18 @@
 #include "manual_windows.h"
 
 #include "formations_kit.h"
+#include "manual_words.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QtMath>
 
 namespace manualart {
 
+using artkit::fitted;
 using artkit::font;
 
 namespace {
@@ -22,12 +26,13 @@ const QColor kRed(255, 0, 0);              // the opposing team's panel
 struct MenuButton {
     const char* caption;
     QRect bounds;
+    bool words = false;   // board names stay as they are in every language
 };
 
 const MenuButton kMenuButtons[] = {
     {"DribbleShoot", {7, 6, 97, 33}}, {"3 : 1", {7, 45, 97, 33}},    {"5 : 2", {7, 84, 97, 33}},
-    {"3 : 3", {7, 123, 97, 33}},       {"Member", {7, 162, 97, 33}},  {"System", {7, 201, 97, 33}},
-    {"Kelvaro1", {7, 240, 97, 33}},    {"Kelvaro2", {7, 279, 97, 33}}, {"Manual", {7, 318, 97, 33}},
+    {"3 : 3", {7, 123, 97, 33}},       {"Member", {7, 162, 97, 33}, true},  {"System", {7, 201, 97, 33}, true},
+    {"Kelvaro1", {7, 240, 97, 33}},    {"Kelvaro2", {7, 279, 97, 33}}, {"Manual", {7, 318, 97, 33}, true},
 };
 
 void pushButton(QPainter& p, const QRect& r, const QString& caption, bool hot)
@@ -47,7 +52,7 @@ void pushButton(QPainter& p, const QRect& r, const QString& caption, bool hot)
     p.setPen(hot ? QColor(0, 120, 215) : QColor(173, 173, 173));
     p.drawRect(rf);
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.setFont(font(11));
+    p.setFont(fitted(11, false, caption, r.width() - 6));
     p.setPen(Qt::black);
     p.drawText(r, Qt::AlignCenter, caption);
     p.restore();
@@ -205,24 +210,30 @@ QImage mainMenu(const QString& hot)
     }
     p.setFont(font(11));
     p.setPen(Qt::black);
-    p.drawText(QRect(689, 379, 60, 13), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Ver 1.2"));
+    const QString version = manualart::say("Ver 1.2");
+    p.setFont(fitted(11, false, version, 60));
+    p.drawText(QRect(689, 379, 60, 13), Qt::AlignLeft | Qt::AlignVCenter, version);
 
     for (const MenuButton& b : kMenuButtons) {
         const QString caption = QString::fromLatin1(b.caption);
-        pushButton(p, b.bounds, caption, caption == hot);
+        pushButton(p, b.bounds, b.words ? manualart::say(b.caption) : caption, caption == hot);
     }
     // Coat colour group.
     const QRect group(7, 362, 97, 66);
     p.setPen(QColor(220, 220, 220));
     p.setBrush(Qt::NoBrush);
     p.drawRect(group.adjusted(0, 7, -1, -1));
-    p.fillRect(QRect(group.left() + 6, group.top(), 66, 14), kSkyBlue);
+    const QString coat = manualart::say("Coat Color");
+    const QFont coatFont = fitted(11, false, coat, 80);
+    // The caption breaks the frame's top line for as long as it is.
+    const int gap = artkit::language() == QLatin1String("en")
+                        ? 66 : qMin(84, qCeil(QFontMetricsF(coatFont).horizontalAdvance(coat)) + 4);
+    p.fillRect(QRect(group.left() + 6, group.top(), gap, 14), kSkyBlue);
     p.setPen(Qt::black);
-    p.setFont(font(11));
-    p.drawText(QRect(group.left() + 8, group.top(), 80, 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Coat Color"));
+    p.setFont(coatFont);
+    p.drawText(QRect(group.left() + 8, group.top(), 80, 14), Qt::AlignLeft | Qt::AlignVCenter, coat);
     p.setRenderHint(QPainter::Antialiasing);
-    const QString radios[] = {QStringLiteral("Green"), QStringLiteral("White")};
+    const QString radios[] = {manualart::say("Green"), manualart::say("White")};
     for (int i = 0; i < 2; ++i) {
         const QPointF c(group.left() + 16 + 7, group.top() + 16 + 23 * i + 8.5);
         p.setPen(QColor(51, 51, 51));
@@ -234,6 +245,7 @@ QImage mainMenu(const QString& hot)
             p.drawEllipse(c, 3.5, 3.5);
         }
         p.setPen(Qt::black);
+        p.setFont(fitted(11, false, radios[i], 60));
         p.drawText(QRectF(c.x() + 11, c.y() - 8, 60, 16), Qt::AlignLeft | Qt::AlignVCenter, radios[i]);
     }
     return img;
@@ -245,7 +257,7 @@ QImage memberEditor(int editRow, const QString& typed, bool closeHot)
     QImage img(client.width(), client.height() + kTitleH, QImage::Format_ARGB32_Premultiplied);
     img.fill(kButtonFace);
     QPainter p(&img);
-    titleBar(p, client.width(), QStringLiteral("Member"), closeHot);
+    titleBar(p, client.width(), manualart::say("Member"), closeHot);
     const int top = kTitleH - 1;
     QStringList own = memberNames(true);
     QStringList theirs = memberNames(false);
@@ -276,7 +288,7 @@ QImage systemWindow(int mine, int theirs)
     QPainter p(&img);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setRenderHint(QPainter::TextAntialiasing);
-    titleBar(p, client.width(), QStringLiteral("System"), false);
+    titleBar(p, client.width(), manualart::say("System"), false);
 
     for (int n = 1; n <= 10; ++n) {
         const QImage diagram = artkit::formationDiagram(n).scaled(177, 129, Qt::IgnoreAspectRatio,
