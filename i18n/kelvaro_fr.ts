@@ -1501,7 +1501,7 @@ Voir kelvaro(1).
     </message>
     <message>
         <source>Loop  </source>
-        <translation>Boucle  </translation>
+        <translation>Lob  </translation>
     </message>
     <message>
         <source>Size  </source>

@@ -1501,7 +1501,7 @@ Vedi kelvaro(1).
     </message>
     <message>
         <source>Loop  </source>
-        <translation>Ciclo  </translation>
+        <translation>Pallonetto  </translation>
     </message>
     <message>
         <source>Size  </source>
