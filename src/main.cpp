@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
 #include "base/WarmUp.h"
+#include "base/Language.h"
 #include "base/MainStart.h"
 #include "base/Places.h"
 #include "app/SingleInstance.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
                                                    "See kelvaro(1).\n")))
         return 0;
     QApplication app(argc, argv);
+    // Before any window is made: every text in the coach's language (none for English).
+    const kel::UiTranslation translation;
+    if (qEnvironmentVariableIsSet("KELVARO_REPORT_LANGUAGE")) kel::ReportLanguage(translation);
     const kel::StartWarmUp warmUp; // while the menu is built
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");

@@ -66,7 +66,7 @@ for need in libc6 libqt6core6 libqt6gui6 libqt6widgets6 libjpeg62-turbo libxkbco
   grep -Eq "(^|, )$need( |,|$)" <<<"$depends_main" || fail "kelvaro does not depend on $need: $depends_main"
 done
 if grep -Eq 'libav|libsw' <<<"$depends_main"; then fail "kelvaro depends on FFmpeg: $depends_main"; fi
-[ "$(field "$main" Recommends)" = "kelvaro-video" ] || fail "kelvaro recommends: $(field "$main" Recommends)"
+[ "$(field "$main" Recommends)" = "kelvaro-video, qt6-translations-l10n" ] || fail "kelvaro recommends: $(field "$main" Recommends)"
 depends_video="$(field "$video" Depends)"
 for need in libavcodec59 libavformat59 libavfilter8 libswscale6 libavutil57 "kelvaro (= $version)"; do
   grep -Fq "$need" <<<"$depends_video" || fail "kelvaro-video does not depend on $need: $depends_video"
@@ -133,6 +133,21 @@ run "$root" timeout 10 kelvaro > "$tmp/gui.log" 2>&1 || status=$?
 cmp -s "$cfg" "$src/data/Kelvaro.ini" || fail "the user's settings are not the template"
 [ "$(stat -c %U "$cfg")" = "$user" ] || fail "the user's settings belong to $(stat -c %U "$cfg")"
 [ "$(stat -c %a "$cfg" | cut -c1)" -ge 6 ] || fail "the user's settings are $(stat -c %a "$cfg")"
+
+# The desktop's language: German from LANGUAGE (the program's translation from its
+# resources, Qt's own from qt6-translations-l10n, so its file dialog says "&Öffnen"); with
+# English none at all. The script driver speaks English whatever the language.
+lang_report() { run "$root" env "$@" KELVARO_REPORT_LANGUAGE=1 timeout 5 kelvaro 2>&1 >/dev/null | grep -E '^(language|kelvaro translation|qt translation|QFileDialog) ' || true; }
+german="$(lang_report LANGUAGE=de)"
+grep -qx 'language de' <<<"$german" || fail "LANGUAGE=de: $german"
+grep -qx 'kelvaro translation :/i18n/kelvaro_de.qm' <<<"$german" || fail "no German translation of Kelvaro: $german"
+grep -qx 'qt translation /usr/share/qt6/translations/qtbase_de.qm' <<<"$german" || fail "no German for Qt's dialogs: $german"
+grep -qx 'QFileDialog &Open: &Öffnen' <<<"$german" || fail "Qt's file dialog is not German: $german"
+english="$(lang_report LANGUAGE=en_GB)"
+[ "$english" = "$(printf 'language en\nkelvaro translation \nqt translation \nQFileDialog &Open: &Open')" ] || fail "English: $english"
+run "$root" env LANGUAGE=de kelvaro-script <<<$'open 5\nbogus' > "$tmp/script-de.log" 2>&1 || true
+run "$root" kelvaro-script <<<$'open 5\nbogus' > "$tmp/script-en.log" 2>&1 || true
+cmp -s "$tmp/script-de.log" "$tmp/script-en.log" || fail "kelvaro-script speaks another language with LANGUAGE=de"
 
 # The Member window's writing, through the script driver: the name lands in the user's
 # file and is read at the next start; the template stays as shipped.

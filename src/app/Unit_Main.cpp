@@ -22,6 +22,7 @@
 #include "story/RecentBoards.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
+#include "widgets/LanguageFonts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,6 +182,7 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     help_ = new HelpOverlay(this);
     recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
     FillMenuBar(*this, *MenuBar);
+    ApplyLanguageFonts(*this);
 
     // Centred on the screen when created.
     adjustSize();

@@ -3,6 +3,7 @@
 #include "base/Fonts.h"
 #include "base/MainState.h"
 #include "base/Settings.h"
+#include "widgets/LanguageFonts.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -119,6 +120,7 @@ TFrm_Member::TFrm_Member(MainState& main, QWidget* parent) : QDialog(parent), ma
     StrGrd_Enemy->setObjectName(QStringLiteral("StrGrd_Enemy"));
     StrGrd_Enemy->setGeometry(264, -1, 225, 354);
     setTabOrder(StrGrd_Player, StrGrd_Enemy);
+    ApplyLanguageFonts(*this);
 
     CenterOnScreen(this);
 }

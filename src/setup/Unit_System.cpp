@@ -4,6 +4,7 @@
 #include "base/Fonts.h"
 #include "base/MainState.h"
 #include "base/Settings.h"
+#include "widgets/LanguageFonts.h"
 
 #include <QMouseEvent>
 #include <QPixmap>
@@ -143,6 +144,7 @@ TFrm_System::TFrm_System(MainState& main, QWidget* parent) : QDialog(parent), ma
     Lbl_EneTeam = MakeTeamLabel(Pnl_EneTeam, QStringLiteral("Lbl_EneTeam"), tr("EneTeam"), 0);
     Img_EneTeam = MakePicture(Pnl_EneTeam, QStringLiteral("Img_EneTeam"), 10, 19);
     connect(Img_EneTeam, &ClickImage::Click, this, &TFrm_System::Img_EneTeamClick);
+    ApplyLanguageFonts(*this);
 
     CenterOnScreen(this);
 }

@@ -1436,6 +1436,36 @@ std::map<QString, double> runForResults(const QString& program, const QStringLis
     return results;
 }
 
+// The menu's first paint with the program's and Qt's translations of `language` loaded
+// (LANGUAGE set for the probe; KELVARO_TRANSLATIONS, where the caller sets it, names other
+// translation files), against the minimal window's first paint `floorWall`.
+void benchStartupTranslated(const QString& dir, const QByteArray& platform, const char* language, double floorWall)
+{
+    const QByteArray before = qgetenv("LANGUAGE");
+    qputenv("LANGUAGE", language);
+    std::vector<double> walls;
+    bool loaded = true;
+    QString failure;
+    for (int i = 0; i < 10; ++i) {
+        QTemporaryDir runtime;
+        std::int64_t started = 0;
+        const auto r = runForResults(dir + "/kelvaro-probe", {"startup"}, platform, 20000, &started, &failure,
+                                     runtime.path());
+        if (!r.count("first_paint_ns")) continue;
+        loaded = loaded && r.count("translation_loaded") && r.at("translation_loaded") == 1;
+        if (i > 0) walls.push_back((r.at("first_paint_ns") - double(started)) / 1e6);
+    }
+    if (before.isNull()) qunsetenv("LANGUAGE");
+    else qputenv("LANGUAGE", before);
+    const QString what = QString("start-up to the main menu's first paint, LANGUAGE=%1").arg(language);
+    if (walls.empty() || !loaded) {
+        add({what + (loaded ? ": " + failure : QString(": no translation loaded")), 0, "", {}, "", {}, "NOT MEASURED"});
+        ++g_missed;
+        return;
+    }
+    add({what + ", vs the minimal window", median(walls), "ms", floorWall, "<= 1.25", 1.25, "(wall, median of 9)"});
+}
+
 void benchStartup(const QString& dir, const QByteArray& platform)
 {
     const QString probe = dir + "/kelvaro-probe";
@@ -1487,6 +1517,7 @@ void benchStartup(const QString& dir, const QByteArray& platform)
         add({QString("  its CPU, vs the minimal window's"), median(ours[k + " cpu"]), "ms", cpu, "<= 1.40", 1.4,
              "(median of 9)"});
     }
+    for (const char* language : {"de", "ja"}) benchStartupTranslated(dir, platform, language, wall);
 }
 
 // The bare window's ticking CPU (kelvaro-minimal tick), painting after the ticks `pattern`

@@ -9,6 +9,7 @@
 // Results are "RESULT key value" lines on standard output.
 #include "actors/Unit_Anim.h"
 #include "base/WarmUp.h"
+#include "base/Language.h"
 #include "base/MainStart.h"
 #include "app/CommandLine.h"
 #include "app/QuitOnSignal.h"
@@ -427,6 +428,10 @@ int main(int argc, char** argv)
     // From here to menu.show(): as src/main.cpp (the help check aside, which only reads
     // the arguments).
     QApplication app(argc, argv);
+    // Before any window is made: every text in the coach's language (none for English).
+    const kel::UiTranslation translation;
+    if (qEnvironmentVariableIsSet("KELVARO_REPORT_LANGUAGE")) kel::ReportLanguage(translation);
+    if (mode == "startup") result("translation_loaded", translation.OwnFile().isEmpty() ? 0 : 1);
     const kel::StartWarmUp warmUp; // while the menu is built
     kel::QuitOnTerminate(app);
     QApplication::setApplicationName("Kelvaro");
