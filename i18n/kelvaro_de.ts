@@ -2311,7 +2311,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>the %1 was saved by a newer Kelvaro (%2 format %3%4); this one reads format %5</source>
-        <translation>die %1 wurde mit einem neueren Kelvaro gespeichert (%2-Format %3%4); dieses liest Format %5</translation>
+        <translation>diese Datei (%1) wurde mit einem neueren Kelvaro gespeichert (%2-Format %3%4); diese Version liest Format %5</translation>
     </message>
     <message>
         <source>, Kelvaro %1</source>
@@ -2320,6 +2320,10 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <message>
         <source>unknown %1 format %2</source>
         <translation>unbekanntes %1-Format %2</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>Trainingsplan</translation>
     </message>
 </context>
 <context>

@@ -2321,6 +2321,10 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
         <source>unknown %1 format %2</source>
         <translation>formato %1 desconocido: %2</translation>
     </message>
+    <message>
+        <source>plan</source>
+        <translation>plan de sesión</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>

@@ -1852,11 +1852,11 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     </message>
     <message>
         <source>Defender: wins</source>
-        <translation>Défenseur : récupère</translation>
+        <translation>Déf. : récupère</translation>
     </message>
     <message>
         <source>Defender: blocks</source>
-        <translation>Défenseur : bloque</translation>
+        <translation>Déf. : bloque</translation>
     </message>
     <message>
         <source>Keeper</source>
@@ -1916,7 +1916,7 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     </message>
     <message>
         <source>Dashed line</source>
-        <translation>Ligne en pointillés</translation>
+        <translation>Pointillés</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2320,6 +2320,10 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>unknown %1 format %2</source>
         <translation>format %1 %2 inconnu</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>plan de séance</translation>
     </message>
 </context>
 <context>

@@ -1852,11 +1852,11 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>Defender: wins</source>
-        <translation>Difensore: recupera</translation>
+        <translation>Dif.: recupera</translation>
     </message>
     <message>
         <source>Defender: blocks</source>
-        <translation>Difensore: blocca</translation>
+        <translation>Dif.: blocca</translation>
     </message>
     <message>
         <source>Keeper</source>
@@ -1864,7 +1864,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>Rival keeper</source>
-        <translation>Portiere avversario</translation>
+        <translation>Portiere avv.</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -1916,7 +1916,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>Dashed line</source>
-        <translation>Linea tratteggiata</translation>
+        <translation>Tratteggio</translation>
     </message>
     <message>
         <source>Text</source>
@@ -2320,6 +2320,10 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>unknown %1 format %2</source>
         <translation>formato %1 %2 sconosciuto</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>piano di seduta</translation>
     </message>
 </context>
 <context>

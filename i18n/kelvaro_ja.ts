@@ -2321,6 +2321,10 @@ The names stay in use until the program ends, but they were not saved.</source>
         <source>unknown %1 format %2</source>
         <translation>不明な %1 形式 %2</translation>
     </message>
+    <message>
+        <source>plan</source>
+        <translation>練習計画</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>

@@ -1856,7 +1856,7 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     </message>
     <message>
         <source>Defender: blocks</source>
-        <translation>Defensor: bloqueia</translation>
+        <translation>Def.: bloqueia</translation>
     </message>
     <message>
         <source>Keeper</source>
@@ -1864,7 +1864,7 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     </message>
     <message>
         <source>Rival keeper</source>
-        <translation>Goleiro adversário</translation>
+        <translation>Goleiro rival</translation>
     </message>
     <message>
         <source>Ball</source>
@@ -2320,6 +2320,10 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     <message>
         <source>unknown %1 format %2</source>
         <translation>formato %1 desconhecido: %2</translation>
+    </message>
+    <message>
+        <source>plan</source>
+        <translation>plano de treino</translation>
     </message>
 </context>
 <context>
