@@ -1,0 +1,141 @@
+// "Save to library": the file name made from a title stays in the library folder and
+// never overwrites a drill there; the file carries the title and what it is filed under;
+// the dialog gives what the coach chose.
+#include "base/MainState.h"
+#include "story/Story.h"
+#include "story/StoryFile.h"
+#include "window/LibrarySave.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kel;
+
+class TestLibrarySave : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void fileNameComesFromTheTitle_data();
+    void fileNameComesFromTheTitle();
+    void takenNamesAreNumbered();
+    void savedDrillCarriesItsTitleAndFiling();
+    void folderThatCannotBeMadeIsSaid();
+    void dialogGivesWhatWasChosen();
+};
+
+void TestLibrarySave::fileNameComesFromTheTitle_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("words") << "Rondo 4 v 2" << "Rondo-4-v-2.kelvaro";
+    QTest::newRow("a path up") << "../../etc/passwd" << "etc-passwd.kelvaro";
+    QTest::newRow("an absolute path") << "/tmp/x" << "tmp-x.kelvaro";
+    QTest::newRow("backslashes and colons") << "C:\\drills\\a" << "C-drills-a.kelvaro";
+    QTest::newRow("nothing") << "" << "drill.kelvaro";
+    QTest::newRow("dots only") << " ... " << "drill.kelvaro";
+    QTest::newRow("control characters") << "two\nlines\tand\x01 more" << "two-lines-and-more.kelvaro";
+    QTest::newRow("other scripts") << "佐藤の ロンド" << "佐藤の-ロンド.kelvaro";
+    QTest::newRow("long") << QString(100, 'a') << QString(60, 'a') + ".kelvaro";
+    QTest::newRow("its own extension") << "drill.kelvaro" << "drill-kelvaro.kelvaro";
+}
+
+void TestLibrarySave::fileNameComesFromTheTitle()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, name);
+    QTemporaryDir dir;
+    const QString path = LibraryFileName(dir.path(), title);
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(dir.path()).absoluteFilePath());
+    QCOMPARE(QFileInfo(path).fileName(), name);
+}
+
+void TestLibrarySave::takenNamesAreNumbered()
+{
+    QTemporaryDir dir;
+    QFile taken(dir.filePath("Rondo.kelvaro"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    // A link that leads nowhere is a name taken too.
+    QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("Rondo-2.kelvaro")));
+    QCOMPARE(QFileInfo(LibraryFileName(dir.path(), "Rondo")).fileName(), QString("Rondo-3.kelvaro"));
+}
+
+void TestLibrarySave::savedDrillCarriesItsTitleAndFiling()
+{
+    QTemporaryDir dir;
+    const QString library = dir.filePath("data/library");
+    story::Story s;
+    s.Open.Mode = gmDrill;
+    s.Open.Version = "1.2";
+    s.Open.Drill.Title = "Old title";
+    story::LibraryInfo lib;
+    lib.Category = story::DrillCategory::Rondo;
+    lib.AgeGroup = 12;
+    lib.Minutes = 15;
+    lib.Points = {"Open your body"};
+    QString error;
+    const QString first = SaveToLibraryDir(library, "Rondo for the U12s", lib, s, 500, &error);
+    QVERIFY2(!first.isEmpty(), qPrintable(error));
+    QCOMPARE(QFileInfo(first).fileName(), QString("Rondo-for-the-U12s.kelvaro"));
+    QString text;
+    QVERIFY(story::ReadFile(first, text, &error));
+    story::Story back;
+    QVERIFY2(story::Parse(text, back, &error), qPrintable(error));
+    QCOMPARE(back.Open.Drill.Title, QString("Rondo for the U12s"));
+    QCOMPARE(back.Open.Library, lib);
+    QCOMPARE(back.End, std::int64_t(500));
+    // The same title again is a second file, the first untouched.
+    const QString second = SaveToLibraryDir(library, "Rondo for the U12s", {}, s, 0, &error);
+    QCOMPARE(QFileInfo(second).fileName(), QString("Rondo-for-the-U12s-2.kelvaro"));
+    QString firstAgain;
+    QVERIFY(story::ReadFile(first, firstAgain, &error));
+    QCOMPARE(firstAgain, text);
+}
+
+void TestLibrarySave::folderThatCannotBeMadeIsSaid()
+{
+    QTemporaryDir dir;
+    QFile inTheWay(dir.filePath("library"));
+    QVERIFY(inTheWay.open(QIODevice::WriteOnly));
+    inTheWay.close();
+    QString error;
+    QVERIFY(SaveToLibraryDir(dir.filePath("library"), "x", {}, story::Story(), 0, &error).isEmpty());
+    QVERIFY2(error.contains("library"), qPrintable(error));
+}
+
+void TestLibrarySave::dialogGivesWhatWasChosen()
+{
+    story::LibraryInfo lib;
+    lib.Category = story::DrillCategory::Passing;
+    lib.AgeGroup = story::kAgeAdults;
+    lib.Tags = {"kept"};
+    LibrarySaveDialog d(nullptr, "Passing square", lib);
+    auto* title = d.findChild<QLineEdit*>("libraryTitle");
+    auto* category = d.findChild<QComboBox*>("libraryCategory");
+    auto* age = d.findChild<QComboBox*>("libraryAge");
+    auto* minutes = d.findChild<QSpinBox*>("libraryMinutes");
+    QVERIFY(title && category && age && minutes);
+    // It opens at what the board is filed under.
+    QCOMPARE(d.Info({}), (story::LibraryInfo{story::DrillCategory::Passing, story::kAgeAdults, 0, {}, {}, {}}));
+    category->setCurrentIndex(category->findText("Set piece"));
+    age->setCurrentIndex(age->findText("U9"));
+    minutes->setValue(20);
+    const story::LibraryInfo chosen = d.Info(lib);
+    QCOMPARE(chosen.Category, story::DrillCategory::SetPiece);
+    QCOMPARE(chosen.AgeGroup, 9);
+    QCOMPARE(chosen.Minutes, 20);
+    QCOMPARE(chosen.Tags, lib.Tags);
+    // No title, no file name: it cannot be saved.
+    QPushButton* save = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Save);
+    QVERIFY(save->isEnabled());
+    title->setText("  ");
+    QVERIFY(!save->isEnabled());
+}
+
+QTEST_MAIN(TestLibrarySave)
+#include "tst_librarysave.moc"
