@@ -1,7 +1,10 @@
 // "Save to library": the file name made from a title stays in the library folder and
 // never overwrites a drill there; the file carries the title and what it is filed under;
 // the dialog gives what the coach chose.
+#include "WindowFixture.h"
 #include "base/MainState.h"
+#include "designer/DesignerPanel.h"
+#include "designer/LibraryFields.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "window/LibrarySave.h"
@@ -10,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -26,6 +30,7 @@ private Q_SLOTS:
     void savedDrillCarriesItsTitleAndFiling();
     void folderThatCannotBeMadeIsSaid();
     void dialogGivesWhatWasChosen();
+    void designerFilesTheDrill();
 };
 
 void TestLibrarySave::fileNameComesFromTheTitle_data()
@@ -135,6 +140,52 @@ void TestLibrarySave::dialogGivesWhatWasChosen()
     QVERIFY(save->isEnabled());
     title->setText("  ");
     QVERIFY(!save->isEnabled());
+}
+
+void TestLibrarySave::designerFilesTheDrill()
+{
+    // A saved drill filed as a rondo, carried on live and opened in the designer.
+    story::Story saved;
+    saved.Open.Mode = gmDrill;
+    saved.Open.Drill.Title = "Rondo";
+    saved.Open.Library.Category = story::DrillCategory::Rondo;
+    saved.Open.Library.Minutes = 12;
+    saved.Open.Library.Tags = {"kept"};
+    saved.End = 200;
+    BoardWindowFixture f(2);
+    f.play(saved);
+    QWidget* w = f.window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTest::keyClick(w, Qt::Key_F9);
+    QTest::keyClick(w, Qt::Key_F3);
+    designer::DesignerPanel* panel = f.window->Designer();
+    QVERIFY(panel);
+    designer::LibraryFields& fields = panel->Library();
+    QCOMPARE(fields.Info(), saved.Open.Library);
+    auto* category = fields.findChild<QComboBox*>("DrillCategory");
+    auto* minutes = fields.findChild<QSpinBox*>("DrillMinutes");
+    auto* points = fields.findChild<QPlainTextEdit*>("DrillPoints");
+    QVERIFY(category && minutes && points);
+    QCOMPARE(category->currentText(), QString("Rondo / possession"));
+    QCOMPARE(minutes->value(), 12);
+    category->setCurrentIndex(category->findText("Passing"));
+    minutes->setValue(20);
+    // One point a line; blank lines are none, and no more are kept than a file may carry.
+    QString many = "  Look before you receive  \n\nPass firm\n";
+    for (int i = 0; i < 12; ++i) many += QString("Point %1\n").arg(i);
+    points->setPlainText(many);
+    const story::LibraryInfo& lib = f.board().Library();
+    QCOMPARE(lib.Category, story::DrillCategory::Passing);
+    QCOMPARE(lib.Minutes, 20);
+    QCOMPARE(int(lib.Points.size()), story::kMaxLibraryPoints);
+    QCOMPARE(lib.Points.front(), QString("Look before you receive"));
+    QCOMPARE(lib.Tags, saved.Open.Library.Tags);
+    // What F2 saves now carries it, and reads back as it was set.
+    story::Story back;
+    QString why;
+    QVERIFY2(story::Parse(f.board().StoryText(), back, &why), qPrintable(why));
+    QCOMPARE(back.Open.Library, lib);
 }
 
 QTEST_MAIN(TestLibrarySave)

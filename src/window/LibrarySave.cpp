@@ -1,6 +1,7 @@
 #include "window/LibrarySave.h"
 
 #include "base/BoardKinds.h"
+#include "designer/LibraryFields.h"
 #include "story/StoryFile.h"
 
 #include <QComboBox>
@@ -77,14 +78,11 @@ LibrarySaveDialog::LibrarySaveDialog(QWidget* parent, const QString& title, cons
     title_->setObjectName(QStringLiteral("libraryTitle"));
     category_ = new QComboBox(this);
     category_->setObjectName(QStringLiteral("libraryCategory"));
-    for (int i = 1; i < story::kDrillCategories; ++i)
-        category_->addItem(QCoreApplication::translate("kel::story::Library", story::kDrillCategoryNames[std::size_t(i)]), i);
+    designer::AddCategories(category_, false);
     category_->setCurrentIndex(std::max(0, category_->findData(int(lib.Category))));
     age_ = new QComboBox(this);
     age_->setObjectName(QStringLiteral("libraryAge"));
-    age_->addItem(tr("Any age"), story::kAgeNone);
-    for (int a = story::kMinAgeGroup; a <= story::kMaxAgeGroup; ++a) age_->addItem(story::AgeGroupName(a), a);
-    age_->addItem(story::AgeGroupName(story::kAgeAdults), story::kAgeAdults);
+    designer::AddAgeGroups(age_);
     age_->setCurrentIndex(std::max(0, age_->findData(lib.AgeGroup)));
     minutes_ = new QSpinBox(this);
     minutes_->setObjectName(QStringLiteral("libraryMinutes"));
