@@ -4,6 +4,8 @@
 #include "TestFrames.h"
 #include "base/MainState.h"
 #include "base/Places.h"
+#include "actors/Unit_Anim.h"
+#include "actors/Unit_SoccerClass.h"
 #include "board/Unit_Kelvaro.h"
 #include "replay/StoryPlayer.h"
 #include "story/Story.h"
@@ -71,6 +73,12 @@ void TestStarter::everyDrillReadsOpensAndPlays()
     player.AdvanceTo(player.Duration());
     QCOMPARE(player.Time(), player.Duration());
     QVERIFY2(player.Failure().isEmpty(), qPrintable(player.Failure()));
+    // With a goal to shoot at, the repetition ends in a goal, not a save.
+    const TFrm_Kelvaro& board = player.Board();
+    if (s.Open.Drill.Pitch == story::DrillPitch::HalfGoal) {
+        QVERIFY(board.BigMsg);
+        QVERIFY2(board.BigMsg->Visible && board.BigMsg->Picture == board.Anim().Img_Msg_Goal, "the shot is no goal");
+    }
     // The board that played it still files it as the file does, so saving it again keeps it.
     QCOMPARE(player.Board().Library(), lib);
     QCOMPARE(player.Board().DrillLayout().Title, s.Open.Drill.Title);
