@@ -5,6 +5,8 @@
 #include "base/MainState.h"
 #include "designer/DesignerPanel.h"
 #include "designer/LibraryFields.h"
+#include "base/Places.h"
+#include "window/BoardToolbar.h"
 #include "story/Story.h"
 #include "story/StoryFile.h"
 #include "window/LibrarySave.h"
@@ -13,6 +15,9 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -31,6 +36,7 @@ private Q_SLOTS:
     void folderThatCannotBeMadeIsSaid();
     void dialogGivesWhatWasChosen();
     void designerFilesTheDrill();
+    void toolbarSavesIntoTheLibrary();
 };
 
 void TestLibrarySave::fileNameComesFromTheTitle_data()
@@ -186,6 +192,43 @@ void TestLibrarySave::designerFilesTheDrill()
     QString why;
     QVERIFY2(story::Parse(f.board().StoryText(), back, &why), qPrintable(why));
     QCOMPARE(back.Open.Library, lib);
+}
+
+void TestLibrarySave::toolbarSavesIntoTheLibrary()
+{
+    BoardWindowFixture f(2);
+    f.open(5);
+    QWidget* w = f.window.get();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    f.window->Toolbar()->ActionFor(Qt::Key_F1); // builds the buttons
+    auto* menu = f.window->Toolbar()->findChild<QMenu*>("saveMenu");
+    QVERIFY(menu);
+    QAction* entry = menu->findChild<QAction*>("saveToLibrary");
+    QVERIFY(entry && entry->text().startsWith("Save to library"));
+    const QString title = QStringLiteral("tst librarysave %1").arg(QCoreApplication::applicationPid());
+    const QString expected = LibraryFileName(places::LibraryDir(), title);
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<LibrarySaveDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
+        asked = true;
+        d->findChild<QLineEdit*>("libraryTitle")->setText(title);
+        auto* category = d->findChild<QComboBox*>("libraryCategory");
+        category->setCurrentIndex(category->findText("Tactics"));
+        d->accept();
+    });
+    entry->trigger();
+    QVERIFY(asked);
+    QString text, why;
+    QVERIFY2(story::ReadFile(expected, text, &why), qPrintable(why));
+    QFile::remove(expected);
+    story::Story back;
+    QVERIFY2(story::Parse(text, back, &why), qPrintable(why));
+    QCOMPARE(back.Open.Mode, 5);
+    QCOMPARE(back.Open.Library.Category, story::DrillCategory::Tactics);
+    // The board keeps it: F2 saves it too.
+    QCOMPARE(f.board().Library().Category, story::DrillCategory::Tactics);
 }
 
 QTEST_MAIN(TestLibrarySave)
