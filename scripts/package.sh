@@ -36,7 +36,7 @@ if [ -z "$build" ]; then
   CPPFLAGS="${CPPFLAGS:-}" cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=None -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS="${CXXFLAGS:-} ${CPPFLAGS:-}" -DCMAKE_EXE_LINKER_FLAGS="${LDFLAGS:-}" \
     -DCMAKE_MODULE_LINKER_FLAGS="${LDFLAGS:-}" -DCMAKE_SHARED_LINKER_FLAGS="${LDFLAGS:-}" "${launcher[@]}" >/dev/null
-  cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kelvaro kelvaro-script kelvaro-video kelvaro_docs
+  cmake --build "$build" -j "${JOBS:-$(nproc 2>/dev/null || echo 2)}" --target kelvaro kelvaro-script kelvaro-video kelvaro_docs kelvaro_starter
 fi
 
 work="$(mktemp -d)"

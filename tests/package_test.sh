@@ -41,11 +41,14 @@ expected_main="/usr/bin/kelvaro
 /usr/share/man/man1/kelvaro.1.gz
 /usr/share/metainfo/org.example.kelvaro.metainfo.xml
 /usr/share/mime/packages/kelvaro.xml"
-got_main="$(files "$main" | grep -v '^/usr/share/kelvaro/assets/')"
+got_main="$(files "$main" | grep -v '^/usr/share/kelvaro/assets/' | grep -v '^/usr/share/kelvaro/starter/')"
 [ "$got_main" = "$expected_main" ] || fail "kelvaro holds other files than expected:$(diff <(echo "$expected_main") <(echo "$got_main"))"
 assets_built="$(cd "$build/assets" && find . -type f | sed 's|^\./|/usr/share/kelvaro/assets/|' | LC_ALL=C sort)"
 assets_got="$(files "$main" | grep '^/usr/share/kelvaro/assets/')"
 [ "$assets_got" = "$assets_built" ] || fail "the packaged pictures are not the build's"
+starter_built="$(cd "$build/starter" && find . -type f | sed 's|^\./|/usr/share/kelvaro/starter/|' | LC_ALL=C sort)"
+[ "$(files "$main" | grep '^/usr/share/kelvaro/starter/')" = "$starter_built" ] || fail "the packaged starter drills are not the build's"
+[ "$(wc -l <<<"$starter_built")" -eq 24 ] || fail "the build has not the 24 starter drills"
 for f in Img_Brd1.png frames.pack menu.pack; do grep -qx "/usr/share/kelvaro/assets/$f" <<<"$assets_got" || fail "no $f"; done
 expected_video="/usr/lib/kelvaro/libkelvaro-video.so
 /usr/share/doc/kelvaro-video/changelog.gz

@@ -1,6 +1,7 @@
 #include "designer/DesignerPanel.h"
 
 #include "designer/ItemDialog.h"
+#include "designer/LibraryFields.h"
 #include "designer/PaletteWidget.h"
 #include "board/Unit_Kelvaro.h"
 #include "ui/LiveDriver.h"
@@ -50,6 +51,8 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
     note_->setWordWrap(true);
     column->addWidget(note_);
     column->addStretch(1);
+    library_ = new LibraryFields(this);
+    column->addWidget(library_);
 
     undo->setEnabled(false);
     redo->setEnabled(false);

@@ -22,6 +22,7 @@ class LiveDriver;
 namespace kel::designer {
 
 class PaletteWidget;
+class LibraryFields;
 
 class DesignerPanel : public QWidget {
     Q_OBJECT
@@ -47,6 +48,8 @@ public:
     DrillEditor& Editor() { return editor_; }
     DesignerTool& Tool() { return tool_; }
     PaletteWidget& Palette() { return *palette_; }
+    // The drill's category, age group, minutes and coaching points.
+    LibraryFields& Library() { return *library_; }
     // Starts editing this layout (a new drill opens in Edit).
     void Open(const story::DrillLayout& layout);
 
@@ -79,6 +82,7 @@ private:
     DrillEditor editor_;
     DesignerTool tool_{editor_};
     PaletteWidget* palette_ = nullptr;
+    LibraryFields* library_ = nullptr;
     QLabel* note_ = nullptr;
     QToolButton* play_ = nullptr;
     QWidget* tools_ = nullptr; // Undo, Redo, Mirror, Snap

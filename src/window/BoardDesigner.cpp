@@ -3,6 +3,7 @@
 #include "window/BoardWindow.h"
 
 #include "designer/DesignerPanel.h"
+#include "designer/LibraryFields.h"
 #include "window/BoardStories.h"
 
 namespace kel {
@@ -75,9 +76,13 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
         designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);
         // The board keeps its size; the panel is beside it.
         resize(width() + designer_->width(), height());
+        // What the drill is filed under goes with its story at once, for F2 and the library.
+        connect(&designer_->Library(), &designer::LibraryFields::Changed, this,
+                [this](const story::LibraryInfo& lib) { board_.SetLibraryInfo(lib); });
         designer_->show();
         fitView();
     }
+    designer_->Library().Set(board_.Library());
     designer_->Open(layout);
     return designer_;
 }

@@ -1,6 +1,7 @@
 #include "window/BoardStories.h"
 
 #include "base/BoardKinds.h"
+#include "base/Places.h"
 #include "base/TimeStamp.h"
 #include "board/Unit_Kelvaro.h"
 #include "replay/Transport.h"
@@ -9,6 +10,7 @@
 #include "video/VideoMaker.h"
 #include "widgets/FileDialogs.h"
 #include "window/ClockPause.h"
+#include "window/LibrarySave.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -44,6 +46,26 @@ bool BoardStories::Save()
         QMessageBox::warning(&window_, window_.windowTitle(), error);
         return false;
     }
+    return true;
+}
+
+bool BoardStories::SaveToLibrary()
+{
+    driver_.Sync();
+    const story::Playback* playback = transport_.Player();
+    story::Story story = playback ? playback->Played() : board_.Story;
+    const std::int64_t end = playback ? playback->Length() : board_.StoryTime();
+    ClockPause paused(driver_);
+    LibrarySaveDialog ask(&window_, board_.IsDrill() ? board_.DrillLayout().Title : QString(), board_.Library());
+    if (ask.exec() != QDialog::Accepted) return false;
+    const story::LibraryInfo lib = ask.Info(board_.Library());
+    QString error;
+    if (SaveToLibraryDir(places::LibraryDir(), ask.Title(), lib, std::move(story), end, &error).isEmpty()) {
+        QMessageBox::warning(&window_, window_.windowTitle(), error);
+        return false;
+    }
+    // Saved again (F2 or to the library), the board keeps what it is filed under.
+    board_.SetLibraryInfo(lib);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
 
     // F2: false when cancelled or failed (a failure is shown).
     bool Save();
+    // "Save to library": asks the title and what to file it under, then saves into the
+    // library folder; false when cancelled or failed (a failure is shown).
+    bool SaveToLibrary();
     // F7: a video of what the board has done since it opened.
     void MakeVideo();
     // A click on the board brings a video's progress back over it.

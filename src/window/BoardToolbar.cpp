@@ -179,6 +179,23 @@ void BoardToolbar::build()
     }
     colours_ = choiceMenu(Qt::Key_F5);
     kinds_ = choiceMenu(Qt::Key_F6);
+    saveMenu();
+}
+
+void BoardToolbar::saveMenu()
+{
+    // The save button's arrow also files the board in the coach's library.
+    auto* button = qobject_cast<QToolButton*>(widgetForAction(ActionFor(Qt::Key_F2)));
+    if (!button) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("saveMenu"));
+    connect(menu->addAction(BoardCommandTr(BoardCommandById("save-story")->text)), &QAction::triggered, this,
+            [this] { press(Qt::Key_F2); });
+    QAction* library = menu->addAction(tr("Save to library…"));
+    library->setObjectName(QStringLiteral("saveToLibrary"));
+    connect(library, &QAction::triggered, this, [this] { window_.SaveToLibrary(); });
+    button->setMenu(menu);
+    button->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void BoardToolbar::addButton(int key)

@@ -69,6 +69,7 @@ private:
     void build();
     void addButton(int key);
     QMenu* choiceMenu(int key);
+    void saveMenu();
     void fillChoices(QMenu* menu, int key);
     void addSpeed();
     void press(int key, int times = 1);

@@ -177,6 +177,11 @@ bool BoardWindow::SaveStory()
     return stories_->Save();
 }
 
+bool BoardWindow::SaveToLibrary()
+{
+    return stories_->SaveToLibrary();
+}
+
 void BoardWindow::MakeVideo()
 {
     stories_->MakeVideo();

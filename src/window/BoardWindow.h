@@ -85,6 +85,7 @@ public:
     QRect PausedPenChip() const;
     // Saves the board's story (F2); false when cancelled or failed (a failure is shown).
     bool SaveStory();
+    bool SaveToLibrary();
     // F7: a video of what the board has done since it opened.
     void MakeVideo();
     // When the board closes (or carries on live from a playback) its story goes to
