@@ -261,7 +261,7 @@ void BoardWindow::Refresh()
 
 std::uint64_t BoardWindow::overlayLook() const
 {
-    return (ui::Digest() << transport_.Playing() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
+    return (ui::Digest() << state() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
                          << std::uint64_t(board_.PenMode) << board_.PenColour().rgba()
                          << std::uint64_t(board_.PenStrokeKind()) << tele_.On << tele_.Colour.rgba()
                          << std::uint64_t(tele_.Kind))
@@ -399,7 +399,7 @@ QRect BoardWindow::PausedPenChip() const
 
 unsigned BoardWindow::state() const
 {
-    if (!transport_.Playing()) return OnLive;
+    if (!transport_.Playing()) return designer_ && designer_->Editing() ? OnLive | OnDesigning : OnLive;
     return transport_.HeldStill() ? OnPaused : OnPlaying;
 }
 
