@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace kel::ui {
@@ -80,6 +81,7 @@ private:
     DesignerTool tool_{editor_};
     PaletteWidget* palette_ = nullptr;
     QLabel* note_ = nullptr;
+    QLineEdit* title_ = nullptr;
     QToolButton* play_ = nullptr;
     QWidget* tools_ = nullptr; // Undo, Redo, Mirror, Snap
     bool editing_ = false;
