@@ -377,7 +377,8 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     mark_.Paint(p, *this, e->region(), markText(), chromeTop_);
     if (!transport_.Playing()) {
         // Live, the strip stands idle (F8 still pauses the board's clock).
-        if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), strip_->Palette());
+        if (e->region().intersects(TimelineRect(rect())))
+            PaintIdleTimeline(p, rect(), strip_->Palette(), state() & OnDesigning ? tr("Edit: F3 plays the drill") : QString());
         return;
     }
     // The note's room above the bar is the board's while no note shows.
