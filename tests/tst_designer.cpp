@@ -7,6 +7,7 @@
 #include "designer/DrillEditor.h"
 #include "designer/ItemDialog.h"
 #include "designer/PaletteWidget.h"
+#include "window/BoardToolbar.h"
 #include "story/RecentBoards.h"
 #include "story/StoryFile.h"
 
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <time.h>
 #include <sys/resource.h>
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void itemDialogEditsWhatTheItemHas();
     void windowPointsLandThroughTheView();
     void editHoldsTheClockStill();
+    void playingCommandsWaitForPlay();
+    void titleIsTypedAndUndone();
     void windowKeysAndDragInEdit();
     void designedAndPlayedDrillsAreKept();
     void f3DesignsAnyLiveDrill();
@@ -638,6 +642,71 @@ void TestDesigner::editHoldsTheClockStill()
     f.panel->Button("Play")->click();
     QVERIFY(f.panel->Editing());
     QCOMPARE(idle().second, 0);
+}
+
+// In Edit the clock stands at the layout: pausing it or playing the story again means
+// nothing there, by key, on the timeline's strip or on the toolbar; Play brings them back.
+void TestDesigner::playingCommandsWaitForPlay()
+{
+    DesignerWindow f;
+    QWidget* w = f.window.get();
+    auto* pause = w->findChild<QToolButton*>(QStringLiteral("timeline-pause"));
+    QAction* barPause = f.window->Toolbar()->ActionFor(Qt::Key_F8);
+    QAction* again = f.window->Toolbar()->ActionFor(Qt::Key_F9);
+    QVERIFY(pause && barPause && again);
+    const auto enabled = [&] { return std::array{pause->isEnabled(), barPause->isEnabled(), again->isEnabled()}; };
+    QCOMPARE(enabled(), (std::array{false, false, false}));
+    QTest::keyClick(w, Qt::Key_F8);
+    QVERIFY(!f.window->HeldStill());
+    QTest::keyClick(w, Qt::Key_F9);
+    QVERIFY(!f.window->Playing());
+    QVERIFY(f.panel->Editing());
+    QTest::keyClick(w, Qt::Key_F3);
+    QCOMPARE(enabled(), (std::array{true, true, true}));
+    QTest::keyClick(w, Qt::Key_F8);
+    QVERIFY(f.window->HeldStill());
+    // Paused in Play, back to Edit: the next Play runs from the layout, not held.
+    QTest::keyClick(w, Qt::Key_F3);
+    QVERIFY(!f.window->HeldStill());
+    QCOMPARE(enabled(), (std::array{false, false, false}));
+    QTest::keyClick(w, Qt::Key_F3);
+    const std::int64_t now = f.scheduler.Now();
+    QTest::qWait(300);
+    f.driver.Sync();
+    QVERIFY(f.scheduler.Now() - now > 200);
+}
+
+// The title's field: typing names the drill (the window's caption and the saved story
+// follow), the whole word is one undo step, and undo shows in the field.
+void TestDesigner::titleIsTypedAndUndone()
+{
+    DrillLayout untitled = Fixture();
+    untitled.Title.clear();
+    DesignerWindow f(QSize(1100, 900), untitled);
+    auto* field = f.panel->findChild<QLineEdit*>(QStringLiteral("DrillTitle"));
+    QVERIFY(field && field->isEnabled() && field->text().isEmpty());
+    const QString before = f.window->windowTitle();
+    QTest::keyClicks(field, QStringLiteral("Rondo 4 v 2"));
+    DrillEditor& e = f.panel->Editor();
+    QCOMPARE(e.Layout().Title, QStringLiteral("Rondo 4 v 2"));
+    QCOMPARE(f.window->Board().DrillLayout().Title, QStringLiteral("Rondo 4 v 2"));
+    QCOMPARE(f.window->windowTitle(), before + QStringLiteral("  Rondo 4 v 2"));
+    QCOMPARE(e.Stack().count(), 1);
+    // Another edit after it is a step of its own.
+    e.Select({kOwn0});
+    QTest::keyClick(f.window.get(), Qt::Key_Delete);
+    QCOMPARE(e.Layout().People.size(), untitled.People.size() - 1);
+    QCOMPARE(e.Layout().Title, QStringLiteral("Rondo 4 v 2"));
+    e.Stack().undo();
+    e.Stack().undo();
+    QCOMPARE(e.Layout(), untitled);
+    QVERIFY(field->text().isEmpty());
+    QCOMPARE(f.window->windowTitle(), before);
+    e.Stack().redo();
+    QCOMPARE(field->text(), QStringLiteral("Rondo 4 v 2"));
+    // Play edits nothing: the field waits for Edit.
+    QTest::keyClick(f.window.get(), Qt::Key_F3);
+    QVERIFY(!field->isEnabled());
 }
 
 void TestDesigner::windowKeysAndDragInEdit()

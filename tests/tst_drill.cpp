@@ -68,6 +68,7 @@ private Q_SLOTS:
     void rulesAndSizesFollowTheLayout();
     void coachSteersOwnPeople_data();
     void coachSteersOwnPeople();
+    void steeredOpponentStaysWhereSent();
     void enterReturnsToTheLayout();
     void marksAreInThePicture();
     void penOnlyDraws();
@@ -113,8 +114,12 @@ void TestDrill::defenderPlaysAsItsDrill_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("players");
     QTest::addColumn<QStringList>("roles");
-    QTest::newRow("3 : 1, one that wins the ball") << 1 << 3 << QStringList{"win"};
-    QTest::newRow("5 : 2, one that wins it and a blocker") << 2 << 5 << QStringList{"win", "block"};
+    QTest::addColumn<bool>("opponent");
+    QTest::newRow("3 : 1, one that wins the ball") << 1 << 3 << QStringList{"win"} << false;
+    QTest::newRow("5 : 2, one that wins it and a blocker") << 2 << 5 << QStringList{"win", "block"} << false;
+    // A steered opponent standing aside changes nothing of how they play.
+    QTest::newRow("3 : 1, a steered opponent aside") << 1 << 3 << QStringList{"win"} << true;
+    QTest::newRow("5 : 2, a steered opponent aside") << 2 << 5 << QStringList{"win", "block"} << true;
 }
 
 void TestDrill::defenderPlaysAsItsDrill()
@@ -122,6 +127,7 @@ void TestDrill::defenderPlaysAsItsDrill()
     QFETCH(int, mode);
     QFETCH(int, players);
     QFETCH(QStringList, roles);
+    QFETCH(bool, opponent);
     const QString inputs = kInputs + "down left 400 300\nup left 400 300\nadvance 2000\ndump\n";
     const ScriptRun board = RunScript(QStringLiteral("nosettings\nseed 3\nopen %1\ndump\n").arg(mode) + inputs);
     QVERIFY2(board.exit == 0, qPrintable(board.err));
@@ -137,13 +143,18 @@ void TestDrill::defenderPlaysAsItsDrill()
     QString drill = "nosettings\nseed 3\nopen drill\npitch half\n";
     for (int i = 1; i <= players; ++i) drill += QStringLiteral("place own %1 %2\n").arg(at(QStringLiteral("Player%1").arg(i))).arg(i);
     for (int i = 0; i < roles.size(); ++i) drill += QStringLiteral("place defender %1 %2\n").arg(at(QStringLiteral("Enemy%1").arg(i + 1)), roles.at(i));
+    const QString aside = QStringLiteral("Enemy%1").arg(roles.size() + 1);
+    if (opponent) drill += "place opponent " + shareOf(30, l, w) + " " + shareOf(600, t, h) + " 9\n";
     drill += "ball " + at("Ball") + "\nplay\ndump\n";
     const ScriptRun played = RunScript(drill + inputs);
     QVERIFY2(played.exit == 0, qPrintable(played.err));
     const QList<QJsonObject> b = dumps(board), d = dumps(played);
     QCOMPARE(d.size(), b.size());
     for (int i = 0; i < b.size(); ++i) {
-        QCOMPARE(d.at(i).value("actors").toObject(), b.at(i).value("actors").toObject());
+        QJsonObject actors = d.at(i).value("actors").toObject();
+        QCOMPARE(actors.contains(aside), opponent);
+        actors.remove(aside);
+        QCOMPARE(actors, b.at(i).value("actors").toObject());
         QCOMPARE(d.at(i).value("CurPlayer"), b.at(i).value("CurPlayer"));
     }
     // The defenders did move: the comparison is of a game, not of a still picture.
@@ -228,6 +239,10 @@ void TestDrill::coachSteersOwnPeople_data()
     QTest::newRow("a neutral") << "place own 0.3 0.3 4\nplace neutral 0.5 0.5 6\n" << "Player2";
     QTest::newRow("the own keeper") << "place own 0.3 0.3 4\nplace keeper 0.5 0.5\n" << "Keeper";
     QTest::newRow("an opponent, as on Kelvaro2") << "place own 0.3 0.3 4\nplace opponent 0.5 0.5 5\n" << "Enemy1";
+    QTest::newRow("an opponent beside a defender") << "place own 0.3 0.3 4\nplace defender 0.8 0.8 win\nplace opponent 0.5 0.5 5\n"
+                                                   << "Enemy2";
+    QTest::newRow("an opponent beside a blocker") << "place own 0.3 0.3 4\nplace opponent 0.5 0.5 5\nplace defender 0.8 0.8 block\n"
+                                                  << "Enemy1";
 }
 
 void TestDrill::coachSteersOwnPeople()
@@ -246,6 +261,39 @@ void TestDrill::coachSteersOwnPeople()
     const QJsonObject b = lastDump(r).value("actors").toObject().value(actor).toObject();
     QVERIFY2(b.value("Left").toInt() < a.value("Left").toInt() - 10, qPrintable(QJsonDocument(b).toJson()));
     QVERIFY(b.value("Top").toInt() < a.value("Top").toInt() - 5);
+}
+
+// Beside computer defenders, a steered opponent goes where the coach sends it and
+// stays there, while the defenders hunt the ball.
+void TestDrill::steeredOpponentStaysWhereSent()
+{
+    const QString open = "nosettings\nseed 5\nopen drill\npitch half\nplace own 0.4 0.4 4\nplace defender 0.45 0.45 win\n"
+                         "place defender 0.5 0.5 block\nplace opponent 0.6 0.6 5\nball 0.401 0.401\nplay\ndump\n";
+    const ScriptRun first = RunScript(open);
+    QVERIFY2(first.exit == 0, qPrintable(first.err));
+    const QJsonObject start = lastDump(first).value("actors").toObject();
+    const auto centre = [](const QJsonObject& a) {
+        return QPoint(a.value("Left").toInt() + a.value("Width").toInt() / 2, a.value("Top").toInt() + a.value("Height").toInt() / 2);
+    };
+    const QPoint from = centre(start.value("Enemy3").toObject()), to = from + QPoint(90, -140);
+    const QPoint own = centre(start.value("Player1").toObject());
+    const ScriptRun r = RunScript(open + QStringLiteral("down left %1 %2\nup left %1 %2\ndown right %3 %4\nup right %3 %4\n"
+                                                        "advance 200\ndown left %5 %6\nup left %5 %6\ndown right %7 %8\nup right %7 %8\n"
+                                                        "advance 4000\ndump\nadvance 3000\ndump\n")
+                                             .arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y())
+                                             .arg(own.x()).arg(own.y()).arg(own.x() - 60).arg(own.y()));
+    QVERIFY2(r.exit == 0, qPrintable(r.err));
+    const QList<QJsonObject> d = dumps(r);
+    QCOMPARE(d.size(), 3);
+    const QJsonObject there = d.at(1).value("actors").toObject(), later = d.at(2).value("actors").toObject();
+    const QPoint at = centre(there.value("Enemy3").toObject());
+    // It stops as its figure reaches the point, as every steered figure does.
+    const int reach = there.value("Enemy3").toObject().value("Height").toInt();
+    QVERIFY2((at - from).manhattanLength() > 150 && std::abs(at.x() - to.x()) <= reach && std::abs(at.y() - to.y()) <= reach, qPrintable(QStringLiteral("at %1,%2, sent to %3,%4").arg(at.x()).arg(at.y()).arg(to.x()).arg(to.y())));
+    QCOMPARE(centre(later.value("Enemy3").toObject()), at);
+    // The defenders played meanwhile.
+    for (const char* e : {"Enemy1", "Enemy2"})
+        QVERIFY2(centre(later.value(e).toObject()) != centre(start.value(e).toObject()), e);
 }
 
 void TestDrill::enterReturnsToTheLayout()

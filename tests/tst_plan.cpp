@@ -192,6 +192,7 @@ private Q_SLOTS:
     void scriptDriverWritesAHandout();
     void windowEditsSavesAndReopensAPlan();
     void windowAsksBeforeDroppingChanges();
+    void savedBoardsAreNamedByTheirDrillsTitle();
     void presentingStepsThroughThePlan();
     void presentStretchRoundTrips_data();
     void presentStretchRoundTrips();
@@ -709,6 +710,25 @@ void answerNextDialog(QMessageBox::StandardButton button, QString* seen, int del
 }
 
 } // namespace
+
+// "Add saved board…": a drill comes in by the title its coach gave it; an untitled drill
+// and any other board by the file's name.
+void TestPlan::savedBoardsAreNamedByTheirDrillsTitle()
+{
+    const QString titled = dir_.filePath("rondo-file.kelvaro"), untitled = dir_.filePath("plain-drill.kelvaro");
+    const QString drill = "nosettings\nopen drill\npitch half\n%1place own 0.5 0.5 7\nplay\nadvance 300\nstory %2\n";
+    QCOMPARE(run(QString(drill).arg("title \"Rondo 4 v 2\"\n", titled)), QString());
+    QCOMPARE(run(QString(drill).arg(QString(), untitled)), QString());
+    Program prog;
+    PlanWindow w(prog.main, prog.clock, prog.driver, prog.pictures);
+    QVERIFY(w.AddBoardFile(titled));
+    QVERIFY(w.AddBoardFile(untitled));
+    QVERIFY(w.AddBoardFile(dir_.filePath("warm-up.kelvaro")));
+    QCOMPARE(int(w.Current().Entries.size()), 3);
+    QCOMPARE(w.Current().Entries[0].Title, QStringLiteral("Rondo 4 v 2"));
+    QCOMPARE(w.Current().Entries[1].Title, QStringLiteral("plain-drill"));
+    QCOMPARE(w.Current().Entries[2].Title, QStringLiteral("warm-up"));
+}
 
 void TestPlan::windowEditsSavesAndReopensAPlan()
 {

@@ -14,6 +14,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <string_view>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void flyingBallRepaintsLittle();
     void penStrokeRepaintsItsStretch();
     void nothingChangedNothingDamaged();
+    void barsFillTheWindowAtEveryRatio_data();
+    void barsFillTheWindowAtEveryRatio();
     void playbackCommandsRepaintWhatTheyChange();
 };
 
@@ -351,6 +354,51 @@ void TestRepaint::penStrokeRepaintsItsStretch()
 }
 
 // A board where nothing moves asks for no repaint at all.
+void TestRepaint::barsFillTheWindowAtEveryRatio_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("1, wide") << 1.0 << QSize(1600, 700);
+    QTest::newRow("2, wide") << 2.0 << QSize(1600, 700);
+    QTest::newRow("1.5, tall") << 1.5 << QSize(700, 1200);
+    QTest::newRow("2, tall") << 2.0 << QSize(700, 1200);
+}
+
+// Presenting, the window beside the board is black to its far corners, and grey on a
+// window's own ground, at any screen ratio: nothing of an earlier picture stays there.
+void TestRepaint::barsFillTheWindowAtEveryRatio()
+{
+    QFETCH(double, ratio);
+    QFETCH(QSize, window);
+    BoardFixture f;
+    const TFrm_Kelvaro& board = f.open(gmTactics1);
+    const BoardView view = BoardView::Fit(window, ratio);
+    for (const QColor& bars : {QColor(Qt::black), QColor()}) {
+        QImage img(QSize(int(std::ceil(window.width() * ratio)), int(std::ceil(window.height() * ratio))), QImage::Format_RGB32);
+        img.setDevicePixelRatio(ratio);
+        img.fill(Qt::magenta); // what an earlier picture left
+        {
+            QPainter p(&img);
+            PaintBoardView(p, board, view, QRect(QPoint(), window), bars);
+        }
+        const QColor want = bars.isValid() ? bars : kBackground;
+        const QRect boardArea = view.BoardArea().toAlignedRect();
+        // The corners of the window are outside the board in both shapes.
+        const bool wide = window.width() * TFrm_Kelvaro::ClientHeight > window.height() * TFrm_Kelvaro::ClientWidth;
+        QVERIFY(wide ? boardArea.left() > 2 : boardArea.top() > 2);
+        for (const QPoint at : {QPoint(0, 0), QPoint(img.width() - 1, 0), QPoint(0, img.height() - 1),
+                                QPoint(img.width() - 1, img.height() - 1)})
+            QVERIFY2(img.pixelColor(at) == want, qPrintable(QStringLiteral("(%1, %2): %3").arg(at.x()).arg(at.y()).arg(img.pixelColor(at).name())));
+        // Nothing of the old picture anywhere.
+        int left = 0;
+        for (int y = 0; y < img.height(); ++y) {
+            const QRgb* line = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+            left += int(std::count(line, line + img.width(), QColor(Qt::magenta).rgb()));
+        }
+        QCOMPARE(left, 0);
+    }
+}
+
 void TestRepaint::nothingChangedNothingDamaged()
 {
     BoardFixture f;

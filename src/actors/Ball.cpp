@@ -314,8 +314,10 @@ bool TBall::BallHitOK()
             p->HasBall = 0;
         }
     }
-    if (Board.Rules() == gmTactics2 && !result) {
+    if (!result && Board.SteersEnemies()) {
         for (TEnemy* p : Board.Enemies) {
+            // A computer defender wins the ball in its own way.
+            if (!Board.SteersEnemy(p)) continue;
             if (near(p)) {
                 result = true;
                 p->HasBall = 1;

@@ -389,10 +389,11 @@ void TPlayer::CatchPlayerSlow(int kind)
             Timer_Player_Run->SetInterval(500);
         }
     }
-    if (Board.Rules() == gmTactics2 && (TeamKind == tkEnemyTeam || !found)) {
+    // A drill's steered opponents as "Kelvaro2"'s; its computer defenders keep their pace.
+    if ((Board.Rules() == gmTactics2 && (TeamKind == tkEnemyTeam || !found)) || (Board.IsDrill() && Board.SteersEnemy(this))) {
         if (kind == 0) {
             for (TEnemy* e : Board.Enemies) {
-                if (e->HasBall == 1) {
+                if (Board.SteersEnemy(e) && e->HasBall == 1) {
                     e->Timer_Player_Run->SetInterval(5000);
                     return;
                 }
@@ -404,7 +405,8 @@ void TPlayer::CatchPlayerSlow(int kind)
                 }
             }
         } else if (kind == 1) {
-            for (TEnemy* e : Board.Enemies) e->Timer_Player_Run->SetInterval(50);
+            for (TEnemy* e : Board.Enemies)
+                if (Board.SteersEnemy(e)) e->Timer_Player_Run->SetInterval(50);
         }
     }
 }

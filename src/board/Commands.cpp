@@ -254,7 +254,7 @@ void TFrm_Kelvaro::FormKeyUp(int key)
     if (!open_) return;
     if (key < vk::Left || key > vk::Down) return;
     if (CurPlayer) CurPlayer->RunState = rsStand;
-    if (Rules() == gmTactics2 && CurEnemy) CurEnemy->RunState = rsStand;
+    if (SteersEnemy(CurEnemy)) CurEnemy->RunState = rsStand;
 }
 
 void TFrm_Kelvaro::KickBall()
@@ -268,14 +268,12 @@ void TFrm_Kelvaro::KickBall()
                 CurKeeper->RunState = rsStand;
                 Ball->Moving = 1;
             }
-            if (mode == gmTactics2) {
-                if (CurEnemy && CurEnemy->HasBall == 1) {
-                    Ball->Moving = 0;
-                    CurEnemy->RunState = rsStand;
-                } else if (Keeper2 && Keeper2->HasBall == 1) {
-                    Ball->Moving = 1;
-                    Keeper2->RunState = rsStand;
-                }
+            if (SteersEnemy(CurEnemy) && CurEnemy->HasBall == 1) {
+                Ball->Moving = 0;
+                CurEnemy->RunState = rsStand;
+            } else if (mode == gmTactics2 && Keeper2 && Keeper2->HasBall == 1) {
+                Ball->Moving = 1;
+                Keeper2->RunState = rsStand;
             }
         }
         Ball->PassPhase = 0;
@@ -390,12 +388,10 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         if (right) aim(CurPlayer);
     } else if (keeperBoards) {
         if (CurKeeper && CurKeeper->Selected == 1) aim(CurKeeper);
-        if (mode == gmTactics2) {
-            if (CurEnemy && CurEnemy->Selected == 1) {
-                if (right) aim(CurEnemy);
-            } else if (Keeper2 && Keeper2->Selected == 1) {
-                aim(Keeper2);
-            }
+        if (SteersEnemy(CurEnemy) && CurEnemy->Selected == 1) {
+            if (right) aim(CurEnemy);
+        } else if (mode == gmTactics2 && Keeper2 && Keeper2->Selected == 1) {
+            aim(Keeper2);
         }
     }
 
@@ -414,10 +410,8 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
             CurPlayer->RunState = rsRunToTarget;
         } else if (keeperBoards) {
             if (CurKeeper && CurKeeper->Selected == 1) CurKeeper->RunState = rsRunToTarget;
-            if (mode == gmTactics2) {
-                if (CurEnemy && CurEnemy->Selected == 1) CurEnemy->RunState = rsRunToTarget;
-                else if (Keeper2 && Keeper2->Selected == 1) Keeper2->RunState = rsRunToTarget;
-            }
+            if (SteersEnemy(CurEnemy) && CurEnemy->Selected == 1) CurEnemy->RunState = rsRunToTarget;
+            else if (mode == gmTactics2 && Keeper2 && Keeper2->Selected == 1) Keeper2->RunState = rsRunToTarget;
         }
         // The computer defenders (the drills' one or two, a drill's any number) go.
         for (TEnemy* e : Filled(Enemy)) {
@@ -427,6 +421,7 @@ void TFrm_Kelvaro::Img_BrdMouseDown(ui::MouseButton button, int x, int y)
         }
         if (Player[1]) Player[1]->CatchPlayerSlow(1);
         if (mode == gmTactics2 && Enemy[1]) Enemy[1]->CatchPlayerSlow(1);
+        else if (mode != gmTactics2 && SteersEnemy(CurEnemy)) CurEnemy->CatchPlayerSlow(1);
         if (PenMode == 1) MouseIsDown = 0;
     } else if (IsDrill() && PenMode == 1) {
         // A drill's pen only draws: no kick, no pass, wherever it lands.
@@ -492,10 +487,10 @@ void TFrm_Kelvaro::SelPlayerFree()
     };
     for (TPlayer* p : Filled(Player)) clear(p);
     if (tacticsMode(Rules()) || IsDrill()) clear(Keeper);
-    if (Rules() == gmTactics2) {
-        for (TEnemy* e : Filled(Enemy)) clear(e);
-        clear(Keeper2);
-    }
+    // A computer defender keeps the ball it won: its play is its own.
+    for (TEnemy* e : Filled(Enemy))
+        if (SteersEnemy(e)) clear(e);
+    if (Rules() == gmTactics2) clear(Keeper2);
 }
 
 void TFrm_Kelvaro::SelectPlayer()
@@ -506,14 +501,19 @@ void TFrm_Kelvaro::SelectPlayer()
             break;
         }
     }
-    if (Rules() == gmTactics2) {
-        for (TEnemy* e : Filled(Enemy)) {
-            if (e->Selected == 1) {
-                CurEnemy = e;
-                break;
-            }
+    for (TEnemy* e : Filled(Enemy)) {
+        if (SteersEnemy(e) && e->Selected == 1) {
+            CurEnemy = e;
+            break;
         }
     }
+}
+
+bool TFrm_Kelvaro::SteersEnemies() const
+{
+    for (TEnemy* e : Filled(Enemy))
+        if (SteersEnemy(e)) return true;
+    return false;
 }
 
 TPlayer* TFrm_Kelvaro::SelectedActor() const
@@ -524,8 +524,8 @@ TPlayer* TFrm_Kelvaro::SelectedActor() const
     if (CurPlayer && CurPlayer->Selected == 1) return CurPlayer;
     if (mode != gmDribbleShoot && !tacticsMode(mode) && !IsDrill()) return nullptr;
     if (CurKeeper && CurKeeper->Selected == 1) return CurKeeper;
+    if (SteersEnemy(CurEnemy) && CurEnemy->Selected == 1) return CurEnemy;
     if (mode != gmTactics2) return nullptr;
-    if (CurEnemy && CurEnemy->Selected == 1) return CurEnemy;
     if (Keeper2 && Keeper2->Selected == 1) return Keeper2;
     return nullptr;
 }

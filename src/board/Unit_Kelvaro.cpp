@@ -303,6 +303,11 @@ void TFrm_Kelvaro::afterRoster()
     for (TPlayer* p : Filled(Player)) Players.push_back(p);
     for (TEnemy* e : Filled(Enemy)) Enemies.push_back(e);
     CurEnemy = Rules() == gmTactics2 ? Enemy[1] : nullptr;
+    // A drill's steered opponents beside its computer defenders: the first of them.
+    for (TEnemy* e : Filled(Enemy)) {
+        if (CurEnemy || !SteersEnemy(e)) break;
+        CurEnemy = e;
+    }
 }
 
 void TFrm_Kelvaro::createRoster()

@@ -210,6 +210,15 @@ public:
     // blocker: "5 : 2"; defenders that win the ball: "3 : 1"; steered opponents or a
     // rival keeper without those: "Kelvaro2"; the full pitch: "Kelvaro1"; else "3 : 1").
     int Rules() const { return IsDrill() ? drillRules_ : GameMode(); }
+    // Whether the coach steers this opponent: every one on "Kelvaro2"; on a drill the
+    // opponents laid out as steered, whatever rules its computer defenders play by
+    // (those are never steered, nor is the rival keeper beside them).
+    bool SteersEnemy(const TPlayer* e) const
+    {
+        return e && (Rules() == gmTactics2 || (IsDrill() && e->TeamKind == tkEnemyTeam));
+    }
+    // Whether any opponent is the coach's to steer.
+    bool SteersEnemies() const;
     static int DrillRules(const story::DrillLayout& d);
     // Whether the figures have the tactics boards' sizes (smaller players, a larger ball):
     // on those boards and on a drill's full pitch; elsewhere the drills' sizes.

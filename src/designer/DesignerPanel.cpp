@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,6 +43,12 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
     buttons->addWidget(redo, 0, 1);
     buttons->addWidget(mirror, 1, 0);
     buttons->addWidget(snap, 1, 1);
+    title_ = new QLineEdit(this);
+    title_->setObjectName(QStringLiteral("DrillTitle"));
+    title_->setPlaceholderText(tr("Title of the drill"));
+    title_->setToolTip(tr("The drill's title: the window's caption and its name in a session plan"));
+    title_->setMaxLength(story::kMaxDrillText);
+    column->addWidget(title_);
     column->addWidget(tools_);
     column->addWidget(play_);
     palette_ = new PaletteWidget(this);
@@ -66,6 +73,9 @@ DesignerPanel::DesignerPanel(QWidget* window, Hooks hooks, ui::LiveDriver* drive
         if (!hooks_.Live || hooks_.Live()) SetEditing(!editing_);
     });
     connect(palette_, &PaletteWidget::ChosenChanged, this, [this](std::optional<PaletteItem> item) { tool_.Choose(item); });
+    connect(title_, &QLineEdit::textEdited, &editor_, &DrillEditor::SetTitle);
+    // Done typing, the board has the keys again.
+    connect(title_, &QLineEdit::returnPressed, window_, [this] { window_->setFocus(); });
     connect(&editor_, &DrillEditor::Changed, this, &DesignerPanel::changed);
     connect(&editor_, &DrillEditor::Refused, this, &DesignerPanel::note);
     // A refusal is told until the next edit.
@@ -108,6 +118,7 @@ void DesignerPanel::SetEditing(bool on)
     palette_->Choose(std::nullopt);
     palette_->setEnabled(on);
     tools_->setEnabled(on);
+    title_->setEnabled(on);
     play_->setText(on ? tr("Play") : tr("Edit"));
     play_->setToolTip(on ? tr("Play the drill from this layout (F3)") : tr("Back to the layout to edit it (F3)"));
     note(QString());
@@ -123,6 +134,8 @@ void DesignerPanel::SetEditing(bool on)
 
 void DesignerPanel::changed()
 {
+    // Typing leaves the field as it is; undo and a layout read back set it.
+    if (title_->text() != editor_.Layout().Title) title_->setText(editor_.Layout().Title);
     if (!editing_) return;
     if (hooks_.Show) hooks_.Show(editor_.Layout());
     if (!hooks_.Update) return;
@@ -225,6 +238,8 @@ bool DesignerPanel::mouse(QEvent* e)
     const bool onBoard = at.x() >= 0 && at.y() >= 0 && at.x() < TFrm_Kelvaro::ClientWidth && at.y() < TFrm_Kelvaro::ClientHeight;
     switch (e->type()) {
     case QEvent::MouseButtonPress:
+        // A click on the board takes the keys back from the title's field.
+        if (title_->hasFocus()) window_->setFocus();
         if (!onBoard) break;
         if (m->button() == Qt::LeftButton) tool_.Press(at, shift);
         if (m->button() == Qt::RightButton) contextMenu(at, m->globalPosition().toPoint());

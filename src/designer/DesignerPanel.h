@@ -13,6 +13,7 @@
 #include <functional>
 
 class QLabel;
+class QLineEdit;
 class QToolButton;
 
 namespace kel::ui {
@@ -84,6 +85,7 @@ private:
     PaletteWidget* palette_ = nullptr;
     LibraryFields* library_ = nullptr;
     QLabel* note_ = nullptr;
+    QLineEdit* title_ = nullptr;
     QToolButton* play_ = nullptr;
     QWidget* tools_ = nullptr; // Undo, Redo, Mirror, Snap
     bool editing_ = false;

@@ -184,6 +184,27 @@ class ReshapeCommand : public PutCommand {
 };
 
 constexpr int kNudgeId = 1;
+constexpr int kTitleId = 2;
+
+class TitleCommand : public EditCommand {
+public:
+    TitleCommand(DrillEditor& e, QString before, QString after)
+        : EditCommand(e, DrillEditor::tr("Title"), e.Selection()), before_(std::move(before)), after_(std::move(after))
+    {
+    }
+    int id() const override { return kTitleId; }
+    bool mergeWith(const QUndoCommand* other) override
+    {
+        after_ = static_cast<const TitleCommand*>(other)->after_;
+        return true;
+    }
+
+protected:
+    void apply(bool forward) override { layout().Title = forward ? after_ : before_; }
+
+private:
+    QString before_, after_;
+};
 
 } // namespace
 
@@ -357,6 +378,16 @@ QString DrillEditor::Edit(ItemRef r, const ItemValue& v)
     Put(candidate, r, v);
     if (QString why = refuse(tr("Not changed"), candidate); !why.isEmpty()) return why;
     pushPut(PutKind::Edit, {{r, v}});
+    return {};
+}
+
+QString DrillEditor::SetTitle(const QString& title)
+{
+    if (title == layout_.Title) return {};
+    DrillLayout candidate = layout_;
+    candidate.Title = title;
+    if (QString why = refuse(tr("Not changed"), candidate); !why.isEmpty()) return why;
+    stack_.push(new TitleCommand(*this, layout_.Title, title));
     return {};
 }
 

@@ -46,6 +46,9 @@ public:
     QString Mirror();
     // Replaces one item (a number, a name, a role, a colour, a text).
     QString Edit(ItemRef r, const ItemValue& v);
+    // The drill's title (the window's caption, the plan's entry): a run of typing is
+    // one undo step.
+    QString SetTitle(const QString& title);
 
     // Snapping: new and moved items land on a grid of `GridStep` shares.
     void SetSnap(bool on);

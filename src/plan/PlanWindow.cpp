@@ -11,6 +11,7 @@
 #include "plan/PlanReading.h"
 #include "plan/Presenter.h"
 #include "story/RecentBoards.h"
+#include "story/Story.h"
 #include "story/StoryFile.h"
 
 #include <QComboBox>
@@ -51,6 +52,15 @@ namespace {
 // The thumbnails: half the board's size, read in the list at a quarter.
 constexpr double kThumbScale = 0.5;
 const QSize kIconSize(120, 107);
+
+// A drill's entry is named by the drill's title where it has one, another by `fallback`.
+QString entryTitle(const QString& storyText, const QString& fallback)
+{
+    story::Story s;
+    if (story::Parse(storyText, s, nullptr) && s.Open.Mode == gmDrill && !s.Open.Drill.Title.isEmpty())
+        return s.Open.Drill.Title;
+    return fallback;
+}
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
@@ -627,7 +637,7 @@ bool PlanWindow::AddBoardFile(const QString& path)
         QMessageBox::warning(this, tr("Session plan"), error);
         return false;
     }
-    return AddBoard(text, QFileInfo(path).completeBaseName());
+    return AddBoard(text, entryTitle(text, QFileInfo(path).completeBaseName()));
 }
 
 void PlanWindow::KeepBoardsIn(story::RecentBoards* keeper)
@@ -649,7 +659,7 @@ void PlanWindow::NewBoard(int mode)
         board.exec();
         text = board.Board().StoryText();
     }
-    AddBoard(text, BoardName(mode));
+    AddBoard(text, entryTitle(text, BoardName(mode)));
 }
 
 void PlanWindow::MoveSelected(int by)

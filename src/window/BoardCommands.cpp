@@ -192,10 +192,16 @@ bool keyMatches(int row, int pressed)
 }
 } // namespace
 
+bool BoardCommandApplies(const BoardCommand& c, unsigned state)
+{
+    if (!(c.when & state)) return false;
+    return !(state & OnDesigning) || (std::strcmp(c.id, "pause") != 0 && std::strcmp(c.id, "replay") != 0);
+}
+
 const BoardCommand* BoardCommandFor(int qtKey, int code, unsigned state)
 {
     for (const BoardCommand& c : BoardCommands()) {
-        if (c.key == 0 || !(c.when & state)) continue;
+        if (c.key == 0 || !BoardCommandApplies(c, state)) continue;
         if (c.role == KeyRole::ByCode ? code != 0 && VirtualKeyFor(c.key, {}) == code : keyMatches(c.key, qtKey))
             return &c;
     }

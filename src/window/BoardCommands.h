@@ -17,6 +17,9 @@ class BoardWindow;
 enum BoardState : unsigned { OnLive = 1, OnPlaying = 2, OnPaused = 4 };
 inline constexpr unsigned kWatched = OnPlaying | OnPaused;
 inline constexpr unsigned kAnyState = OnLive | kWatched;
+// Joins OnLive while a drill is in Edit: its clock stands at the layout, so what pauses
+// the clock or plays the story again means nothing there.
+inline constexpr unsigned OnDesigning = 8;
 
 // Whose key it is.
 enum class KeyRole {
@@ -43,6 +46,8 @@ struct BoardCommand {
 
 const std::vector<BoardCommand>& BoardCommands();
 const BoardCommand* BoardCommandById(const char* id);
+// Whether `c` applies in `state` (a BoardState, OnDesigning or'ed in).
+bool BoardCommandApplies(const BoardCommand& c, unsigned state);
 // The command a key runs in `state`: by the Qt key (with the modifiers held, as a
 // QKeyCombination's int) for the window's own keys, by the board's code `code` for the
 // others (0: none).

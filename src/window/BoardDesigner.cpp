@@ -5,6 +5,7 @@
 #include "designer/DesignerPanel.h"
 #include "designer/LibraryFields.h"
 #include "window/BoardStories.h"
+#include "window/TimelineButtons.h"
 
 namespace kel {
 
@@ -70,8 +71,15 @@ designer::DesignerPanel* BoardWindow::Design(const story::DrillLayout& layout)
             board_.SetDrillLayout(layout, frame);
             // Built standing still; while editing nothing of it runs either.
             if (designer_ && designer_->Editing()) board_.FreezeDrill();
+            setWindowTitle(board_.Caption);
         };
-        hooks.Switched = [this](bool) { Refresh(); };
+        hooks.Switched = [this](bool editing) {
+            // A pause left from playing would hold the next Play still: Edit lets it go
+            // (the designer holds the clock meanwhile).
+            if (editing && !transport_.Playing() && transport_.HeldStill()) transport_.TogglePause();
+            strip_->Follow();
+            Refresh();
+        };
         hooks.Live = [this] { return !transport_.Playing() && !transport_.Seeking(); };
         designer_ = new designer::DesignerPanel(this, std::move(hooks), &driver_, this);
         // The board keeps its size; the panel is beside it.

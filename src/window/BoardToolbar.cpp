@@ -312,12 +312,12 @@ bool BoardToolbar::penOn() const
 void BoardToolbar::Follow()
 {
     if (!built_) return;
-    const unsigned state = !window_.Playing() ? OnLive : window_.HeldStill() ? OnPaused : OnPlaying;
+    const unsigned state = window_.CommandState();
     for (Button& b : buttons_) followButton(b, state);
     const int at = indexOf(kQuarters, window_.SpeedQuarters());
     const QString speed = QString::fromUtf8(kSpeedNames[at]);
     if (speed_->text() != speed) speed_->setText(speed);
-    speed_->setEnabled(state != OnLive);
+    speed_->setEnabled(!(state & OnLive));
     const QString name = tr("Speed");
     const QString tip = tr("Speed (%1 / %2)").arg(BoardKeyText(Qt::Key_F10), BoardKeyText(Qt::Key_F12));
     if (speed_->toolTip() != tip) {
@@ -333,7 +333,7 @@ void BoardToolbar::followButton(Button& b, unsigned state)
     for (const BoardCommand& c : BoardCommands()) {
         if (c.key != b.key) continue;
         if (!first) first = &c;
-        if (!now && (c.when & state)) now = &c;
+        if (!now && BoardCommandApplies(c, state)) now = &c;
     }
     // The colour and the kind change only with the pen on, live or paused.
     const bool needsPen = b.key == Qt::Key_F5 || b.key == Qt::Key_F6;

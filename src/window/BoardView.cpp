@@ -94,13 +94,16 @@ void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& vie
                       .intersected(ui::DeviceRect(p, QRectF(pitch->Client)));
     }
     p.restore();
+    // Mapped before the painter goes to device pixels: there the mapping is the identity,
+    // and at a screen ratio of 2 the window would be a quarter of itself.
+    const QRect device = ui::DeviceRect(p, QRectF(window));
+    const QRect deviceBoard = ui::DeviceRect(p, QRectF(boardArea));
     {
         ui::DevicePixels px(p);
-        const QRect device = ui::DeviceRect(p, QRectF(window));
         // A pixel less on each side: rounding never leaves a seam unfilled.
-        covered = covered.intersected(ui::DeviceRect(p, QRectF(boardArea))).adjusted(1, 1, -1, -1);
+        covered = covered.intersected(deviceBoard).adjusted(1, 1, -1, -1);
         const QRegion grey = covered.isEmpty() ? QRegion(device) : QRegion(device).subtracted(covered);
-        const QRegion beyond = bars.isValid() ? grey.subtracted(ui::DeviceRect(p, QRectF(boardArea))) : QRegion();
+        const QRegion beyond = bars.isValid() ? grey.subtracted(deviceBoard) : QRegion();
         for (const QRect& r : grey.subtracted(beyond)) p.fillRect(r, QColor(240, 240, 240));
         for (const QRect& r : beyond) p.fillRect(r, bars);
     }

@@ -266,7 +266,7 @@ void BoardWindow::Refresh()
 
 std::uint64_t BoardWindow::overlayLook() const
 {
-    return (ui::Digest() << transport_.Playing() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
+    return (ui::Digest() << state() << transport_.HeldStill() << SaysKept() << help_->IsOpen()
                          << std::uint64_t(board_.PenMode) << board_.PenColour().rgba()
                          << std::uint64_t(board_.PenStrokeKind()) << tele_.On << tele_.Colour.rgba()
                          << std::uint64_t(tele_.Kind))
@@ -382,7 +382,8 @@ void BoardWindow::paintEvent(QPaintEvent* e)
     mark_.Paint(p, *this, e->region(), markText(), chromeTop_);
     if (!transport_.Playing()) {
         // Live, the strip stands idle (F8 still pauses the board's clock).
-        if (e->region().intersects(TimelineRect(rect()))) PaintIdleTimeline(p, rect(), strip_->Palette());
+        if (e->region().intersects(TimelineRect(rect())))
+            PaintIdleTimeline(p, rect(), strip_->Palette(), state() & OnDesigning ? tr("Edit: F3 plays the drill") : QString());
         return;
     }
     // The note's room above the bar is the board's while no note shows.
@@ -404,7 +405,7 @@ QRect BoardWindow::PausedPenChip() const
 
 unsigned BoardWindow::state() const
 {
-    if (!transport_.Playing()) return OnLive;
+    if (!transport_.Playing()) return designer_ && designer_->Editing() ? OnLive | OnDesigning : OnLive;
     return transport_.HeldStill() ? OnPaused : OnPlaying;
 }
 

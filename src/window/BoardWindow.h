@@ -62,6 +62,9 @@ public:
     // F8: the board's clock stands still, or goes on (live or playing).
     void TogglePause();
     bool HeldStill() const { return transport_.HeldStill(); }
+    // Live, playing or paused (BoardState), OnDesigning joined while a drill is in Edit:
+    // what the commands, their keys and buttons, go by.
+    unsigned CommandState() const { return state(); }
     // F9 playing: carry on live from this moment, the whole story kept in the recent
     // boards first (the mark says so for a moment); F9 live: play the board's story again.
     void CarryOn();

@@ -140,7 +140,7 @@ QRect TimelineLabelRect(const QRect& window)
     return layoutOf(window).label;
 }
 
-void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette)
+void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette, const QString& note)
 {
     const Layout l = layoutOf(window);
     p.save();
@@ -150,7 +150,7 @@ void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette
     p.setFont(SansSerifFont(8));
     p.setPen(palette.color(QPalette::Disabled, QPalette::WindowText));
     p.drawText(l.label.isEmpty() ? l.track : l.label.united(l.track), Qt::AlignCenter | Qt::TextSingleLine,
-               TimelineTr::tr("Live: F9 plays the board's story again"));
+               note.isEmpty() ? TimelineTr::tr("Live: F9 plays the board's story again") : note);
     p.restore();
 }
 

@@ -48,7 +48,8 @@ enum class TimelineLayer { Under, Label, Played, Over, Knob };
 void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& look, TimelineLayer layer,
                         const QPalette& palette);
 // The strip on a live board: no story plays; where the track goes, it says so.
-void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette);
+// `note`, when given, says what the strip waits for instead of F9 (a drill in Edit).
+void PaintIdleTimeline(QPainter& p, const QRect& window, const QPalette& palette, const QString& note = {});
 // Where the label stands, and the knob's size (window pixels).
 QRect TimelineLabelRect(const QRect& window);
 inline constexpr int TimelineKnobRadius = 7;

@@ -212,9 +212,9 @@ void TimelineButtons::Place(bool shown)
 void TimelineButtons::Follow()
 {
     const bool playing = window_.Playing(), held = window_.HeldStill();
-    const unsigned state = !playing ? OnLive : held ? OnPaused : OnPlaying;
+    const unsigned state = window_.CommandState();
     for (int i = 0; i < TimelineButtonCount; ++i)
-        buttons_[size_t(i)]->setEnabled(BoardCommandById(commands_[size_t(i)])->when & state);
+        buttons_[size_t(i)]->setEnabled(BoardCommandApplies(*BoardCommandById(commands_[size_t(i)]), state));
     QToolButton* play = Button(TimelineButton::Play);
     play->setChecked(held);
     // Held, the button goes on; going, it pauses: it shows what a click does.
