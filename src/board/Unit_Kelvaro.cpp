@@ -406,9 +406,14 @@ std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 
 void TFrm_Kelvaro::PaintClient(QPainter& p) const
 {
+    PaintClient(p, {});
+}
+
+void TFrm_Kelvaro::PaintClient(QPainter& p, const std::function<void(QPainter&)>& overPitch) const
+{
     // One painter at a time: the controls keep what they drew for the next paint.
     const std::lock_guard<std::mutex> hold(paintLock_);
-    Surface.Paint(p);
+    Surface.Paint(p, overPitch);
 }
 
 QRegion TFrm_Kelvaro::TakeDamage()

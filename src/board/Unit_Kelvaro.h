@@ -312,6 +312,8 @@ public:
     void RenderInto(QImage& target, double scale) const;
     // Paints the client area in board units; the painter's transform may scale it.
     void PaintClient(QPainter& p) const;
+    // The same with `overPitch` painted over the pitch and under every figure.
+    void PaintClient(QPainter& p, const std::function<void(QPainter&)>& overPitch) const;
 
     // Runs a handler body; a failure goes to AplStop with the terminate kind.
     template <typename F>
