@@ -13,8 +13,10 @@ namespace kel {
 
 namespace {
 
-// Half seen: the live figure over a ghost stays the one to read.
-constexpr double kFill = 0.5;
+// Half seen and paler: the live figure over a ghost stays the one to read.
+constexpr double kFill = 0.62;
+constexpr int kPale = 140;
+constexpr double kRimOpacity = 0.85;
 // Past this many the sprites are made again (a zoom makes every size once).
 constexpr std::size_t kSprites = 400;
 
@@ -76,22 +78,33 @@ void BoardGhosts::CarriedOn()
     pending_.reset();
 }
 
-std::vector<BoardGhosts::Drawn> BoardGhosts::figures() const
+std::vector<BoardGhosts::Drawn> BoardGhosts::figuresOf(const TFrm_Kelvaro& b)
 {
     std::vector<Drawn> all;
-    if (!Showing()) return all;
-    const TFrm_Kelvaro& g = ghosts_.Board();
     const auto add = [&all](const ui::Image* c) {
         if (c && c->Visible && c->Picture && !c->Picture->IsNull() && c->Width > 0 && c->Height > 0)
             all.push_back({QRect(c->Left, c->Top, c->Width, c->Height), c->Picture});
+        else all.push_back({});
     };
     // Cones stand where they were put, the same on both boards.
-    for (const TPlayer* p : TFrm_Kelvaro::Filled(g.Player)) add(p);
-    add(g.Keeper);
-    add(g.Keeper2);
-    for (const TEnemy* e : TFrm_Kelvaro::Filled(g.Enemy)) add(e);
-    add(g.Ball);
+    for (const TPlayer* p : TFrm_Kelvaro::Filled(b.Player)) add(p);
+    add(b.Keeper);
+    add(b.Keeper2);
+    for (const TEnemy* e : TFrm_Kelvaro::Filled(b.Enemy)) add(e);
+    add(b.Ball);
     return all;
+}
+
+std::vector<BoardGhosts::Drawn> BoardGhosts::figures() const
+{
+    if (!Showing()) return {};
+    std::vector<Drawn> ghosts = figuresOf(ghosts_.Board());
+    const std::vector<Drawn> live = figuresOf(board_);
+    // A ghost just where its live figure stands says nothing: only a ring round it.
+    for (std::size_t i = 0; i < ghosts.size() && i < live.size(); ++i)
+        if (ghosts[i] == live[i]) ghosts[i] = {};
+    std::erase_if(ghosts, [](const Drawn& d) { return !d.picture; });
+    return ghosts;
 }
 
 QRegion BoardGhosts::Follow()
@@ -112,31 +125,37 @@ QRegion BoardGhosts::Follow()
     return damage;
 }
 
-const QImage& BoardGhosts::sprite(const ui::Picture& picture, int w, int h, int rim) const
+const QImage& BoardGhosts::sprite(const ui::Picture& picture, int w, int h, int rim, bool green) const
 {
-    const auto key = std::make_tuple(&picture, w, h, rim);
+    const auto key = std::make_tuple(&picture, w, h, rim * 2 + int(green));
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     if (sprites_.size() >= kSprites) sprites_.clear();
     const QImage figure = picture.Scaled(w, h);
-    // The figure's shape grown by the rim, in the outline's colour: dark enough for the
-    // white pitch, with a light edge inside it for the green one.
-    QImage shape = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Paler than the live figure, and ringed in what stands out on the pitch: white on the
+    // green one, a dark blue on the white one.
+    QImage pale = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage shape = pale;
     {
-        QPainter s(&shape);
-        s.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        s.fillRect(shape.rect(), QColor(20, 24, 40));
+        QPainter s(&pale);
+        s.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        s.fillRect(pale.rect(), QColor(255, 255, 255, kPale));
+        QPainter o(&shape);
+        o.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        o.fillRect(shape.rect(), green ? QColor(255, 255, 255) : QColor(28, 36, 72));
     }
     QImage out(w + 2 * rim, h + 2 * rim, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
+    p.setOpacity(kRimOpacity);
     for (int dy = -rim; dy <= rim; ++dy)
         for (int dx = -rim; dx <= rim; ++dx)
             if (dx * dx + dy * dy <= rim * rim + rim) p.drawImage(rim + dx, rim + dy, shape);
+    p.setOpacity(1);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     p.drawImage(rim, rim, figure);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setOpacity(kFill);
-    p.drawImage(rim, rim, figure);
+    p.drawImage(rim, rim, pale);
     p.end();
     return sprites_.emplace(key, std::move(out)).first->second;
 }
@@ -149,7 +168,8 @@ void BoardGhosts::Paint(QPainter& p) const
     for (const Drawn& d : drawn_) {
         const QRect dev = ui::DeviceRect(p, QRectF(d.place));
         if (dev.isEmpty()) continue;
-        draws.emplace_back(dev.topLeft() - QPoint(rim, rim), &sprite(*d.picture, dev.width(), dev.height(), rim));
+        draws.emplace_back(dev.topLeft() - QPoint(rim, rim),
+                           &sprite(*d.picture, dev.width(), dev.height(), rim, board_.Main.CoatGreen));
     }
     ui::DevicePixels px(p);
     for (const auto& [at, img] : draws) p.drawImage(at, *img);

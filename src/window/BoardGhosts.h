@@ -60,8 +60,10 @@ private:
         const ui::Picture* picture = nullptr;
         bool operator==(const Drawn&) const = default;
     };
+    // The figures of a board in a fixed order, an empty entry for one not seen.
+    static std::vector<Drawn> figuresOf(const TFrm_Kelvaro& board);
     std::vector<Drawn> figures() const;
-    const QImage& sprite(const ui::Picture& picture, int w, int h, int rim) const;
+    const QImage& sprite(const ui::Picture& picture, int w, int h, int rim, bool green) const;
 
     TFrm_Kelvaro& board_;
     replay::Ghosts ghosts_;
