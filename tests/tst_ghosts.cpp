@@ -4,13 +4,18 @@
 // saved with them opens with both again; damaged ghost lines are refused by line.
 #include "WindowFixture.h"
 #include "driver/BoardDump.h"
+#include "replay/GhostLook.h"
 #include "replay/Ghosts.h"
+#include "replay/PictureAt.h"
 #include "replay/StoryPlayer.h"
+#include "video/StoryVideo.h"
 #include "story/Story.h"
 #include "window/BoardGhosts.h"
 #include "window/BoardWindow.h"
 #include "window/TimelineBar.h"
 
+#include <QImageReader>
+#include <QTemporaryDir>
 #include <QToolButton>
 
 #include <algorithm>
@@ -75,6 +80,49 @@ struct Branching : BoardWindowFixture {
     }
 };
 
+// The board of `s` played straight to `t`, as its picture.
+QImage pictureAt(story::Story s, std::int64_t t)
+{
+    s.Ghost.reset();
+    StoryPlayer p(TestFrames());
+    if (!p.Load(std::move(s), nullptr)) return {};
+    p.AdvanceTo(t);
+    return p.Board().GrabClient();
+}
+
+// The ghosts' figures, ringed, at `t` of a branch: where a picture may show them.
+QRegion ghostsAt(const story::Story& branch, std::int64_t t)
+{
+    StoryPlayer live(TestFrames()), ghosts(TestFrames());
+    story::Story plain = branch;
+    plain.Ghost.reset();
+    if (!live.Load(plain, nullptr) || !ghosts.Load(branch.Original(), nullptr)) return {};
+    live.AdvanceTo(t);
+    ghosts.AdvanceTo(t);
+    QRegion r;
+    constexpr int rim = replay::GhostLook::kRim;
+    for (const auto& f : replay::GhostLook::Figures(ghosts.Board(), live.Board()))
+        r += f.place.adjusted(-rim, -rim, rim, rim);
+    return r;
+}
+
+// The first frame of a one-frame GIF of `text` at `at`, with or without its ghosts.
+QImage videoFrame(const QString& text, std::int64_t at, bool ghosts)
+{
+    QTemporaryDir dir;
+    video::StoryVideo job;
+    job.story = text;
+    job.frames = TestFrames();
+    job.from = at;
+    job.to = at + 40;
+    job.options = video::ClipOptions{video::Format::Gif, 25, 1};
+    job.path = dir.filePath("v.gif");
+    job.ghosts = ghosts;
+    QString error;
+    if (!video::RenderStoryVideo(job, {}, &error)) qWarning() << error;
+    return QImageReader(job.path).read().convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 class TestGhosts : public QObject {
@@ -84,6 +132,7 @@ private Q_SLOTS:
     void liveBoardIsF9WithoutGhosts();
     void branchSavedWithGhostsReopensWithBoth();
     void ghostsDrawnOnlyOnTheWindow();
+    void picturesAndVideosWithOrWithoutGhosts();
     void damagedGhostLinesAreRefusedByLine_data();
     void damagedGhostLinesAreRefusedByLine();
 };
@@ -211,6 +260,48 @@ void TestGhosts::ghostsDrawnOnlyOnTheWindow()
     QVERIFY(button && button->isEnabled() && !button->isChecked());
     button->click();
     QVERIFY(b.window->GhostsOn() && button->isChecked());
+}
+
+void TestGhosts::picturesAndVideosWithOrWithoutGhosts()
+{
+    const story::Story s = scene();
+    QString text;
+    {
+        Branching b(s, true);
+        QVERIFY(b.window->SeekTo(2500));
+        b.window->CarryOn();
+        b.pass({250, 420});
+        b.advance(1700);
+        text = b.board().StoryText();
+    }
+    story::Story branch;
+    QVERIFY(story::Parse(text, branch, nullptr));
+    const PictureAt picture(TestFrames());
+    const std::atomic<bool> go{false};
+    QString error;
+    for (std::int64_t t : {2000, 3300, 4200}) {
+        const QImage with = picture(text, t, 1.0, &error).convertToFormat(QImage::Format_RGB32);
+        const QImage without = picture(story::WithoutGhostLines(text), t, 1.0, &error, go);
+        // Without them, the board's own picture; with them, the same but where the ghosts stand.
+        QVERIFY(without == pictureAt(branch, t));
+        const QRegion ghosts = ghostsAt(branch, t);
+        QCOMPARE(ghosts.isEmpty(), t < 2500);
+        bool differs = false;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y)) continue;
+                QVERIFY2(ghosts.contains(QPoint(x, y)), qPrintable(QStringLiteral("%1, %2 at %3").arg(x).arg(y).arg(t)));
+                differs = true;
+            }
+        QCOMPARE(differs, t >= 2500);
+        // The stoppable picture (the handout's) draws them too.
+        QVERIFY(picture(text, t, 1.0, &error, go).convertToFormat(QImage::Format_RGB32) == with);
+    }
+    // A video offers them: drawn when asked for, not otherwise.
+    const QImage withGhosts = videoFrame(text, 3300, true);
+    QVERIFY(!withGhosts.isNull());
+    QVERIFY(withGhosts != videoFrame(text, 3300, false));
+    QVERIFY(videoFrame(text, 3300, false) == videoFrame(story::WithoutGhostLines(text), 3300, true));
 }
 
 void TestGhosts::damagedGhostLinesAreRefusedByLine_data()

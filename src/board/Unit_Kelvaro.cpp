@@ -423,13 +423,23 @@ QRegion TFrm_Kelvaro::TakeDamage()
 
 QImage TFrm_Kelvaro::Render(double scale) const
 {
+    return Render(scale, {});
+}
+
+QImage TFrm_Kelvaro::Render(double scale, const std::function<void(QPainter&)>& overPitch) const
+{
     if (!(scale > 0)) scale = 1;
     QImage img(int(std::lround(ClientWidth * scale)), int(std::lround(ClientHeight * scale)), QImage::Format_RGB32);
-    RenderInto(img, scale);
+    RenderInto(img, scale, overPitch);
     return img;
 }
 
 void TFrm_Kelvaro::RenderInto(QImage& target, double scale) const
+{
+    RenderInto(target, scale, {});
+}
+
+void TFrm_Kelvaro::RenderInto(QImage& target, double scale, const std::function<void(QPainter&)>& overPitch) const
 {
     target.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
     QPainter p(&target);
@@ -438,7 +448,7 @@ void TFrm_Kelvaro::RenderInto(QImage& target, double scale) const
         p.scale(scale, scale);
     }
     const PitchImage::SmoothOnly smooth(*Img_Brd);
-    PaintClient(p);
+    PaintClient(p, overPitch);
 }
 
 QImage TFrm_Kelvaro::GrabClient() const

@@ -10,6 +10,25 @@ constexpr const char* kGhostInputs = QT_TRANSLATE_NOOP("kel::story::Story", "the
 constexpr const char* kGhostLength = QT_TRANSLATE_NOOP("kel::story::Story", "the ghost's length");
 } // namespace
 
+bool HasGhostLines(QStringView text)
+{
+    return text.startsWith(QLatin1String("ghost ")) || text.contains(QLatin1String("\nghost "));
+}
+
+QString WithoutGhostLines(const QString& text)
+{
+    if (!HasGhostLines(text)) return text;
+    QString out;
+    out.reserve(text.size());
+    for (QStringView line : QStringView(text).split(QLatin1Char('\n'))) {
+        if (line.trimmed().startsWith(QLatin1String("ghost "))) continue;
+        out += line;
+        out += QLatin1Char('\n');
+    }
+    out.chop(1);
+    return out;
+}
+
 void AppendGhostLines(QString& s, const GhostBranch& g)
 {
     s += QStringLiteral("ghost %1 %2\n").arg(g.Events.size()).arg(g.End - g.At);

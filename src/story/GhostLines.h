@@ -29,6 +29,11 @@ struct GhostBranch {
     std::int64_t End = 0;      // the original's length
 };
 
+// A saved board's text without its ghost lines (its head may still say their format).
+QString WithoutGhostLines(const QString& text);
+// Whether a saved board's text has ghost lines.
+bool HasGhostLines(QStringView text);
+
 // Appends a branch's lines, the writer's clock already at its parting.
 void AppendGhostLines(QString& text, const GhostBranch& g);
 

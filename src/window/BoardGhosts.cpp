@@ -2,7 +2,6 @@
 
 #include "board/Unit_Kelvaro.h"
 #include "replay/Playback.h"
-#include "ui/Device.h"
 
 #include <QPainter>
 
@@ -12,13 +11,6 @@
 namespace kel {
 
 namespace {
-
-// Half seen and paler: the live figure over a ghost stays the one to read.
-constexpr double kFill = 0.62;
-constexpr int kPale = 140;
-constexpr double kRimOpacity = 0.85;
-// Past this many the sprites are made again (a zoom makes every size once).
-constexpr std::size_t kSprites = 400;
 
 bool sameInputs(const story::Story& a, const story::Story& b)
 {
@@ -78,101 +70,34 @@ void BoardGhosts::CarriedOn()
     pending_.reset();
 }
 
-std::vector<BoardGhosts::Drawn> BoardGhosts::figuresOf(const TFrm_Kelvaro& b)
-{
-    std::vector<Drawn> all;
-    const auto add = [&all](const ui::Image* c) {
-        if (c && c->Visible && c->Picture && !c->Picture->IsNull() && c->Width > 0 && c->Height > 0)
-            all.push_back({QRect(c->Left, c->Top, c->Width, c->Height), c->Picture});
-        else all.push_back({});
-    };
-    // Cones stand where they were put, the same on both boards.
-    for (const TPlayer* p : TFrm_Kelvaro::Filled(b.Player)) add(p);
-    add(b.Keeper);
-    add(b.Keeper2);
-    for (const TEnemy* e : TFrm_Kelvaro::Filled(b.Enemy)) add(e);
-    add(b.Ball);
-    return all;
-}
-
-std::vector<BoardGhosts::Drawn> BoardGhosts::figures() const
+std::vector<replay::GhostLook::Figure> BoardGhosts::figures() const
 {
     if (!Showing()) return {};
-    std::vector<Drawn> ghosts = figuresOf(ghosts_.Board());
-    const std::vector<Drawn> live = figuresOf(board_);
-    // A ghost just where its live figure stands says nothing: only a ring round it.
-    for (std::size_t i = 0; i < ghosts.size() && i < live.size(); ++i)
-        if (ghosts[i] == live[i]) ghosts[i] = {};
-    std::erase_if(ghosts, [](const Drawn& d) { return !d.picture; });
-    return ghosts;
+    return replay::GhostLook::Figures(ghosts_.Board(), board_);
 }
 
 QRegion BoardGhosts::Follow()
 {
     if (ghosts_.Active() && board_.IsOpen()) ghosts_.Follow(board_.StoryTime());
-    std::vector<Drawn> now = figures();
+    std::vector<replay::GhostLook::Figure> now = figures();
     if (now == drawn_) return {};
     QRegion damage;
     const std::size_t n = std::max(now.size(), drawn_.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const Drawn* a = i < drawn_.size() ? &drawn_[i] : nullptr;
-        const Drawn* b = i < now.size() ? &now[i] : nullptr;
+        const auto* a = i < drawn_.size() ? &drawn_[i] : nullptr;
+        const auto* b = i < now.size() ? &now[i] : nullptr;
         if (a && b && *a == *b) continue;
-        if (a) damage += a->place.adjusted(-kRim, -kRim, kRim, kRim);
-        if (b) damage += b->place.adjusted(-kRim, -kRim, kRim, kRim);
+        constexpr int rim = replay::GhostLook::kRim;
+        if (a) damage += a->place.adjusted(-rim, -rim, rim, rim);
+        if (b) damage += b->place.adjusted(-rim, -rim, rim, rim);
     }
     drawn_ = std::move(now);
     return damage;
 }
 
-const QImage& BoardGhosts::sprite(const ui::Picture& picture, int w, int h, int rim, bool green) const
-{
-    const auto key = std::make_tuple(&picture, w, h, rim * 2 + int(green));
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
-    if (sprites_.size() >= kSprites) sprites_.clear();
-    const QImage figure = picture.Scaled(w, h);
-    // Paler than the live figure, and ringed in what stands out on the pitch: white on the
-    // green one, a dark blue on the white one.
-    QImage pale = figure.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage shape = pale;
-    {
-        QPainter s(&pale);
-        s.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-        s.fillRect(pale.rect(), QColor(255, 255, 255, kPale));
-        QPainter o(&shape);
-        o.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        o.fillRect(shape.rect(), green ? QColor(255, 255, 255) : QColor(28, 36, 72));
-    }
-    QImage out(w + 2 * rim, h + 2 * rim, QImage::Format_ARGB32_Premultiplied);
-    out.fill(Qt::transparent);
-    QPainter p(&out);
-    p.setOpacity(kRimOpacity);
-    for (int dy = -rim; dy <= rim; ++dy)
-        for (int dx = -rim; dx <= rim; ++dx)
-            if (dx * dx + dy * dy <= rim * rim + rim) p.drawImage(rim + dx, rim + dy, shape);
-    p.setOpacity(1);
-    p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    p.drawImage(rim, rim, figure);
-    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p.setOpacity(kFill);
-    p.drawImage(rim, rim, pale);
-    p.end();
-    return sprites_.emplace(key, std::move(out)).first->second;
-}
-
 void BoardGhosts::Paint(QPainter& p) const
 {
-    if (!Showing()) return;
-    const int rim = std::clamp(int(std::lround(1.5 * ui::DeviceScale(p))), 1, 6);
-    std::vector<std::pair<QPoint, const QImage*>> draws;
-    for (const Drawn& d : drawn_) {
-        const QRect dev = ui::DeviceRect(p, QRectF(d.place));
-        if (dev.isEmpty()) continue;
-        draws.emplace_back(dev.topLeft() - QPoint(rim, rim),
-                           &sprite(*d.picture, dev.width(), dev.height(), rim, board_.Main.CoatGreen));
-    }
-    ui::DevicePixels px(p);
-    for (const auto& [at, img] : draws) p.drawImage(at, *img);
+    if (Showing()) look_.Paint(p, drawn_, board_.Main.CoatGreen);
 }
 
 } // namespace kel

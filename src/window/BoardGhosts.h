@@ -3,16 +3,13 @@
 // playback (F9 with Ghosts on), drawn see-through with an outline over the pitch and under
 // the live figures, so both read where they meet. The branch stays with the board's story
 // (F2, the recent boards, F9 again read it); Ghosts on / off only shows or hides it.
+#include "replay/GhostLook.h"
 #include "replay/Ghosts.h"
 
-#include <QImage>
-#include <QRect>
 #include <QRegion>
 
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <tuple>
 #include <vector>
 
 class QPainter;
@@ -22,10 +19,6 @@ namespace kel {
 class TFrm_Kelvaro;
 namespace story {
 class Playback;
-}
-namespace ui {
-class Image;
-class Picture;
 }
 
 class BoardGhosts {
@@ -51,26 +44,15 @@ public:
     std::int64_t PartedAt() const { return ghosts_.PartedAt(); }
     const replay::Ghosts& Ghosts() const { return ghosts_; }
 
-    // Room round a figure for its outline (board units).
-    static constexpr int kRim = 3;
-
 private:
-    struct Drawn {
-        QRect place;
-        const ui::Picture* picture = nullptr;
-        bool operator==(const Drawn&) const = default;
-    };
-    // The figures of a board in a fixed order, an empty entry for one not seen.
-    static std::vector<Drawn> figuresOf(const TFrm_Kelvaro& board);
-    std::vector<Drawn> figures() const;
-    const QImage& sprite(const ui::Picture& picture, int w, int h, int rim, bool green) const;
+    std::vector<replay::GhostLook::Figure> figures() const;
 
     TFrm_Kelvaro& board_;
     replay::Ghosts ghosts_;
     bool on_ = false;
     std::optional<story::GhostBranch> pending_;
-    std::vector<Drawn> drawn_;
-    mutable std::map<std::tuple<const ui::Picture*, int, int, int>, QImage> sprites_;
+    std::vector<replay::GhostLook::Figure> drawn_;
+    replay::GhostLook look_;
 };
 
 } // namespace kel
