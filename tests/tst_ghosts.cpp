@@ -221,16 +221,19 @@ void TestGhosts::branchSavedWithGhostsReopensWithBoth()
     // Reopened, both boards again from the parting on, wherever the timeline goes; before
     // the parting the board is the original and there are no ghosts.
     Branching r(branch, false);
+    QVERIFY(r.window->GhostsOn());
     QCOMPARE(r.window->Timeline().parted, std::int64_t(2200));
     for (std::int64_t t : {std::int64_t(3000), std::int64_t(1000), std::int64_t(2200), branch.End, std::int64_t(2600)}) {
         QVERIFY(r.window->SeekTo(t));
         r.window->Refresh();
         QCOMPARE(r.liveDump(), playedAt(branch, t));
         QCOMPARE(r.ghosts().PartedAt(), std::int64_t(2200));
-        QCOMPARE(r.ghosts().Shown(), t >= 2200);
+        QCOMPARE(r.window->Ghosts().Showing(), t >= 2200);
         if (t >= 2200) QCOMPARE(r.ghostDump(), playedAt(s, t));
     }
     // Hidden by the switch, they are still kept: on again, they show at once.
+    r.window->ToggleGhosts();
+    r.window->Refresh();
     QVERIFY(!r.window->Ghosts().Showing());
     r.window->ToggleGhosts();
     r.window->Refresh();

@@ -144,6 +144,8 @@ BoardWindow::~BoardWindow()
 
 void BoardWindow::Play(std::unique_ptr<story::Story> story)
 {
+    // A saved branch opens with both again.
+    if (story->Ghost) ghosts_->SetOn(true);
     transport_.Play(std::move(story));
     stories_->Watching(true);
 }

@@ -204,6 +204,7 @@ void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& lo
         if (look.parted >= 0) {
             // Where the ghosts parted: a flag above the track, apart from the marks' lines.
             const int x = xOf(t, look.parted, look.length);
+            p.setPen(Qt::NoPen);
             p.setBrush(kPartedColour);
             p.drawPolygon(QPolygon({QPoint(x - 5, t.top()), QPoint(x + 5, t.top()), QPoint(x, t.top() + 7)}));
             p.setPen(QPen(kPartedColour, 2));
