@@ -132,6 +132,8 @@ private Q_SLOTS:
     void liveBoardIsF9WithoutGhosts();
     void branchSavedWithGhostsReopensWithBoth();
     void ghostsDrawnOnlyOnTheWindow();
+    void carryingOnABranchKeepsTheOriginal_data();
+    void carryingOnABranchKeepsTheOriginal();
     void picturesAndVideosWithOrWithoutGhosts();
     void damagedGhostLinesAreRefusedByLine_data();
     void damagedGhostLinesAreRefusedByLine();
@@ -263,6 +265,49 @@ void TestGhosts::ghostsDrawnOnlyOnTheWindow()
     QVERIFY(button && button->isEnabled() && !button->isChecked());
     button->click();
     QVERIFY(b.window->GhostsOn() && button->isChecked());
+}
+
+void TestGhosts::carryingOnABranchKeepsTheOriginal_data()
+{
+    QTest::addColumn<std::int64_t>("at");
+    QTest::addColumn<bool>("ghostsOn");
+    // After the branch's parting the ghosts go on as they were; before it they part there.
+    QTest::newRow("after the parting") << std::int64_t(3400) << true;
+    QTest::newRow("before the parting") << std::int64_t(1200) << true;
+    QTest::newRow("after, ghosts off") << std::int64_t(3400) << false;
+}
+
+void TestGhosts::carryingOnABranchKeepsTheOriginal()
+{
+    QFETCH(std::int64_t, at);
+    QFETCH(bool, ghostsOn);
+    const story::Story s = scene();
+    story::Story branch;
+    {
+        Branching b(s, true);
+        QVERIFY(b.window->SeekTo(2200));
+        b.window->CarryOn();
+        b.pass({250, 420});
+        b.advance(2500);
+        QVERIFY(story::Parse(b.board().StoryText(), branch, nullptr));
+    }
+    Branching again(branch, false);
+    if (!ghostsOn) again.window->ToggleGhosts();
+    QVERIFY(again.window->SeekTo(at));
+    again.window->CarryOn();
+    const std::int64_t parted = std::min<std::int64_t>(at, 2200);
+    QCOMPARE(again.ghosts().PartedAt(), parted);
+    again.pass({480, 200});
+    again.advance(900);
+    // The ghosts are the original story still, and the board's story keeps them so.
+    QCOMPARE(again.ghostDump(), playedAt(s, again.board().StoryTime()));
+    const story::Story& kept = again.board().Story;
+    QVERIFY(kept.Ghost.has_value());
+    QCOMPARE(kept.Ghost->At, parted);
+    story::Story original = kept.Original();
+    original.Open.Version = s.Open.Version;
+    QCOMPARE(original.Text(s.End), s.Text(s.End));
+    QCOMPARE(again.window->Ghosts().Showing(), ghostsOn);
 }
 
 void TestGhosts::picturesAndVideosWithOrWithoutGhosts()

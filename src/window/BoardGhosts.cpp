@@ -40,13 +40,14 @@ void BoardGhosts::Playing(const story::Story& played)
 
 void BoardGhosts::CarryingOn(story::Playback& playback)
 {
-    pending_.reset();
+    std::optional<story::GhostBranch>& kept = board_.Story.Ghost;
+    kept.reset();
     const story::Story& played = playback.Played();
     const std::int64_t at = playback.Position();
     const std::size_t shared = board_.Story.Events().size();
     if (played.Ghost && at >= played.Ghost->At) {
         // Parted already: what really happened stays the original.
-        pending_ = played.Ghost;
+        kept = played.Ghost;
         return;
     }
     const bool branch = played.Ghost.has_value();
@@ -55,7 +56,7 @@ void BoardGhosts::CarryingOn(story::Playback& playback)
     story::GhostBranch g{at, shared, {}, original.End};
     const auto& events = original.Events();
     if (shared < events.size()) g.Events.assign(events.begin() + std::ptrdiff_t(shared), events.end());
-    pending_ = std::move(g);
+    kept = std::move(g);
     if (branch) {
         ghosts_.PartAt(at);
         return;
@@ -64,20 +65,15 @@ void BoardGhosts::CarryingOn(story::Playback& playback)
     ghosts_.Start(std::move(original), at, playback.TakeCheckpoints());
 }
 
-void BoardGhosts::CarriedOn()
-{
-    if (pending_) board_.Story.Ghost = std::move(pending_);
-    pending_.reset();
-}
-
 std::vector<replay::GhostLook::Figure> BoardGhosts::figures() const
 {
     if (!Showing()) return {};
     return replay::GhostLook::Figures(ghosts_.Board(), board_);
 }
 
-QRegion BoardGhosts::Follow()
+QRegion BoardGhosts::Follow(bool kept)
 {
+    if (!kept) ghosts_.Stop();
     if (ghosts_.Active() && board_.IsOpen()) ghosts_.Follow(board_.StoryTime());
     std::vector<replay::GhostLook::Figure> now = figures();
     if (now == drawn_) return {};

@@ -29,14 +29,14 @@ public:
     void SetOn(bool on) { on_ = on; }
     // A story starts playing on the board: the ghosts it keeps play beside it.
     void Playing(const story::Story& played);
-    // F9 on a playing board, before it lets go of `playback`: the branch to keep. With
-    // Ghosts on a story without one gets one; a branch goes on whatever the switch says.
+    // F9 on a playing board, before it lets go of `playback`: the board's own story (the
+    // played one up to now) keeps the branch. With Ghosts on a story without one gets one;
+    // a branch goes on whatever the switch says.
     void CarryingOn(story::Playback& playback);
-    // After: the live board's story holds the branch.
-    void CarriedOn();
 
-    // Brings the ghosts to the board's moment; what to repaint (board units).
-    QRegion Follow();
+    // Brings the ghosts to the board's moment; what to repaint (board units). `kept`: the
+    // story on the board keeps the branch (a drill's new layout starts one that does not).
+    QRegion Follow(bool kept);
     // Over the pitch, under the live figures (board units).
     void Paint(QPainter& p) const;
     // Drawn now.
@@ -50,7 +50,6 @@ private:
     TFrm_Kelvaro& board_;
     replay::Ghosts ghosts_;
     bool on_ = false;
-    std::optional<story::GhostBranch> pending_;
     std::vector<replay::GhostLook::Figure> drawn_;
     replay::GhostLook look_;
 };

@@ -157,7 +157,6 @@ void BoardWindow::CarryOn()
     const bool kept = stories_->KeepWhole();
     ghosts_->CarryingOn(*transport_.Player());
     transport_.CarryOn();
-    ghosts_->CarriedOn();
     Refresh();
     if (!kept) return;
     keptTimer_->start();
@@ -251,7 +250,9 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 
 void BoardWindow::Refresh()
 {
-    const QRegion damage = board_.TakeDamage() + marks_->Damage(board_) + ghosts_->Follow();
+    const story::Playback* playback = transport_.Player();
+    const bool branch = (playback ? playback->Played() : board_.Story).Ghost.has_value();
+    const QRegion damage = board_.TakeDamage() + marks_->Damage(board_) + ghosts_->Follow(branch);
     // What the window draws over the board is not in the board's damage: while it is
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
