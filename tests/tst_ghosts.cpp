@@ -210,8 +210,15 @@ void TestGhosts::branchSavedWithGhostsReopensWithBoth()
         QVERIFY(saved.startsWith(QStringLiteral("# kelvaro story %1 ").arg(story::kGhostFormat)));
         QString error;
         QVERIFY2(story::Parse(saved, branch, &error), qPrintable(error));
-        // Read back, it is written the same.
+        // Read back, it is written the same, also from a plan's marked lines.
         QCOMPARE(branch.Text(branch.End), saved);
+        QByteArray marked;
+        for (const QString& line : saved.split('\n')) marked += "| " + line.toUtf8() + "\n";
+        QString fromPlan, why;
+        std::int64_t end = 0;
+        int line = 0;
+        QVERIFY2(story::ParseMarked(marked, fromPlan, end, line, why), qPrintable(why));
+        QCOMPARE(fromPlan, saved);
         QVERIFY(branch.Ghost.has_value());
         QCOMPARE(branch.Ghost->At, std::int64_t(2200));
         QCOMPARE(branch.Ghost->End, s.End);
