@@ -52,7 +52,11 @@ void Ghosts::Follow(std::int64_t t)
     if (!shown_) return;
     story::Playback& playing = player_->Playing();
     const std::int64_t to = std::min(t, playing.Length());
-    if (to != playing.Position() || !player_->Board().IsOpen()) playing.Seek(to);
+    // In step with a playing board: a few ms on, played straight; a jump goes by the moments kept.
+    if (player_->Board().IsOpen() && to > playing.Position() && to - playing.Position() < story::Checkpoints::kSpacingMs)
+        playing.AdvanceTo(to);
+    else if (to != playing.Position() || !player_->Board().IsOpen())
+        playing.Seek(to);
 }
 
 const TFrm_Kelvaro& Ghosts::Board() const

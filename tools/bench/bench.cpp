@@ -1653,7 +1653,7 @@ void benchGhosts(Program& prog)
     story::Story played, plain;
     if (!story::Parse(branch, played, nullptr) || !story::Parse(story::WithoutGhostLines(branch), plain, nullptr))
         qFatal("the branch does not read back");
-    constexpr int kPairs = 3, kMs = 6000;
+    constexpr int kPairs = 5, kMs = 6000;
     std::vector<double> ratios, cpus;
     for (int i = 0; i < kPairs; ++i) {
         const double a = playDrill(prog, clock, driver, plain, 4, kMs);
