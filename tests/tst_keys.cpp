@@ -280,8 +280,8 @@ private Q_SLOTS:
         QCOMPARE(BoardCommandFor((Qt::SHIFT | Qt::Key_F9).toCombined(), 0, OnLive), BoardCommandById("replay"));
         QStringList inputs;
         for (const KeyHelpRow& r : WindowKeyRows()) inputs << r.input;
-        QCOMPARE(inputs, (QStringList{"F7", "F11", "F1", "F2", "F4", "F8", "F9", "F10 / F12", "Home / End",
-                                      "Timeline (playing)", "Playing, paused", "Ctrl+T"}));
+        QCOMPARE(inputs, (QStringList{"F7", "F11", "F1", "F2", "F4", "F8", "F9", "F10 / F12", "Ctrl+G",
+                                      "Home / End", "Timeline (playing)", "Playing, paused", "Ctrl+T"}));
         QCOMPARE(BoardHelpRows(gmTactics2).size(), BoardKeyRows(gmTactics2).size() + std::size_t(inputs.size()));
     }
 

@@ -633,7 +633,7 @@ void TestStory::messagesGoThroughTheTranslator_data()
     // The file's kind is the header's own word, not translated.
     QTest::newRow("header") << "# kelvaro story 7 (Kelvaro 9.0)\nnosettings\nopen 5\n# end\n"
                             << "LINE 1: THE BOARD WAS SAVED BY A NEWER KELVARO (story FORMAT 7, KELVARO 9.0); "
-                               "THIS ONE READS FORMAT 2";
+                               "THIS ONE READS FORMAT 3";
     QTest::newRow("end") << head + "open 5\n# end\nkey 32\n" << "LINE 5: NOTHING MAY FOLLOW \"# end\"";
 }
 

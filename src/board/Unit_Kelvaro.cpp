@@ -412,9 +412,14 @@ std::vector<TPlayer*> TFrm_Kelvaro::AllPlayerLike() const
 
 void TFrm_Kelvaro::PaintClient(QPainter& p) const
 {
+    PaintClient(p, {});
+}
+
+void TFrm_Kelvaro::PaintClient(QPainter& p, const std::function<void(QPainter&)>& overPitch) const
+{
     // One painter at a time: the controls keep what they drew for the next paint.
     const std::lock_guard<std::mutex> hold(paintLock_);
-    Surface.Paint(p);
+    Surface.Paint(p, overPitch);
 }
 
 QRegion TFrm_Kelvaro::TakeDamage()
@@ -424,13 +429,23 @@ QRegion TFrm_Kelvaro::TakeDamage()
 
 QImage TFrm_Kelvaro::Render(double scale) const
 {
+    return Render(scale, {});
+}
+
+QImage TFrm_Kelvaro::Render(double scale, const std::function<void(QPainter&)>& overPitch) const
+{
     if (!(scale > 0)) scale = 1;
     QImage img(int(std::lround(ClientWidth * scale)), int(std::lround(ClientHeight * scale)), QImage::Format_RGB32);
-    RenderInto(img, scale);
+    RenderInto(img, scale, overPitch);
     return img;
 }
 
 void TFrm_Kelvaro::RenderInto(QImage& target, double scale) const
+{
+    RenderInto(target, scale, {});
+}
+
+void TFrm_Kelvaro::RenderInto(QImage& target, double scale, const std::function<void(QPainter&)>& overPitch) const
 {
     target.fill(QColor(240, 240, 240)); // the button-face colour behind the pitch
     QPainter p(&target);
@@ -439,7 +454,7 @@ void TFrm_Kelvaro::RenderInto(QImage& target, double scale) const
         p.scale(scale, scale);
     }
     const PitchImage::SmoothOnly smooth(*Img_Brd);
-    PaintClient(p);
+    PaintClient(p, overPitch);
 }
 
 QImage TFrm_Kelvaro::GrabClient() const

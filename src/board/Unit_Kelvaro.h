@@ -325,10 +325,14 @@ public:
     // its full-resolution pixels. Needs no window: a worker thread may render a
     // board that it alone runs.
     QImage Render(double scale) const;
+    QImage Render(double scale, const std::function<void(QPainter&)>& overPitch) const;
     // The same into `target`, already of the scaled size (a video reuses its frame).
     void RenderInto(QImage& target, double scale) const;
+    void RenderInto(QImage& target, double scale, const std::function<void(QPainter&)>& overPitch) const;
     // Paints the client area in board units; the painter's transform may scale it.
     void PaintClient(QPainter& p) const;
+    // The same with `overPitch` painted over the pitch and under every figure.
+    void PaintClient(QPainter& p, const std::function<void(QPainter&)>& overPitch) const;
 
     // Runs a handler body; a failure goes to AplStop with the terminate kind.
     template <typename F>

@@ -4,6 +4,7 @@
 #include "base/Fonts.h"
 #include "base/SafeSave.h"
 #include "replay/PictureAt.h"
+#include "story/GhostLines.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -383,6 +384,27 @@ constexpr auto kAskEvery = std::chrono::milliseconds(20);
 PictureSource PlayedPictures(const TFrm_Anim* frames)
 {
     return {PictureAt::Size(), PictureAt(frames), PictureAt(frames)};
+}
+
+PictureSource WithoutGhosts(const PictureSource& pictures)
+{
+    PictureSource bare = pictures;
+    if (pictures.Picture)
+        bare.Picture = [of = pictures.Picture](const QString& board, std::int64_t moment, double scale, QString* error) {
+            return of(story::WithoutGhostLines(board), moment, scale, error);
+        };
+    if (pictures.Stoppable)
+        bare.Stoppable = [of = pictures.Stoppable](const QString& board, std::int64_t moment, double scale,
+                                                  QString* error, const std::atomic<bool>& stop) {
+            return of(story::WithoutGhostLines(board), moment, scale, error, stop);
+        };
+    return bare;
+}
+
+bool HasGhosts(const Plan& plan)
+{
+    return std::any_of(plan.Entries.begin(), plan.Entries.end(),
+                       [](const Entry& e) { return story::HasGhostLines(e.Board); });
 }
 
 bool PaintHandout(const Plan& plan, QPagedPaintDevice& device, const PictureSource& pictures,

@@ -57,6 +57,10 @@ struct PictureSource {
 // The program's pictures: each board played off screen to its moment (replay/PictureAt),
 // stoppable, from the frame store `frames`.
 PictureSource PlayedPictures(const TFrm_Anim* frames);
+// The same pictures without the ghosts the boards keep.
+PictureSource WithoutGhosts(const PictureSource& pictures);
+// Whether a board of the plan keeps ghosts.
+bool HasGhosts(const Plan& plan);
 
 // Lays a plan out on pages of one size, for a device of `dpi` dots per inch, its
 // pictures of the shape `picture` (a PictureSource's Size).

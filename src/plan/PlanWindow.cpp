@@ -14,6 +14,7 @@
 #include "story/Story.h"
 #include "story/StoryFile.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QEventLoop>
@@ -41,6 +42,8 @@
 #include <QThread>
 #include <QTimer>
 #include <QToolButton>
+
+#include <optional>
 #include <QVBoxLayout>
 
 #include <atomic>
@@ -48,6 +51,24 @@
 namespace kel {
 
 namespace {
+
+// The handout with the ghosts its boards keep, or without: asked only when one keeps some.
+// Nothing when the coach cancels.
+std::optional<plan::PictureSource> handoutPictures(QWidget* parent, const plan::Plan& plan,
+                                                    const plan::PictureSource& pictures, const QString& title)
+{
+    if (!plan::HasGhosts(plan)) return pictures;
+    QMessageBox box(QMessageBox::Question, title,
+                    QCoreApplication::translate("kel::PlanWindow",
+                                                "Some boards of this plan keep ghosts: what really happened beside "
+                                                "the play carried on from it."),
+                    QMessageBox::Ok | QMessageBox::Cancel, parent);
+    auto* with = new QCheckBox(QCoreApplication::translate("kel::PlanWindow", "With ghosts"), &box);
+    with->setChecked(true);
+    box.setCheckBox(with);
+    if (box.exec() != QMessageBox::Ok) return std::nullopt;
+    return with->isChecked() ? pictures : plan::WithoutGhosts(pictures);
+}
 
 // The thumbnails: half the board's size, read in the list at a quarter.
 constexpr double kThumbScale = 0.5;
@@ -712,6 +733,10 @@ bool PlanWindow::ExportHandout(const QString& given)
         return false;
     }
     const plan::Plan copy = doc_.Current();
+    // Asked of a coach, not of a given file's caller: those get the plan's pictures.
+    const std::optional<plan::PictureSource> pictures =
+        given.isEmpty() ? handoutPictures(this, copy, pictures_, tr("Handout")) : pictures_;
+    if (!pictures) return false;
     const QPageSize size = plan::HandoutPageSize(QLocale());
     QProgressDialog progress(tr("Writing the handout…"), tr("Cancel"), 0, int(copy.Entries.size()), this);
     progress.setWindowModality(Qt::WindowModal);
@@ -731,7 +756,7 @@ bool PlanWindow::ExportHandout(const QString& given)
     poll.start(50);
     std::atomic<bool> finished{false};
     writer.start([&] {
-        ok = plan::WriteHandout(copy, path, size, pictures_, [&](int d, int) {
+        ok = plan::WriteHandout(copy, path, size, *pictures, [&](int d, int) {
             done = d;
             return !cancel.load();
         }, &error);
@@ -749,6 +774,8 @@ bool PlanWindow::ExportHandout(const QString& given)
 
 void PlanWindow::Print()
 {
+    const std::optional<plan::PictureSource> pictures = handoutPictures(this, doc_.Current(), pictures_, tr("Print"));
+    if (!pictures) return;
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageSize(plan::HandoutPageSize(QLocale()));
     printer.setFullPage(true);
@@ -756,7 +783,7 @@ void PlanWindow::Print()
     if (dialog.exec() != QDialog::Accepted) return;
     QString error;
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool ok = plan::PaintHandout(doc_.Current(), printer, pictures_, {}, &error);
+    const bool ok = plan::PaintHandout(doc_.Current(), printer, *pictures, {}, &error);
     QGuiApplication::restoreOverrideCursor();
     if (!ok) QMessageBox::warning(this, tr("Print"), error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A saved board's picture at a moment of its story: the board played off screen to that
-// moment and drawn. What the plan's thumbnails, its handout and the driver's handout show.
+// moment and drawn, with the ghosts it keeps (story::WithoutGhostLines takes them out).
+// What the plan's thumbnails, its handout and the driver's handout show.
 #include <QImage>
 #include <QSize>
 #include <QString>

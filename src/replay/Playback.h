@@ -62,6 +62,9 @@ public:
     // kept go). Off at first: a picture or a video plays once and needs none.
     void KeepCheckpoints(bool on, std::size_t capBytes = Checkpoints::kCapBytes);
     const Checkpoints* Kept() const { return checkpoints_.get(); }
+    // The moments kept, handed to another playback of the same story (none kept here after).
+    std::unique_ptr<Checkpoints> TakeCheckpoints() { return std::move(checkpoints_); }
+    void AdoptCheckpoints(std::unique_ptr<Checkpoints> kept) { checkpoints_ = std::move(kept); }
 
     // Story times where the drill restarted (an Enter key-down), in order.
     const std::vector<std::int64_t>& Ticks() const { return ticks_; }

@@ -61,6 +61,13 @@ bool StoryPlayer::Load(const QString& text, QString* error)
     d->board.reset();
     story::Story story;
     if (!story::Parse(text, story, error)) return false;
+    return Load(std::move(story), error);
+}
+
+bool StoryPlayer::Load(story::Story story, QString* error)
+{
+    d->playback.reset();
+    d->board.reset();
     if (!d->frames) {
         if (error) *error = PlayerTr::tr("no pictures to play the board with");
         return false;

@@ -28,6 +28,8 @@ public:
     // Reads the story and opens its board at time 0. False with `error` set ("line N:
     // ...") when the text is no saved board or the player was given no pictures.
     bool Load(const QString& text, QString* error);
+    // The same with a story already read.
+    bool Load(story::Story story, QString* error);
     // Plays timers and inputs up to `ms` on the board's clock, the inputs at `ms`
     // included (at most Duration(); never backwards). Stops early if the board reports a failure that would end the program.
     void AdvanceTo(std::int64_t ms);

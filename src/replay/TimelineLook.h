@@ -20,6 +20,7 @@ struct TimelineLook {
     LoopKind loop = LoopKind::Off;
     std::int64_t loopFrom = 0, loopTo = 0;
     std::int64_t markIn = -1, markOut = -1; // -1: not set
+    std::int64_t parted = -1;               // where the ghosts parted, -1: none
     QString note; // a short message shown for a moment
 };
 

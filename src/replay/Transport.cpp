@@ -31,6 +31,8 @@ void Transport::Play(std::unique_ptr<story::Story> story)
     resetLook();
     look_.length = playback_->Length();
     look_.ticks = playback_->Ticks();
+    const auto& ghost = playback_->Played().Ghost;
+    look_.parted = ghost ? ghost->At : -1;
     Q_EMIT PlayingChanged(true);
 }
 

@@ -120,10 +120,13 @@ public:
     void Head(const Opening& o);
     void Input(const Event& e);
     void End(std::int64_t end);
+    // A ghost's lines at its parting; the head then says the ghosts' format.
+    void Ghost(const GhostBranch& g);
 
 private:
     QString& s_;
     std::int64_t t_ = 0;
+    qsizetype formatAt_ = -1, formatLength_ = 0;
 };
 
 } // namespace
@@ -205,8 +208,10 @@ void TextWriter::Head(const Opening& o)
 {
     const bool drill = IsDrillMode(o.Mode);
     // A board without the library's lines is written as it always was.
-    const int format = drill ? kDrillFormat : o.Library.Empty() ? kFormat : kLibraryFormat;
-    s_ += QLatin1String(kHeader) + QString::number(format) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
+    const QString format = QString::number(drill ? kDrillFormat : o.Library.Empty() ? kFormat : kLibraryFormat);
+    formatAt_ = s_.size() + qsizetype(sizeof(kHeader)) - 1;
+    formatLength_ = format.size();
+    s_ += QLatin1String(kHeader) + format + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
     s_ += QStringLiteral("nosettings\n");
     s_ += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
     s_ += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
@@ -236,6 +241,17 @@ void TextWriter::Input(const Event& e)
     s_ += QLatin1Char('\n');
 }
 
+void TextWriter::Ghost(const GhostBranch& g)
+{
+    if (g.At > t_) {
+        s_ += QStringLiteral("advance %1\n").arg(g.At - t_);
+        t_ = g.At;
+    }
+    AppendGhostLines(s_, g);
+    if (formatAt_ >= 0) s_.replace(formatAt_, formatLength_, QString::number(kGhostFormat));
+    formatAt_ = -1;
+}
+
 void TextWriter::End(std::int64_t end)
 {
     if (end > t_) s_ += QStringLiteral("advance %1\n").arg(end - t_);
@@ -248,9 +264,30 @@ QString Story::Text(std::int64_t end) const
     s.reserve(int(256 + events_.size() * 16));
     TextWriter w(s);
     w.Head(Open);
-    for (const Event& e : events_) w.Input(e);
+    for (std::size_t i = 0; i < events_.size(); ++i) {
+        if (Ghost && Ghost->Shared == i) w.Ghost(*Ghost);
+        w.Input(events_[i]);
+    }
+    if (Ghost && Ghost->Shared >= events_.size()) w.Ghost(*Ghost);
     w.End(end);
     return s;
+}
+
+Story Story::Original() const
+{
+    Story o;
+    o.Open = Open;
+    if (!Ghost) {
+        o.events_ = events_;
+        o.End = End;
+        return o;
+    }
+    const std::size_t shared = std::min(Ghost->Shared, events_.size());
+    o.events_.reserve(shared + Ghost->Events.size());
+    o.events_.assign(events_.begin(), events_.begin() + std::ptrdiff_t(shared));
+    o.events_.insert(o.events_.end(), Ghost->Events.begin(), Ghost->Events.end());
+    o.End = Ghost->End;
+    return o;
 }
 
 std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, OpeningRules rules, OpeningGiven* given)
@@ -397,10 +434,11 @@ struct Sink {
     virtual ~Sink() = default;
     virtual void Opened(const Opening&) {}
     virtual void Input(const Event& e) = 0;
+    virtual void Ghost(const GhostBranch&) {}
 };
 
 // The first line: a saved board's, of a format this reader knows.
-void readHeader(Lines& lines, Opening& open, int& lineNo)
+int readHeader(Lines& lines, Opening& open, int& lineNo)
 {
     QString first;
     lines.next(first);
@@ -409,14 +447,16 @@ void readHeader(Lines& lines, Opening& open, int& lineNo)
         throw Failure{StoryTr::tr("this is not a saved Kelvaro board (it must begin with \"%1%2\")")
                           .arg(QLatin1String(kHeader))
                           .arg(kFormat)};
-    FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kDrillFormat, &open.Version);
+    return FormatOfHeader(first.mid(int(sizeof(kHeader)) - 1), kBoard, "story", kGhostFormat, &open.Version);
 }
 
 // Reads a saved board's lines into `open` and `sink` and returns its length; a wrong line
 // throws its Failure, `lineNo` naming it.
 std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
 {
-    readHeader(lines, open, lineNo);
+    const int format = readHeader(lines, open, lineNo);
+    GhostReader ghost;
+    std::size_t inputs = 0;
     bool settingsNone = false, opened = false, ended = false, designing = false;
     int layoutLines = 0;
     OpeningGiven given{};
@@ -431,6 +471,7 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
             continue;
         }
         if (line == QLatin1String(kTrailer)) {
+            if (auto g = ghost.Close()) sink.Ghost(*g);
             if (!opened) throw Failure{StoryTr::tr("the board is never opened")};
             if (designing) throw Failure{StoryTr::tr("the drill is never played")};
             ended = true;
@@ -471,6 +512,11 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
             }
             continue;
         }
+        if (cmd == QLatin1String("ghost")) {
+            ghost.Read(w, t, inputs, format);
+            continue;
+        }
+        if (auto g = ghost.Close()) sink.Ghost(*g);
         if (cmd == QLatin1String("advance")) {
             expectWords(w, 1);
             t += number(w.at(1), 0, kMaxStoryMs, "advance");
@@ -483,6 +529,7 @@ std::int64_t readBoard(Lines& lines, Opening& open, Sink& sink, int& lineNo)
         ReadInput(*kind, w, e);
         e.t = t;
         sink.Input(e);
+        ++inputs;
     }
     // The last line with something on it.
     lineNo = lastFilled;
@@ -503,6 +550,7 @@ bool parseInto(Lines& lines, Story& story, QString* error)
         Story& story;
         explicit Keep(Story& s) : story(s) {}
         void Input(const Event& e) override { story.Add(e); }
+        void Ghost(const GhostBranch& g) override { story.Ghost = g; }
     } keep(story);
     int lineNo = 0;
     try {
@@ -559,6 +607,7 @@ bool ParseMarked(QByteArrayView lines, QString& text, std::int64_t& end, int& er
             seen = true;
             writer.Input(e);
         }
+        void Ghost(const GhostBranch& g) override { writer.Ghost(g); }
     } write(text, firstInput);
     if (firstInput) *firstInput = 0;
     ByteLines source(lines, true);

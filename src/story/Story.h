@@ -5,6 +5,7 @@
 // board is also a reproducible bug report; reading one back checks it line by line.
 #include "base/MainState.h"
 #include "story/DrillLayout.h"
+#include "story/GhostLines.h"
 #include "story/InputKinds.h"
 #include "story/LibraryInfo.h"
 #include "story/LibraryText.h"
@@ -95,6 +96,8 @@ public:
     Opening Open;
     // Length of a loaded story (the time of its last line); for a kept one, the caller's now.
     std::int64_t End = 0;
+    // What really happened after the board parted from the story it played, when kept.
+    std::optional<GhostBranch> Ghost;
 
     void Add(const Event& e) { events_.push_back(e); }
     void Reserve(std::size_t inputs) { events_.reserve(inputs); }
@@ -111,6 +114,8 @@ public:
 
     // The story as a script, up to `end` ms (at least the last input's time).
     QString Text(std::int64_t end) const;
+    // The story its ghosts play: the inputs before the parting, then the ghost's.
+    Story Original() const;
 
 private:
     std::vector<Event> events_;

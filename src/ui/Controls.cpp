@@ -427,6 +427,11 @@ void Surface::DblClick(int x, int y)
 
 void Surface::Paint(QPainter& p) const
 {
+    Paint(p, {});
+}
+
+void Surface::Paint(QPainter& p, const std::function<void(QPainter&)>& overFirst) const
+{
     // A window repainting a small damaged part clips the painter to it; controls outside
     // that part have nothing to paint.
     QRect area;
@@ -440,9 +445,8 @@ void Surface::Paint(QPainter& p) const
         area = area.isNull() ? user : area.intersected(user);
     }
     for (Control* c : controls_) {
-        if (!c->Visible) continue;
-        if (!area.isNull() && !area.intersects(c->PaintedRect())) continue;
-        c->Paint(p);
+        if (c->Visible && (area.isNull() || area.intersects(c->PaintedRect()))) c->Paint(p);
+        if (overFirst && c == controls_.front()) overFirst(p);
     }
 }
 

@@ -211,6 +211,9 @@ public:
 
     // Paints the controls; those wholly outside the painter's clip are skipped.
     void Paint(QPainter& p) const;
+    // The same with `overFirst` painted over the first control (the ground) and under
+    // the others.
+    void Paint(QPainter& p, const std::function<void(QPainter&)>& overFirst) const;
 
     // What has to be repainted since the last call so that the screen shows the
     // controls as they are now, within `client`: the old and new places of every

@@ -17,12 +17,12 @@ struct ClipTr {
 };
 } // namespace
 
-void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target)
+void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target, const std::function<void(QPainter&)>& overPitch)
 {
     const QSize size(TFrm_Kelvaro::ClientWidth * scale, TFrm_Kelvaro::ClientHeight * scale);
     if (target.size() != size || target.format() != QImage::Format_RGB32)
         target = QImage(size, QImage::Format_RGB32);
-    board.RenderInto(target, scale);
+    board.RenderInto(target, scale, overPitch);
 }
 
 namespace {
@@ -83,7 +83,7 @@ bool BoardClip::Start(const ClipOptions& options, QIODevice* out, QString* error
     options_ = options;
     frames_ = 0;
     t0_ = scheduler_.Now();
-    PaintBoard(board_, options.scale, frame_);
+    PaintBoard(board_, options.scale, frame_, OverPitch);
     VideoEncoder::Options eo;
     eo.format = options.format;
     eo.fps = options.fps;
@@ -105,7 +105,7 @@ std::int64_t BoardClip::NextFrameTime() const
 
 bool BoardClip::takeFrame(QString* error)
 {
-    PaintBoard(board_, options_.scale, frame_);
+    PaintBoard(board_, options_.scale, frame_, OverPitch);
     if (!encoder_.AddFrame(frame_, error)) {
         active_ = false;
         return false;

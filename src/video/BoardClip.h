@@ -11,6 +11,7 @@
 #include <functional>
 
 class QIODevice;
+class QPainter;
 
 namespace kel {
 class TFrm_Kelvaro;
@@ -29,7 +30,9 @@ struct ClipOptions {
 
 // The board's client area as an exported picture shows it, at `scale` (1 or 2),
 // painted into `target` (reallocated only when its size is wrong).
-void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target);
+// `overPitch`, when given, is painted over the pitch and under the figures.
+void PaintBoard(const TFrm_Kelvaro& board, int scale, QImage& target,
+                const std::function<void(QPainter&)>& overPitch = {});
 
 class BoardClip {
 public:
@@ -52,6 +55,8 @@ public:
 
     // Told after each frame; false cancels the clip (AdvanceBy then reports it).
     std::function<bool(int frames)> OnFrame;
+    // Painted into each frame over the pitch, under the figures (a story's ghosts).
+    std::function<void(QPainter&)> OverPitch;
 
     int Frames() const { return frames_; }
     // Time of the next frame to take.

@@ -2,6 +2,8 @@
 
 #include "board/Unit_Kelvaro.h"
 #include "base/SafeSave.h"
+#include "replay/GhostLook.h"
+#include "replay/Ghosts.h"
 #include "replay/Playback.h"
 #include "replay/StoryPlayer.h"
 
@@ -33,6 +35,17 @@ bool renderSavedBoard(const QString& text, const StoryVideo& job, const std::fun
     }
     BoardClip clip(player.Board(), player.Board().Scheduler);
     clip.OnFrame = onFrame;
+    // What really happened, at each frame's moment, as the window draws it.
+    replay::Ghosts ghosts(job.frames);
+    replay::GhostLook look;
+    const auto& branch = player.Loaded().Ghost;
+    if (job.ghosts && branch && ghosts.Start(player.Loaded().Original(), branch->At)) {
+        const bool green = player.Board().Main.CoatGreen;
+        clip.OverPitch = [&, green](QPainter& p) {
+            ghosts.Follow(player.Board().StoryTime());
+            if (ghosts.Shown()) look.Paint(p, replay::GhostLook::Figures(ghosts.Board(), player.Board()), green);
+        };
+    }
     if (!clip.Start(job.options, out, error)) return false;
     bool failed = false;
     QString why;

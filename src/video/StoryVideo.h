@@ -22,6 +22,8 @@ struct StoryVideo {
     std::int64_t to = 0;
     ClipOptions options;
     QString path;
+    // The story's ghosts, when it keeps them, drawn beside it.
+    bool ghosts = false;
 };
 
 // Frames in [from, to) at `fps` (at least one).

@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -48,7 +49,8 @@ QString timeLeft(qint64 ms)
 } // namespace
 
 VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs,
-                                       std::int64_t sinceEnterMs, bool toEnd, QWidget* parent, std::int64_t markedMs)
+                                       std::int64_t sinceEnterMs, bool toEnd, QWidget* parent, std::int64_t markedMs,
+                                       bool haveGhosts)
     : QDialog(parent)
 {
     setWindowTitle(tr("Make a video"));
@@ -73,6 +75,12 @@ VideoOptionsDialog::VideoOptionsDialog(const Choice& initial, bool haveEnter, st
     };
     showLengths();
     connect(fps_, &QButtonGroup::idToggled, this, showLengths);
+    if (haveGhosts) {
+        ghosts_ = new QCheckBox(tr("With ghosts: what really happened, see-through"), this);
+        ghosts_->setObjectName(QStringLiteral("video-ghosts"));
+        ghosts_->setChecked(initial.ghosts);
+        layout->addWidget(ghosts_);
+    }
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save video…"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -88,6 +96,7 @@ VideoOptionsDialog::Choice VideoOptionsDialog::Chosen() const
     c.scale = size_->checkedId() == 1 ? 2 : 1;
     c.sinceLastEnter = range_->checkedId() == 1;
     c.marked = range_->checkedId() == 2;
+    c.ghosts = !ghosts_ || ghosts_->isChecked();
     return c;
 }
 
@@ -136,7 +145,7 @@ void VideoMaker::Raise()
 }
 
 void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd,
-                       std::int64_t markIn, std::int64_t markOut)
+                       std::int64_t markIn, std::int64_t markOut, bool haveGhosts)
 {
     if (Busy()) {
         if (dialog_) {
@@ -150,7 +159,7 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     // What a coach chose last, for the next F7 while the program runs.
     const auto* last = run_ ? std::any_cast<VideoOptionsDialog::Choice>(&run_->VideoChoice) : nullptr;
     VideoOptionsDialog options(last ? *last : VideoOptionsDialog::Choice(), haveEnter, now, now - lastEnter, toEnd,
-                               window_, haveMarked ? markOut - markIn : -1);
+                               window_, haveMarked ? markOut - markIn : -1, haveGhosts);
     if (options.exec() != QDialog::Accepted) return;
     const VideoOptionsDialog::Choice c = options.Chosen();
     if (run_) run_->VideoChoice = c;
@@ -169,6 +178,7 @@ void VideoMaker::Start(const QString& story, std::int64_t now, std::int64_t last
     job.to = c.marked && haveMarked ? markOut : now;
     job.options = ClipOptions{c.format, c.fps, c.scale};
     job.path = path;
+    job.ghosts = haveGhosts && c.ghosts;
     total_ = FrameCount(job.from, job.to, c.fps);
 
     // A tool window of the board: it stays over the board while the coach goes on.

@@ -12,6 +12,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QCheckBox;
 class QProgressDialog;
 
 namespace kel::video {
@@ -26,13 +27,14 @@ public:
         int scale = 1;
         bool sinceLastEnter = false;
         bool marked = false; // the stretch marked on a playback's timeline
+        bool ghosts = true;  // a story's ghosts drawn beside it, when it has them
     };
     // Each range says the video's length: the whole story lasts `wholeMs`, the part
     // from the last Enter `sinceEnterMs`; `toEnd`: that part runs to the story's end
     // (a saved board still playing), not to now. A playback's marked stretch, when it
     // has one, lasts `markedMs` (else -1).
     VideoOptionsDialog(const Choice& initial, bool haveEnter, std::int64_t wholeMs, std::int64_t sinceEnterMs,
-                       bool toEnd, QWidget* parent, std::int64_t markedMs = -1);
+                       bool toEnd, QWidget* parent, std::int64_t markedMs = -1, bool haveGhosts = false);
     Choice Chosen() const;
 
 private:
@@ -40,6 +42,7 @@ private:
     QButtonGroup* fps_;
     QButtonGroup* size_;
     QButtonGroup* range_;
+    QCheckBox* ghosts_ = nullptr;
 };
 
 class VideoMaker : public QObject {
@@ -55,9 +58,10 @@ public:
     // Asks for the options and the file, then starts rendering `story` (the whole
     // story lasts `now` ms; the last Enter was at `lastEnter`; `toEnd`: the story is
     // a saved board's whole file, not what happened up to now). A playback's marked
-    // stretch [markIn, markOut) is offered too when markOut > markIn.
+    // stretch [markIn, markOut) is offered too when markOut > markIn, and with or
+    // without its ghosts when the story keeps some.
     void Start(const QString& story, std::int64_t now, std::int64_t lastEnter, bool haveEnter, bool toEnd = false,
-               std::int64_t markIn = -1, std::int64_t markOut = -1);
+               std::int64_t markIn = -1, std::int64_t markOut = -1, bool haveGhosts = false);
     // Cancels a rendering and waits for its thread.
     void Cancel();
     // The window is going while this renders: the rendering goes on, its progress

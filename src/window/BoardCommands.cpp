@@ -125,6 +125,13 @@ std::vector<BoardCommand> makeCommands()
         {"faster", Qt::Key_F12, kWatched, KeyRole::Window, false,
          QT_TRANSLATE_NOOP("kel::BoardCommands", "Faster"), "tool-faster", "F10 / F12", kSpeedHelp, {},
          [](BoardWindow& w) { w.ChangeSpeed(1); }},
+        // With Ctrl: G alone is the board's.
+        {"ghosts", (Qt::CTRL | Qt::Key_G).toCombined(), kAnyState, KeyRole::Window, false,
+         QT_TRANSLATE_NOOP("kel::BoardCommands", "Ghosts"), {}, QT_TRANSLATE_NOOP("kel::BoardCommands", "Ctrl+G"),
+         QT_TRANSLATE_NOOP("kel::BoardCommands",
+             "Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened "
+             "going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both"), {},
+         [](BoardWindow& w) { w.ToggleGhosts(); }},
         {"to-start", Qt::Key_Home, kWatched, KeyRole::WhileApplies, true,
          QT_TRANSLATE_NOOP("kel::BoardCommands", "To the start"), {},
          QT_TRANSLATE_NOOP("kel::BoardCommands", "Home / End"), kHomeEndHelp, {},

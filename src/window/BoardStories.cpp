@@ -136,7 +136,7 @@ void BoardStories::MakeVideo()
     if (!video_) video_ = new video::VideoMaker(&window_, &board_.Anim(), board_.Main.Run);
     const TimelineLook& look = transport_.Look();
     video_->Start(story.Text(now), now, std::max<std::int64_t>(lastEnter, 0), lastEnter >= 0, playback != nullptr,
-                  look.markIn, look.markOut);
+                  look.markIn, look.markOut, story.Ghost.has_value());
 }
 
 void BoardStories::RaiseVideo()

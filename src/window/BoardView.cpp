@@ -81,7 +81,7 @@ bool BoardView::Contains(QPointF window) const
 }
 
 void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window,
-                    const QColor& bars)
+                    const QColor& bars, const std::function<void(QPainter&)>& overPitch)
 {
     const QRect boardArea = view.BoardArea().toAlignedRect();
     // The grey only where the pitch leaves the window uncovered (the bars, a pitch
@@ -112,7 +112,7 @@ void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& vie
     // board's pictures.
     p.setClipRect(boardArea, Qt::IntersectClip);
     p.setTransform(view.ToWindow(), true);
-    board.PaintClient(p);
+    board.PaintClient(p, overPitch);
     p.restore();
 }
 

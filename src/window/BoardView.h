@@ -9,6 +9,8 @@
 #include <QSize>
 #include <QTransform>
 
+#include <functional>
+
 class QPainter;
 
 namespace kel {
@@ -51,7 +53,8 @@ private:
 // Paints a window's area (logical pixels) as the board window does: the bars and
 // the bare background in the button-face colour, the board through the view.
 // `bars`, when valid, fills the window beyond the board instead (black when presenting).
+// `overPitch`, when given, is painted over the pitch and under the figures (board units).
 void PaintBoardView(QPainter& p, const TFrm_Kelvaro& board, const BoardView& view, const QRect& window,
-                    const QColor& bars = QColor());
+                    const QColor& bars = QColor(), const std::function<void(QPainter&)>& overPitch = {});
 
 } // namespace kel

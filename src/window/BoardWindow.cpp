@@ -6,6 +6,7 @@
 #include "widgets/HelpOverlay.h"
 #include "base/TimeStamp.h"
 #include "window/BoardCommands.h"
+#include "window/BoardGhosts.h"
 #include "window/BoardStories.h"
 #include "window/BoardToolbar.h"
 #include "window/ClockPause.h"
@@ -59,7 +60,8 @@ BoardWindow::BoardWindow(MainState& main, ui::Scheduler& scheduler, ui::LiveDriv
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       driver_(driver), board_(main, scheduler, this), transport_(board_, driver_),
-      stories_(std::make_unique<BoardStories>(*this, board_, driver_, transport_))
+      stories_(std::make_unique<BoardStories>(*this, board_, driver_, transport_)),
+      ghosts_(std::make_unique<BoardGhosts>(board_))
 {
     setWindowTitle(board_.Caption);
     setFont(SansSerifFont(8));
@@ -116,6 +118,8 @@ void BoardWindow::connectTransport()
     });
     connect(&transport_, &Transport::PlayingChanged, this, [this](bool playing) {
         fitView();
+        // A story that keeps ghosts plays with them (F9 live replays a branch).
+        if (playing) ghosts_->Playing(transport_.Player()->Played());
         if (playing) return;
         tele_.Clear();
         Refresh();
@@ -140,6 +144,8 @@ BoardWindow::~BoardWindow()
 
 void BoardWindow::Play(std::unique_ptr<story::Story> story)
 {
+    // A saved branch opens with both again.
+    if (story->Ghost) ghosts_->SetOn(true);
     transport_.Play(std::move(story));
     stories_->Watching(true);
 }
@@ -149,10 +155,25 @@ void BoardWindow::CarryOn()
     if (!transport_.Playing()) return;
     // Carrying on cuts the story here: the whole of it goes first, as if the board closed.
     const bool kept = stories_->KeepWhole();
+    ghosts_->CarryingOn(*transport_.Player());
     transport_.CarryOn();
+    Refresh();
     if (!kept) return;
     keptTimer_->start();
     Refresh();
+}
+
+void BoardWindow::ToggleGhosts()
+{
+    ghosts_->SetOn(!ghosts_->On());
+    flash(ghosts_->On() ? tr("Ghosts on: F9 carries on live beside what really happened") : tr("Ghosts off"));
+    strip_->Follow();
+    Refresh();
+}
+
+bool BoardWindow::GhostsOn() const
+{
+    return ghosts_->On();
 }
 
 bool BoardWindow::SaysKept() const
@@ -234,7 +255,9 @@ void BoardWindow::closeEvent(QCloseEvent* e)
 
 void BoardWindow::Refresh()
 {
-    const QRegion damage = board_.TakeDamage() + marks_->Damage(board_);
+    const story::Playback* playback = transport_.Player();
+    const bool branch = (playback ? playback->Played() : board_.Story).Ghost.has_value();
+    const QRegion damage = board_.TakeDamage() + marks_->Damage(board_) + ghosts_->Follow(branch);
     // What the window draws over the board is not in the board's damage: while it is
     // open or may have changed, the whole window.
     const std::uint64_t overlay = overlayLook();
@@ -354,7 +377,10 @@ QString BoardWindow::markText() const
 void BoardWindow::paintEvent(QPaintEvent* e)
 {
     QPainter p(this);
-    PaintBoardView(p, board_, view_, rect(), presenting_ ? QColor(Qt::black) : QColor());
+    const BoardGhosts& ghosts = *ghosts_;
+    PaintBoardView(p, board_, view_, rect(), presenting_ ? QColor(Qt::black) : QColor(),
+                   ghosts.Showing() ? std::function<void(QPainter&)>([&ghosts](QPainter& q) { ghosts.Paint(q); })
+                                    : std::function<void(QPainter&)>());
     p.save();
     p.setTransform(view_.ToWindow(), true);
     if (penOverPause()) {

@@ -32,6 +32,7 @@ struct DrillLayout;
 namespace designer {
 class DesignerPanel;
 }
+class BoardGhosts;
 class BoardStories;
 class BoardToolbar;
 class HelpOverlay;
@@ -71,6 +72,10 @@ public:
     // The mark says the whole story was kept (for a moment after carrying on).
     bool SaysKept() const;
     void Replay() { transport_.Replay(); }
+    // Ctrl+G: what really happened shown beside a board carried on live (F9), or not.
+    void ToggleGhosts();
+    bool GhostsOn() const;
+    const BoardGhosts& Ghosts() const { return *ghosts_; }
     // F10 / F12: one speed slower or faster (a quarter to four times real time).
     void ChangeSpeed(int steps) { transport_.ChangeSpeed(steps); }
     int SpeedQuarters() const { return transport_.SpeedQuarters(); }
@@ -205,6 +210,7 @@ private:
     TFrm_Kelvaro board_;
     replay::Transport transport_;
     std::unique_ptr<BoardStories> stories_;
+    std::unique_ptr<BoardGhosts> ghosts_;
     bool shown_ = false;
     std::uint64_t overlay_ = 0;
     bool arrowShown_ = false;

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPalette>
+#include <QPolygon>
 
 #include <algorithm>
 #include <array>
@@ -25,6 +26,9 @@ constexpr int kNarrowWidth = 560;
 constexpr int kLabel = 84;
 // Narrower than this, the track takes the label's room: seeking matters more.
 constexpr int kShortestTrack = 100;
+
+// The ghosts' parting: a violet that reads on a light and a dark ground, unlike the ticks and marks.
+const QColor kPartedColour(150, 90, 220);
 
 struct TimelineTr {
     Q_DECLARE_TR_FUNCTIONS(kel::TimelineBar)
@@ -53,7 +57,8 @@ Layout layoutOf(const QRect& window)
     at(TimelineButton::Loop) = QRect(inner.right() - loop + 1, inner.top(), loop, kButton);
     at(TimelineButton::Out) = QRect(at(TimelineButton::Loop).left() - kGap - kButton, inner.top(), kButton, kButton);
     at(TimelineButton::In) = QRect(at(TimelineButton::Out).left() - kGap - kButton, inner.top(), kButton, kButton);
-    const int left = at(TimelineButton::Speed).right() + 1 + kMargin + 3;
+    at(TimelineButton::Ghosts) = QRect(at(TimelineButton::Speed).right() + 1 + kGap, inner.top(), kButton, kButton);
+    const int left = at(TimelineButton::Ghosts).right() + 1 + kMargin + 3;
     const int right = at(TimelineButton::In).left() - kMargin - 8;
     const bool roomForLabel = right - left - kLabel - kMargin >= kShortestTrack;
     l.label = QRect(left, inner.top(), roomForLabel ? kLabel : 0, inner.height());
@@ -195,6 +200,16 @@ void PaintTimelineLayer(QPainter& p, const QRect& window, const TimelineLook& lo
         for (std::int64_t tick : look.ticks) {
             const int x = xOf(t, tick, look.length);
             p.drawLine(x, t.top() + 4, x, t.bottom() - 4);
+        }
+        if (look.parted >= 0) {
+            // Where the ghosts parted: a flag above the track, apart from the marks' lines.
+            const int x = xOf(t, look.parted, look.length);
+            p.setPen(Qt::NoPen);
+            p.setBrush(kPartedColour);
+            p.drawPolygon(QPolygon({QPoint(x - 5, t.top()), QPoint(x + 5, t.top()), QPoint(x, t.top() + 7)}));
+            p.setPen(QPen(kPartedColour, 2));
+            p.drawLine(x, t.top() + 6, x, t.bottom() - 2);
+            p.setPen(Qt::NoPen);
         }
         p.setPen(QPen(QColor(214, 48, 48), 2));
         for (std::int64_t mark : {look.markIn, look.markOut}) {

@@ -19,8 +19,8 @@ namespace kel {
 
 enum class TimelinePart { None, Track };
 // The strip's buttons, left to right.
-enum class TimelineButton { Start, Play, End, Speed, In, Out, Loop };
-inline constexpr int TimelineButtonCount = 7;
+enum class TimelineButton { Start, Play, End, Speed, In, Out, Loop, Ghosts };
+inline constexpr int TimelineButtonCount = 8;
 
 // The strip's height (window pixels): the window keeps that much room under the board.
 inline constexpr int TimelineStripHeight = 40;

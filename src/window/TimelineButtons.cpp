@@ -42,6 +42,7 @@ const char* iconOf(TimelineButton which)
     case TimelineButton::In: return "in";
     case TimelineButton::Out: return "out";
     case TimelineButton::Loop: return "loop";
+    case TimelineButton::Ghosts: return "ghosts";
     }
     return "";
 }
@@ -64,6 +65,7 @@ TimelineButtons::TimelineButtons(BoardWindow& window) : QObject(&window), window
     make(TimelineButton::In, "mark-in");
     make(TimelineButton::Out, "mark-out");
     make(TimelineButton::Loop, "loop");
+    make(TimelineButton::Ghosts, "ghosts");
     QToolButton* speed = Button(TimelineButton::Speed);
     const BoardCommand* slower = BoardCommandById("slower");
     speed->setToolTip(tr("Speed (%1)").arg(BoardCommandTr(slower->input)));
@@ -81,7 +83,8 @@ TimelineButtons::TimelineButtons(BoardWindow& window) : QObject(&window), window
     }
     speed->setMenu(menu);
     Button(TimelineButton::Loop)->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    for (TimelineButton which : {TimelineButton::Play, TimelineButton::In, TimelineButton::Out, TimelineButton::Loop})
+    for (TimelineButton which :
+         {TimelineButton::Play, TimelineButton::In, TimelineButton::Out, TimelineButton::Loop, TimelineButton::Ghosts})
         Button(which)->setCheckable(true);
     using replay::Transport;
     for (auto signal : {&Transport::LookChanged, &Transport::SeekEnded})
@@ -233,6 +236,7 @@ void TimelineButtons::Follow()
     case LoopKind::Marked: loop->setText(tr("in–out")); break;
     case LoopKind::Off: loop->setText(tr("off")); break;
     }
+    Button(TimelineButton::Ghosts)->setChecked(window_.GhostsOn());
     const int quarters = window_.SpeedQuarters();
     Button(TimelineButton::Speed)->setText(SpeedText(quarters));
     for (QAction* a : SpeedChoices()) a->setChecked(a->data().toInt() == quarters);

@@ -86,6 +86,28 @@ void loop(QPainter& p, const QColor& ink)
     p.drawPath(head);
 }
 
+// A figure: a round head over shoulders, its left edge at x.
+QPainterPath figure(qreal x, qreal y)
+{
+    QPainterPath path;
+    path.addEllipse(QRectF(x + 2.5, y, 5, 5));
+    path.moveTo(x, y + 13);
+    path.cubicTo(x, y + 7.5, x + 10, y + 7.5, x + 10, y + 13);
+    path.closeSubpath();
+    return path;
+}
+
+// Ghosts: a solid figure in front of the outline of another, where it really was.
+void ghosts(QPainter& p, const QColor& ink)
+{
+    p.save();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, 1.3));
+    p.drawPath(figure(1.5, 2.5));
+    p.restore();
+    p.drawPath(figure(8.5, 5));
+}
+
 QImage glyphAt(Glyph glyph, int scale, const QColor& ink)
 {
     QImage img = transparentCanvas(kUnits * scale, kUnits * scale);
@@ -107,7 +129,8 @@ void drawTransportIcons(const QString& outDir)
         const char* name;
         Glyph glyph;
     } icons[] = {{"start", toStart}, {"play", play},      {"pause", pause},    {"end", toEnd},
-                 {"speed", speed},   {"in", markIn},      {"out", markOut},    {"loop", loop}};
+                 {"speed", speed},   {"in", markIn},      {"out", markOut},    {"loop", loop},
+                 {"ghosts", ghosts}};
     // The desktop's own text colours in its light and dark themes.
     const struct {
         const char* variant;

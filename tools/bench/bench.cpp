@@ -7,6 +7,7 @@
 #include "actors/Unit_Anim.h"
 #include "base/MainStart.h"
 #include "window/BoardView.h"
+#include "window/BoardGhosts.h"
 #include "window/BoardWindow.h"
 #include "board/PictureWriter.h"
 #include "board/Unit_Kelvaro.h"
@@ -16,6 +17,7 @@
 #include "video/StoryVideo.h"
 #include "video/VideoEncoder.h"
 #include "base/SafeSave.h"
+#include "replay/GhostLook.h"
 #include "replay/Playback.h"
 #include "replay/PictureAt.h"
 #include "replay/StoryPlayer.h"
@@ -1622,6 +1624,78 @@ void benchLive(const QString& dir, const QByteArray& platform)
     }
 }
 
+// ---------------------------------------------------------------- 8. ghosts
+
+// A "3 : 3" pass that was intercepted, for eight seconds after it.
+const char kInterceptedPass[] = "# kelvaro story 1 (Kelvaro bench)\nnosettings\nseed 11\nopen 3\nadvance 1800\n"
+                                "down left 365 230\nup left 365 230\nadvance 8000\n# end\n";
+
+// A window playing the pass, carried on live at 1.5 s with another pass (ghosts on or
+// off), its clock moved `after` ms on: the ghosts beside it run through the original's.
+std::unique_ptr<BoardWindow> branchWindow(Program& prog, ui::Scheduler& clock, ui::LiveDriver& driver, bool ghosts,
+                                          std::int64_t after, MainState& own)
+{
+    story::Story pass;
+    if (!story::Parse(QString::fromLatin1(kInterceptedPass), pass, nullptr)) qFatal("the pass does not read");
+    own = prog.main;
+    pass.Open.ApplyTo(own);
+    auto w = std::make_unique<BoardWindow>(own, clock, driver);
+    w->Play(std::make_unique<story::Story>(pass));
+    w->show();
+    QCoreApplication::processEvents();
+    w->TogglePause();
+    w->SeekTo(1500);
+    if (ghosts) w->ToggleGhosts();
+    w->CarryOn();
+    const QPoint to = w->View().ToWindow(QPointF(620, 421)).toPoint();
+    QMouseEvent press(QEvent::MouseButtonPress, to, w->mapToGlobal(to), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, to, w->mapToGlobal(to), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w.get(), &press);
+    QCoreApplication::sendEvent(w.get(), &release);
+    driver.Jump([&] { clock.AdvanceBy(after); });
+    w->Refresh();
+    QCoreApplication::processEvents();
+    return w;
+}
+
+// A board with ghosts repaints (the board's area of its window, all of it) and plays (a
+// saved branch at 1x, its CPU) within 1.5x of the same board without them.
+void benchGhosts(Program& prog)
+{
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
+    MainState withState, withoutState;
+    auto with = branchWindow(prog, clock, driver, true, 900, withState);
+    auto without = branchWindow(prog, clock, driver, false, 900, withoutState);
+    if (!with->Ghosts().Showing()) qFatal("the ghosts are not shown");
+    QImage shown(with->size(), QImage::Format_RGB32);
+    const QRegion board(with->View().BoardArea().toAlignedRect());
+    auto [bare, ghosted] = sideBySide([&] { without->render(&shown, QPoint(0, 0), board); },
+                                      [&] { with->render(&shown, QPoint(0, 0), board); });
+    const std::size_t drawn = replay::GhostLook::Figures(with->Ghosts().Ghosts().Board(), with->Board()).size();
+    if (drawn == 0) qFatal("no ghost stands apart from its live figure");
+    add({"repaint 3 : 3 with ghosts, vs without", ghosted, "ms", bare, "<= 1.50", 1.5,
+         QString("(%1 ghosts drawn, 0.9 s after the parting)").arg(drawn)});
+    with.reset();
+    without.reset();
+    // Eight seconds on, so that a playing of six seconds has ghosts all along.
+    const QString branch = branchWindow(prog, clock, driver, true, 8000, withState)->Board().StoryText();
+    story::Story played, plain;
+    if (!story::Parse(branch, played, nullptr) || !story::Parse(story::WithoutGhostLines(branch), plain, nullptr))
+        qFatal("the branch does not read back");
+    constexpr int kPairs = 5, kMs = 6000;
+    std::vector<double> ratios, cpus;
+    for (int i = 0; i < kPairs; ++i) {
+        const double a = playDrill(prog, clock, driver, plain, 4, kMs);
+        const double b = playDrill(prog, clock, driver, played, 4, kMs);
+        cpus.push_back(b);
+        ratios.push_back(a > 0 ? b / a : 0);
+    }
+    add({"playing a saved branch with ghosts at 1x: CPU, vs without", median(ratios), "", 1.0, "<= 1.50", 1.5,
+         QString("(per real second; median of %1 alternated pairs; CPU %2 %)").arg(kPairs).arg(median(cpus), 0, 'f', 2)});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -1676,7 +1750,7 @@ int main(int argc, char** argv)
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
     // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story, plan,
-    // seek, playback, export, video, startup, live. "--pen" is "--only pen".
+    // seek, playback, export, ghosts, video, startup, live. "--pen" is "--only pen".
     QStringList only;
     if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
     if (args.contains("--pen")) only = QStringList{"pen"};
@@ -1691,6 +1765,7 @@ int main(int argc, char** argv)
     if (part("seek")) benchSeek(prog);
     if (part("playback")) benchPlaybackCpu(prog);
     if (part("export")) benchExport(prog);
+    if (part("ghosts")) benchGhosts(prog);
     if (part("video") && !args.contains("--no-video")) benchVideo(prog);
     const bool display = !qgetenv("DISPLAY").isEmpty() || !qgetenv("WAYLAND_DISPLAY").isEmpty() ||
                          callerPlatform == "offscreen";
