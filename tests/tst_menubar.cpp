@@ -5,7 +5,7 @@
 #include "BoardFixture.h"
 #include "actors/Unit_Anim.h"
 #include "app/AboutDialog.h"
-#include "app/RecentList.h"
+#include "story/RecentList.h"
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "base/Places.h"
