@@ -85,6 +85,7 @@ bool TFrm_Kelvaro::SetDrillLayout(const story::DrillLayout& d, std::optional<QRe
     Story = story::Story();
     Story.Open = story::Opening::Of(Main, GameMode());
     Story.Open.Drill = drill_;
+    Story.Open.Library = library_;
     OpenedAt = Scheduler.Now();
     drillRules_ = DrillRules(drill_);
     // A clean pitch, as the story's playback opens it.

@@ -264,6 +264,7 @@ void TFrm_Kelvaro::FormShow()
     // Taken before anything of the opening draws from the random generator.
     Story = story::Story();
     Story.Open = story::Opening::Of(Main, GameMode());
+    Story.Open.Library = library_;
     if (IsDrill()) {
         Story.Open.Drill = drill_;
         drillRules_ = DrillRules(drill_);

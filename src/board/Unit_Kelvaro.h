@@ -227,6 +227,14 @@ public:
     // instead of going back to the drill's start zoom: a designer keeps the coach's pan
     // and zoom across edits.
     bool SetDrillLayout(const story::DrillLayout& d, std::optional<QRect> frame = std::nullopt);
+    // What the library files this board under; its story's opening carries it from the
+    // next FormShow or layout on (and at once when open), so a saved board keeps it.
+    void SetLibraryInfo(const story::LibraryInfo& lib)
+    {
+        library_ = lib;
+        Story.Open.Library = lib;
+    }
+    const story::LibraryInfo& Library() const { return library_; }
     // Shows `d`'s equipment and marks (on the pitch the drill has) without building the
     // drill again: how a drag moves them, drawing again only where they were and are.
     // The story is untouched; the drill is built at the layout when the drag ends.
@@ -401,6 +409,7 @@ private:
     std::optional<PenStroke> arrow_;
     SentMark sent_;
     story::DrillLayout drill_;
+    story::LibraryInfo library_;
     int drillRules_ = gmThreeOnOne;
     std::optional<QRect> drillFrame_; // where the next build puts the pitch, when not at the start
     std::vector<TPlayer*> drillActors_;

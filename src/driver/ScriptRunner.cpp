@@ -223,6 +223,13 @@ const ScriptRunner::Impl::Command ScriptRunner::Impl::kCommands[] = {
     {"team", 2, Words::Quoted, &Impl::openingCommand},
     {"members", kAnyArgs, Words::Quoted, &Impl::openingCommand},
     {"seed", 1, Words::Quoted, &Impl::openingCommand},
+    // What the library files the next board under.
+    {"category", 1, Words::Blanks, &Impl::openingCommand},
+    {"age", 1, Words::Blanks, &Impl::openingCommand},
+    {"minutes", 1, Words::Blanks, &Impl::openingCommand},
+    {"tag", 1, Words::Quoted, &Impl::openingCommand},
+    {"point", 1, Words::Quoted, &Impl::openingCommand},
+    {"notes", 1, Words::Quoted, &Impl::openingCommand},
     {"member", kAnyArgs, Words::Quoted, &Impl::memberCommand},
     {"dblclick", 2, Words::Blanks, &Impl::dblclickCommand},
     {"story", kAnyArgs, Words::Blanks, &Impl::storyCommand},
@@ -471,6 +478,7 @@ void ScriptRunner::Impl::openBoard(int mode)
     // A script's S key answers nothing and writes nothing; `savepicture` and `picture`
     // are the exports.
     board->Replaying = true;
+    board->SetLibraryInfo(pending.Library);
     main.GameMode = mode;
     designing = IsDrillMode(mode);
     drill = story::DrillLayout();

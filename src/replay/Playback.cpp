@@ -25,6 +25,7 @@ void Playback::Restart()
 {
     board_.FormClose();
     story_.Open.ApplyTo(board_.Main);
+    board_.SetLibraryInfo(story_.Open.Library);
     // A drill opens at the layout its story holds.
     if (IsDrillMode(story_.Open.Mode)) board_.SetDrillLayout(story_.Open.Drill);
     board_.FormShow();

@@ -78,6 +78,30 @@ std::optional<OpeningLine> names(const QStringList& w, Opening& o)
     return std::nullopt;
 }
 
+bool laterGiven(const OpeningGiven& given, OpeningLine from, OpeningLine to)
+{
+    for (auto k = std::size_t(from); k <= std::size_t(to); ++k)
+        if (given[k]) return true;
+    return false;
+}
+
+// The library's lines; with `given`, each once (tag and point as often as the limits let)
+// and in their order, before the seed.
+std::optional<OpeningLine> library(const QStringList& w, LibraryInfo& lib, OpeningGiven* given)
+{
+    const LibraryLine read = ReadLibraryLine(w, lib);
+    if (read == LibraryLine::None) return std::nullopt;
+    const auto line = OpeningLine(int(OpeningLine::Category) + int(read) - int(LibraryLine::Category));
+    if (!given) return line;
+    const bool repeats = line == OpeningLine::Tag || line == OpeningLine::Point;
+    if (laterGiven(*given, OpeningLine(int(line) + 1), OpeningLine::Seed))
+        throw Failure{StoryTr::tr("%1 is out of order (category, age, minutes, tag, point, notes, then seed)").arg(w.at(0))};
+    bool& seen = (*given)[std::size_t(line)];
+    if (seen && !repeats) throw Failure{StoryTr::tr("%1 is given twice").arg(w.at(0))};
+    seen = true;
+    return line;
+}
+
 QString quotedList(const QStringList& names)
 {
     QString s;
@@ -159,6 +183,13 @@ void Opening::Apply(MainState& m, OpeningLine line) const
         m.EnemyNames.Assign(Enemies, EnemyListCount);
         break;
     case OpeningLine::Seed: m.Rand.Seed = Seed; break;
+    // The library's lines file the board; they set nothing of the program's state.
+    case OpeningLine::Category:
+    case OpeningLine::Age:
+    case OpeningLine::Minutes:
+    case OpeningLine::Tag:
+    case OpeningLine::Point:
+    case OpeningLine::Notes: break;
     case OpeningLine::Open: m.GameMode = Mode; break;
     }
 }
@@ -173,7 +204,9 @@ std::int64_t Story::LastEnter() const
 void TextWriter::Head(const Opening& o)
 {
     const bool drill = IsDrillMode(o.Mode);
-    s_ += QLatin1String(kHeader) + QString::number(drill ? kDrillFormat : kFormat) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
+    // A board without the library's lines is written as it always was.
+    const int format = drill ? kDrillFormat : o.Library.Empty() ? kFormat : kLibraryFormat;
+    s_ += QLatin1String(kHeader) + QString::number(format) + QStringLiteral(" (Kelvaro %1)\n").arg(o.Version);
     s_ += QStringLiteral("nosettings\n");
     s_ += QStringLiteral("coat %1\n").arg(QLatin1String(o.CoatGreen ? "green" : "white"));
     s_ += QStringLiteral("flags %1 %2\n").arg(o.PlyLblFlg).arg(o.EneLblFlg);
@@ -182,6 +215,7 @@ void TextWriter::Head(const Opening& o)
     s_ += QStringLiteral("team enemy ") + Quote(o.EneTeamName) + QLatin1Char('\n');
     s_ += QStringLiteral("members my %1 %2").arg(o.MemCount).arg(o.MemberListCount) + quotedList(o.Members) + QLatin1Char('\n');
     s_ += QStringLiteral("members enemy %1 %2").arg(o.EneCount).arg(o.EnemyListCount) + quotedList(o.Enemies) + QLatin1Char('\n');
+    s_ += LibraryLines(o.Library);
     s_ += QStringLiteral("seed %1\n").arg(o.Seed);
     if (!drill) {
         s_ += QStringLiteral("open %1\n").arg(o.Mode);
@@ -272,8 +306,14 @@ std::optional<OpeningLine> ParseOpening(const QStringList& w, Opening& o, Openin
         o.Mode = mode;
         return OpeningLine::Open;
     }
+    if (const std::optional<OpeningLine> line = library(w, o.Library, given)) return line;
     const std::optional<OpeningLine> line = names(w, o);
-    if (line) once(*line);
+    if (line) {
+        const bool members = *line == OpeningLine::MembersMy || *line == OpeningLine::MembersEnemy;
+        if (members && given && laterGiven(*given, OpeningLine::Category, OpeningLine::Notes))
+            throw Failure{StoryTr::tr("members comes before the library's lines")};
+        once(*line);
+    }
     return line;
 }
 

@@ -7,6 +7,7 @@
 #include "story/DrillLayout.h"
 #include "story/InputKinds.h"
 #include "story/LibraryInfo.h"
+#include "story/LibraryText.h"
 #include "story/StoryText.h"
 
 #include <QByteArrayView>
@@ -23,6 +24,9 @@ namespace kel::story {
 // The first line of every story; the number after it is the format's version.
 inline constexpr char kHeader[] = "# kelvaro story ";
 inline constexpr int kFormat = 1;
+// A board carrying the library's lines is written in this format, so an older Kelvaro
+// says it is newer instead of refusing a line it does not know.
+inline constexpr int kLibraryFormat = 2;
 // The last line: a story without it was cut short.
 inline constexpr char kTrailer[] = "# end";
 // Longest story the reader takes, and the longest a script may run: a day of play.
@@ -30,7 +34,12 @@ inline constexpr char kTrailer[] = "# end";
 inline constexpr std::int64_t kMaxStoryMs = 24LL * 3600 * 1000;
 
 // The lines that say what a board is opened with, by what each sets.
-enum class OpeningLine : std::uint8_t { Coat, Flags, System, TeamMy, TeamEnemy, MembersMy, MembersEnemy, Seed, Open };
+// The library's lines (Category ... Notes) come after the members and before the seed,
+// in this order; a saved board gives each once but Tag and Point.
+enum class OpeningLine : std::uint8_t {
+    Coat, Flags, System, TeamMy, TeamEnemy, MembersMy, MembersEnemy,
+    Category, Age, Minutes, Tag, Point, Notes, Seed, Open
+};
 // The lines but `open`, which a saved board gives at most once each.
 using OpeningGiven = std::array<bool, std::size_t(OpeningLine::Open)>;
 
@@ -73,10 +82,11 @@ struct Opening {
 // words that scripts have always had).
 enum class OpeningRules : std::uint8_t { SavedBoard, Script };
 
-// Reads one opening line (coat, flags, system, team, members, seed, open; its command
-// first) into `o`, which gets only what the line sets, and says which line it was;
-// nullopt when the command is none of them. With `given`, each line but open is taken
-// once. Throws LineFailure when the line is wrong.
+// Reads one opening line (coat, flags, system, team, members, the library's lines, seed,
+// open; its command first) into `o`, which gets only what the line sets, and says which
+// line it was; nullopt when the command is none of them. With `given`, each line but
+// open, tag and point is taken once, and the library's lines in their order. Throws
+// LineFailure when the line is wrong.
 std::optional<OpeningLine> ParseOpening(const QStringList& words, Opening& o, OpeningRules rules,
                                         OpeningGiven* given = nullptr);
 
