@@ -185,7 +185,10 @@ void TestLibrary::readsEachKind()
 void TestLibrary::readsOnlyTheHeadOfAHugeStory()
 {
     // A day-long board: its opening is read, the rest is not (its length stays unknown).
-    QByteArray bytes = textOf(board(gmTactics2, 7, 5, 0));
+    story::Story day = board(gmTactics2, 7, 5, 0);
+    day.Open.Library.Category = story::DrillCategory::Tactics;
+    day.Open.Library.Tags = {QStringLiteral("match")};
+    QByteArray bytes = textOf(day);
     bytes.chop(qstrlen(story::kTrailer) + 1);
     const QByteArray minute = "advance 60000\n";
     bytes += minute.repeated(64 * 1024 * 1024 / minute.size());
@@ -200,6 +203,7 @@ void TestLibrary::readsOnlyTheHeadOfAHugeStory()
     QVERIFY2(!item.Unreadable, qPrintable(item.Why));
     QCOMPARE(PlayersText(item), QStringLiteral("7 v 5"));
     QCOMPARE(item.Minutes, 0);
+    QCOMPARE(item.Info, day.Open.Library); // the library's lines come before the opening's end
     const PictureSource source = PictureSourceOf(path);
     QVERIFY(source.Story.size() < 4096);
     story::Story opening;

@@ -2,18 +2,13 @@
 
 #include "base/Preferences.h"
 #include "library/LibraryCard.h"
-#include "library/LibraryEdit.h"
 #include "library/LibraryInfoDialog.h"
 #include "library/Thumbnails.h"
 
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +16,9 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QThreadPool>
-#include <QToolButton>
-#include <QUrl>
 #include <QVBoxLayout>
 
 namespace kel::library {
@@ -51,8 +45,11 @@ LibraryWindow::LibraryWindow(const TFrm_Anim* frames, Sources sources, Use use, 
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &LibraryWindow::showCount);
-    const QSize card = LibraryCard::CardSize(font());
-    resize(std::max(4 * card.width() + 60, 760), 2 * card.height() + 150);
+    // Five cards across and two rows and a half, where the screen has room.
+    const QSize grid = List_Items->gridSize();
+    QSize size(5 * grid.width() + 50, grid.height() * 5 / 2 + 110);
+    if (const QScreen* s = screen()) size = size.boundedTo(s->availableSize() * 9 / 10);
+    resize(size);
     Rescan();
 }
 
@@ -69,8 +66,10 @@ void LibraryWindow::buildBar()
     Edit_Search = new QLineEdit(this);
     Edit_Search->setObjectName("Edit_LibrarySearch");
     Edit_Search->setClearButtonEnabled(true);
-    Edit_Search->setPlaceholderText(tr("Search titles, categories, tags and coaching points"));
-    Edit_Search->setMinimumWidth(260);
+    Edit_Search->setPlaceholderText(tr("Search: title, category, tag, coaching point"));
+    Edit_Search->setToolTip(tr("Every word you type is looked for in the titles, categories, tags, coaching points "
+                               "and notes (Ctrl+F)"));
+    Edit_Search->setMinimumWidth(280);
     bar->addWidget(Edit_Search, 1);
     Combo_Category = new QComboBox(this);
     Combo_Category->addItem(tr("All categories"), -1);
@@ -94,10 +93,9 @@ void LibraryWindow::buildBar()
         connect(c, &QComboBox::currentIndexChanged, this, &LibraryWindow::applyFilter);
     }
     connect(Edit_Search, &QLineEdit::textChanged, this, &LibraryWindow::applyFilter);
-    Btn_Folders = new QToolButton(this);
-    Btn_Folders->setText(tr("Folders"));
+    Btn_Folders = new QPushButton(tr("Folders"), this);
+    Btn_Folders->setObjectName("Btn_LibraryFolders");
     Btn_Folders->setToolTip(tr("Add a folder of your boards and drills to the library, or take one out"));
-    Btn_Folders->setPopupMode(QToolButton::InstantPopup);
     Btn_Folders->setMenu(new QMenu(Btn_Folders));
     connect(Btn_Folders->menu(), &QMenu::aboutToShow, this, &LibraryWindow::fillFolderMenu);
     bar->addWidget(Btn_Folders);
@@ -180,6 +178,7 @@ void LibraryWindow::showCount()
 {
     const int shown = filter_->rowCount(), all = model_->rowCount();
     QString text = shown == all ? tr("%1 items").arg(all) : tr("%1 of %2 items").arg(shown).arg(all);
+    if (shown == 0 && all > 0) text = tr("Nothing matches: %1").arg(text);
     if (scanning_) text += tr(" (looking for more…)");
     Lbl_Count->setText(text);
 }

@@ -24,7 +24,6 @@ class QListView;
 class QModelIndex;
 class QPushButton;
 class QThreadPool;
-class QToolButton;
 
 namespace kel {
 class TFrm_Anim;
@@ -78,7 +77,7 @@ public:
     QComboBox* Combo_Players = nullptr;
     QComboBox* Combo_Kind = nullptr;
     QComboBox* Combo_Sort = nullptr;
-    QToolButton* Btn_Folders = nullptr;
+    QPushButton* Btn_Folders = nullptr;
     QListView* List_Items = nullptr;
     QLabel* Lbl_Count = nullptr;
     QPushButton* Btn_Add = nullptr;
