@@ -11,7 +11,11 @@
 #include "library/LibraryModel.h"
 #include "library/LibraryWindow.h"
 #include "library/Thumbnails.h"
+#include "plan/Handout.h"
 #include "plan/PlanFile.h"
+#include "plan/PlanWindow.h"
+#include "ui/LiveDriver.h"
+#include "ui/Scheduler.h"
 #include "story/Story.h"
 
 #include <QElapsedTimer>
@@ -19,6 +23,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListView>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -125,6 +130,7 @@ private Q_SLOTS:
     void thumbnailsAreDrawnFromTheBoard();
     void windowListsSearchesAndEditsACopyOfAStarter();
     void windowRenamesDuplicatesAndDeletes();
+    void chooserPicksBoardsAndDrillsForAPlan();
 
 private:
     QTemporaryDir dir_;
@@ -580,6 +586,44 @@ void TestLibrary::windowRenamesDuplicatesAndDeletes()
     QCOMPARE(w.Model().rowCount(), 1);
     QVERIFY(!QFileInfo::exists(lib_ + "/Saturday (copy).kelvaro"));
     QVERIFY(QFileInfo(dir_.filePath("xdg/Trash/files/Saturday (copy).kelvaro")).isFile());
+}
+
+void TestLibrary::chooserPicksBoardsAndDrillsForAPlan()
+{
+    QVERIFY(TestFrames());
+    write(lib_ + "/d.kelvaro", textOf(drill("Rondo", 4, 2, 10)));
+    write(lib_ + "/b.kelvaro", textOf(board(gmTactics2, 11, 11, 10)));
+    QString error;
+    QVERIFY(plan::WriteFile(lib_ + "/p.kelvaroplan", twoEntryPlan(), &error));
+    write(lib_ + "/junk.kelvaro", "junk");
+    // The chooser as the program registers it, the coach selecting everything and pressing Add.
+    PlanWindow::SetLibraryChooser([this](QWidget* parent) {
+        LibraryWindow w(TestFrames(), sources(), LibraryWindow::Use::Choose, parent, dir_.filePath("cthumbs"));
+        QSignalSpy done(&w, &LibraryWindow::ScanDone);
+        if (!done.wait(10000)) return QStringList();
+        w.List_Items->selectAll();
+        if (!w.Btn_Add->isEnabled()) return QStringList();
+        w.Btn_Add->click();
+        return w.result() == QDialog::Accepted ? w.Chosen() : QStringList();
+    });
+    MainState main;
+    main.Anim = TestFrames();
+    ui::Scheduler clock;
+    ui::LiveDriver driver(clock);
+    PlanWindow w(main, clock, driver, plan::PlayedPictures(main.Anim));
+    auto* add = w.findChild<QPushButton*>("Btn_AddFromLibrary");
+    QVERIFY(add);
+    add->click();
+    PlanWindow::SetLibraryChooser({});
+    // The drill and the board; neither the plan nor the unreadable file.
+    QCOMPARE(int(w.Current().Entries.size()), 2);
+    QStringList titles;
+    for (const plan::Entry& e : w.Current().Entries) titles << e.Title;
+    titles.sort();
+    QCOMPARE(titles, QStringList({"b", "d"}));
+    // Without a chooser the window has no such button.
+    PlanWindow plain(main, clock, driver, plan::PlayedPictures(main.Anim));
+    QVERIFY(!plain.findChild<QPushButton*>("Btn_AddFromLibrary"));
 }
 
 QTEST_MAIN(TestLibrary)

@@ -42,6 +42,8 @@ LibraryWindow::LibraryWindow(const TFrm_Anim* frames, Sources sources, Use use, 
     buildBottom();
     connect(thumbs_.get(), &Thumbnails::Ready, this, &LibraryWindow::thumbReady);
     connect(filter_, &QAbstractItemModel::rowsInserted, this, &LibraryWindow::showCount);
+    // Cards a scan's batch pushed out of sight need no picture yet: what is in sight is asked again as it is drawn.
+    connect(filter_, &QAbstractItemModel::rowsInserted, thumbs_.get(), &Thumbnails::DropPending);
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &LibraryWindow::showCount);
@@ -288,7 +290,8 @@ void LibraryWindow::keyPressEvent(QKeyEvent* e)
     } else if (e->key() == Qt::Key_Delete && use_ == Use::Browse && List_Items->hasFocus()) {
         DeleteSelected();
     } else if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && List_Items->hasFocus()) {
-        activated(List_Items->currentIndex());
+        // The grid has opened the card already: the dialog's default button must not close it.
+        e->accept();
     } else {
         QDialog::keyPressEvent(e);
     }

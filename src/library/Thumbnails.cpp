@@ -43,8 +43,8 @@ Thumbnails::Thumbnails(Drawer drawer, QString cacheDir, QObject* parent)
     : QObject(parent), drawer_(std::move(drawer)), cacheDir_(cacheDir.isEmpty() ? DefaultCacheDir() : cacheDir),
       stop_(std::make_shared<std::atomic<bool>>(false)), memory_(kMemoryKB)
 {
-    // A core or two stay for the window and the rest of the desktop.
-    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+    // The window's thread mostly waits for them; a few at most, the desktop goes on too.
+    pool_.setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 2, 4));
     // A board's drawing keeps memory in its thread: threads go soon after their work.
     pool_.setExpiryTimeout(2000);
 }
