@@ -40,7 +40,7 @@ using namespace kel::library;
 namespace {
 
 // A drill of `own` own players and a neutral against `defenders` defenders, `seconds` long.
-story::Story drill(const QString& title, int own, int defenders, int seconds)
+story::Story drill(const QString& title, int own, int defenders, int seconds, bool keepers = false)
 {
     story::Story s;
     s.Open = story::Opening::Of(MainState(), gmDrill);
@@ -49,6 +49,10 @@ story::Story drill(const QString& title, int own, int defenders, int seconds)
     s.Open.Drill.People.push_back({story::DrillRole::Neutral, 0.5, 0.2, 20, {}});
     for (int i = 0; i < defenders; ++i)
         s.Open.Drill.People.push_back({story::DrillRole::DefenderWin, 0.3 + 0.1 * i, 0.7, 0, {}});
+    if (keepers) {
+        s.Open.Drill.People.push_back({story::DrillRole::Keeper, 0.5, 0.95, 0, {}});
+        s.Open.Drill.People.push_back({story::DrillRole::RivalKeeper, 0.5, 0.05, 0, {}});
+    }
     s.End = seconds * 1000LL;
     return s;
 }
@@ -163,6 +167,9 @@ void TestLibrary::readsEachKind_data()
     QTest::newRow("drill: its title, own and neutral v defenders, length rounded up")
         << textOf(drill(QStringLiteral(" Rondo 4 v 2 "), 3, 2, 61)) << "r.kelvaro" << int(Kind::Drill)
         << "Rondo 4 v 2" << "4 v 2" << 2;
+    QTest::newRow("drill: its keepers not counted")
+        << textOf(drill(QStringLiteral("1 v 1 to goal"), 0, 1, 0, true)) << "k.kelvaro" << int(Kind::Drill)
+        << "1 v 1 to goal" << "1 v 1" << 0;
     QTest::newRow("drill without a title: the file's name")
         << textOf(drill(QString(), 1, 1, 0)) << "one on one.kelvaro" << int(Kind::Drill) << "one on one" << "2 v 1" << 0;
     QTest::newRow("board: its counts and the file's name")

@@ -87,11 +87,16 @@ void countPeople(const story::Opening& o, Item& item)
         return;
     }
     for (const story::DrillPerson& p : o.Drill.People) {
+        // As a coach counts them ("5 v 2 with neutrals", "1 v 1 to goal"): the neutrals play
+        // with the own team, the keepers are not counted.
         switch (p.Role) {
         case story::DrillRole::Own:
-        case story::DrillRole::Neutral:
-        case story::DrillRole::Keeper: ++item.Own; break;
-        default: ++item.Opponents; break;
+        case story::DrillRole::Neutral: ++item.Own; break;
+        case story::DrillRole::Opponent:
+        case story::DrillRole::DefenderWin:
+        case story::DrillRole::DefenderBlock: ++item.Opponents; break;
+        case story::DrillRole::Keeper:
+        case story::DrillRole::RivalKeeper: break;
         }
     }
 }
