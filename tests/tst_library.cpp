@@ -289,12 +289,13 @@ void TestLibrary::indexIsBuiltAgainEquallyWhenLostOrDamaged()
     QVERIFY(!byName(first, "a.kelvaro")->ReadOnly);
     QCOMPARE(ReadIndex(sources().IndexFile), first);
     const QByteArray index = readBytes(sources().IndexFile);
-    const QByteArray damages[] = {QByteArray(), index.left(index.size() / 2), "{\"version\":1,\"items\":[{\"path\":3}]}",
-                                  QByteArray(index).replace("\"kind\":", "\"kind\":7,\"x\":")};
+    const QByteArray damages[] = {QByteArray(), index.left(index.size() / 2), "{\"version\":2,\"items\":[{\"path\":3}]}",
+                                  QByteArray(index).replace("\"size\":\"", "\"size\":\"x"),
+                                  QByteArray(index).replace("\"version\":2", "\"version\":1")};
     for (const QByteArray& damaged : damages) {
         if (damaged.isEmpty()) QVERIFY(QFile::remove(sources().IndexFile));
         else write(sources().IndexFile, damaged);
-        QVERIFY(ReadIndex(sources().IndexFile).empty() || damaged.contains("\"x\":"));
+        QVERIFY(ReadIndex(sources().IndexFile).empty());
         QCOMPARE(Scan(sources(), stop), first);
         QCOMPARE(readBytes(sources().IndexFile), index);
     }

@@ -24,7 +24,8 @@ namespace {
 
 // The index is the program's own and small; anything far larger is not ours.
 constexpr qint64 kMaxIndexBytes = 64LL * 1024 * 1024;
-constexpr int kIndexVersion = 1;
+// Raised whenever what is read of a file changes: an older index is then built again.
+constexpr int kIndexVersion = 2;
 // How often the scan hands on what it found.
 constexpr qint64 kBatchMs = 40;
 
