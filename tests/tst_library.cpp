@@ -8,6 +8,7 @@
 #include "base/MainState.h"
 #include "library/LibraryEdit.h"
 #include "library/LibraryIndex.h"
+#include "library/LibraryInfoDialog.h"
 #include "library/LibraryModel.h"
 #include "library/LibraryWindow.h"
 #include "library/Thumbnails.h"
@@ -16,12 +17,16 @@
 #include "plan/PlanWindow.h"
 #include "ui/LiveDriver.h"
 #include "ui/Scheduler.h"
+#include "base/Places.h"
+#include "story/RecentBoards.h"
+#include "story/RecentList.h"
 #include "story/Story.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -135,6 +140,9 @@ private Q_SLOTS:
     void windowListsSearchesAndEditsACopyOfAStarter();
     void windowRenamesDuplicatesAndDeletes();
     void chooserPicksBoardsAndDrillsForAPlan();
+    void editingAStarterFilesACopyFoundByItsPoints();
+    void infoDialogKeepsToWhatAFileCarries();
+    void defaultSourcesHoldTheRecentBoardsAndPlans();
 
 private:
     QTemporaryDir dir_;
@@ -632,6 +640,79 @@ void TestLibrary::chooserPicksBoardsAndDrillsForAPlan()
     // Without a chooser the window has no such button.
     PlanWindow plain(main, clock, driver, plan::PlayedPictures(main.Anim));
     QVERIFY(!plain.findChild<QPushButton*>("Btn_AddFromLibrary"));
+}
+
+void TestLibrary::editingAStarterFilesACopyFoundByItsPoints()
+{
+    QVERIFY(TestFrames());
+    write(starter_ + "/rondo.kelvaro", textOf(drill("Rondo 4 v 2", 4, 2, 10)));
+    LibraryWindow w(TestFrames(), sources(), LibraryWindow::Use::Browse, nullptr, dir_.filePath("ethumbs"));
+    QSignalSpy done(&w, &LibraryWindow::ScanDone);
+    QVERIFY(done.wait(10000));
+    w.List_Items->setCurrentIndex(w.Shown().index(0, 0));
+    const story::LibraryInfo info{story::DrillCategory::Rondo, 12, 15, {"pressing"}, {"Split the défenders"}, "Two balls"};
+    QVERIFY(w.EditSelected(&info));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(w.Model().rowCount(), 2);
+    // Found by a word of its coaching points, typed without the accent; the starter is not.
+    w.Edit_Search->setText("defenders");
+    QCOMPARE(w.Shown().rowCount(), 1);
+    const Item& copy = *w.ItemAt(0);
+    QVERIFY(!copy.ReadOnly);
+    QCOMPARE(QFileInfo(copy.Path).absolutePath(), QFileInfo(lib_).absoluteFilePath());
+    QCOMPARE(copy.Info, info);
+    QCOMPARE(ReadItem(copy.Path).Info, info); // in the file itself
+    QCOMPARE(ReadItem(starter_ + "/rondo.kelvaro").Info, story::LibraryInfo());
+    // The copy is selected, and a second edit changes it in place.
+    QCOMPARE(w.ItemAt(w.List_Items->currentIndex().row())->Path, copy.Path);
+    story::LibraryInfo more = info;
+    more.Notes = "Three balls";
+    QVERIFY(w.EditSelected(&more));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(w.Model().rowCount(), 2);
+    QCOMPARE(ReadItem(copy.Path).Info.Notes, QStringLiteral("Three balls"));
+}
+
+void TestLibrary::infoDialogKeepsToWhatAFileCarries()
+{
+    story::LibraryInfo start{story::DrillCategory::SetPiece, story::kAgeAdults, 20, {"a", "b"}, {"One", "Two"}, "N"};
+    LibraryInfoDialog d("Corner", start, nullptr);
+    QCOMPARE(d.Info(), start);
+    QStringList tags;
+    for (int i = 0; i < 14; ++i) tags << QString("tag %1").arg(i);
+    d.Edit_Tags->setText(" " + tags.join(" ,, ") + "," + QString(60, 'x'));
+    d.Edit_Points->setPlainText("  first   point \n\n" + QString(300, 'p'));
+    const story::LibraryInfo got = d.Info();
+    QCOMPARE(int(got.Tags.size()), story::kMaxLibraryTags);
+    QCOMPARE(got.Tags.front(), QStringLiteral("tag 0"));
+    QCOMPARE(got.Points, std::vector<QString>({"first point", QString(story::kMaxLibraryPointText, 'p')}));
+    QCOMPARE(got.Category, story::DrillCategory::SetPiece);
+    QCOMPARE(got.AgeGroup, story::kAgeAdults);
+    // What it gives, a file takes back.
+    const QString path = lib_ + "/c.kelvaro";
+    write(path, textOf(drill("Corner", 2, 2, 5)));
+    QString error;
+    QVERIFY2(WriteInfo(path, got, &error), qPrintable(error));
+    QCOMPARE(ReadItem(path).Info, got);
+}
+
+void TestLibrary::defaultSourcesHoldTheRecentBoardsAndPlans()
+{
+    const QString folder = dir_.filePath("recent-" + QString::number(QDateTime::currentMSecsSinceEpoch()));
+    story::RecentBoards recent(folder);
+    recent.Keep(board(gmTactics2, 11, 11, 5), 5000, gmTactics2);
+    recent.Flush();
+    const QString planPath = lib_ + "/noted.kelvaroplan";
+    QString error;
+    QVERIFY(plan::WriteFile(planPath, twoEntryPlan(), &error));
+    RecentList(recent).NotePlan(planPath);
+    const Sources s = DefaultSources(recent);
+    QCOMPARE(s.Files.size(), 2);
+    QVERIFY(s.Files.contains(QFileInfo(planPath).absoluteFilePath()));
+    QVERIFY(s.Files.contains(recent.Files().value(0)));
+    QCOMPARE(s.Folders.value(0), places::LibraryDir());
+    QCOMPARE(s.Starter, places::StarterDir());
+    QCOMPARE(s.IndexFile, IndexFileIn(places::LibraryDir()));
 }
 
 QTEST_MAIN(TestLibrary)

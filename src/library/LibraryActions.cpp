@@ -107,17 +107,24 @@ bool LibraryWindow::RenameSelected(const QString& name)
     return true;
 }
 
-bool LibraryWindow::EditSelected()
+bool LibraryWindow::EditSelected(const story::LibraryInfo* given)
 {
     const Item* item = selected();
     if (!item || item->Unreadable || item->What == Kind::Plan) return false;
     const Item was = *item;
-    LibraryInfoDialog dialog(was.Title, was.Info, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.Info() == was.Info) return false;
+    story::LibraryInfo info;
+    if (given) {
+        info = *given;
+    } else {
+        LibraryInfoDialog dialog(was.Title, was.Info, this);
+        if (dialog.exec() != QDialog::Accepted) return false;
+        info = dialog.Info();
+    }
+    if (info == was.Info) return false;
     const QString path = writablePath(was);
     QString error;
     if (path.isEmpty()) return false;
-    if (!WriteInfo(path, dialog.Info(), &error)) {
+    if (!WriteInfo(path, info, &error)) {
         warn(error);
         return false;
     }

@@ -63,7 +63,8 @@ public:
     // The context menu's actions on the selected item; false when nothing was done.
     bool OpenSelected();
     bool RenameSelected(const QString& name = QString());
-    bool EditSelected();
+    // `info` given: written without asking (the dialog's answer otherwise).
+    bool EditSelected(const story::LibraryInfo* info = nullptr);
     bool DuplicateSelected();
     bool ShowSelectedFile();
     bool DeleteSelected();
