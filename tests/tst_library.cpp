@@ -481,9 +481,9 @@ void TestLibrary::thumbnailsAreCachedOnDisk()
     std::atomic<bool> stop{false};
     const Item item = Scan(sources(), stop).at(0);
     std::atomic<int> drawn{0};
-    auto drawer = [&drawn](const QString&, const std::atomic<bool>&) {
+    auto drawer = [&drawn](const QString&, int width, const std::atomic<bool>&) {
         ++drawn;
-        QImage image(Thumbnails::Size(), QImage::Format_RGB32);
+        QImage image(width, Thumbnails::Size().height() * width / Thumbnails::Size().width(), QImage::Format_RGB32);
         image.fill(Qt::darkGreen);
         return image;
     };
@@ -512,8 +512,14 @@ void TestLibrary::thumbnailsAreCachedOnDisk()
         QVERIFY(thumbs.Get(changed).isNull());
         QVERIFY(ready.wait(5000));
         QVERIFY(!thumbs.Get(changed).isNull());
+        // A screen of twice the pixels gets a picture of its own, twice as fine.
+        thumbs.SetPixelRatio(2);
+        QVERIFY(thumbs.Get(item).isNull());
+        QVERIFY(ready.wait(5000));
+        QCOMPARE(thumbs.Get(item).width(), 2 * Thumbnails::Size().width());
+        QCOMPARE(thumbs.Get(item).devicePixelRatio(), 2.0);
     }
-    QCOMPARE(drawn.load(), 2);
+    QCOMPARE(drawn.load(), 3);
 }
 
 void TestLibrary::thumbnailsAreDrawnFromTheBoard()

@@ -41,6 +41,7 @@ LibraryWindow::LibraryWindow(const TFrm_Anim* frames, Sources sources, Use use, 
     buildGrid();
     buildBottom();
     connect(thumbs_.get(), &Thumbnails::Ready, this, &LibraryWindow::thumbReady);
+    thumbs_->SetPixelRatio(devicePixelRatioF());
     connect(filter_, &QAbstractItemModel::rowsInserted, this, &LibraryWindow::showCount);
     // Cards a scan's batch pushed out of sight need no picture yet: what is in sight is asked again as it is drawn.
     connect(filter_, &QAbstractItemModel::rowsInserted, thumbs_.get(), &Thumbnails::DropPending);

@@ -22,19 +22,21 @@ namespace {
 constexpr int kMemoryKB = 48 * 1024;
 constexpr int kThumbWidth = 216;
 
-QImage drawn(const TFrm_Anim* frames, const QString& path, const std::atomic<bool>& stop)
+QImage drawn(const TFrm_Anim* frames, const QString& path, int width, const std::atomic<bool>& stop)
 {
     const PictureSource source = PictureSourceOf(path);
     if (!source.Valid() || stop.load()) return {};
     QString error;
-    const double scale = double(kThumbWidth) / PictureAt::Size().width();
+    const double scale = double(width) / PictureAt::Size().width();
     return PictureAt(frames)(source.Story, source.Moment, scale, &error, stop);
 }
 
 } // namespace
 
 Thumbnails::Thumbnails(const TFrm_Anim* frames, QString cacheDir, QObject* parent)
-    : Thumbnails([frames](const QString& path, const std::atomic<bool>& stop) { return drawn(frames, path, stop); },
+    : Thumbnails([frames](const QString& path, int width, const std::atomic<bool>& stop) {
+          return drawn(frames, path, width, stop);
+      },
                  std::move(cacheDir), parent)
 {
 }
@@ -69,10 +71,15 @@ QString Thumbnails::DefaultCacheDir()
     return cache + QStringLiteral("/library-thumbnails");
 }
 
-QString Thumbnails::keyOf(const Item& item)
+void Thumbnails::SetPixelRatio(qreal ratio)
+{
+    ratio_ = std::clamp(ratio, 1.0, 4.0);
+}
+
+QString Thumbnails::keyOf(const Item& item) const
 {
     const QByteArray key = item.Path.toUtf8() + '\n' + QByteArray::number(item.Size) + '\n' +
-                           QByteArray::number(item.Modified) + '\n' + QByteArray::number(kThumbWidth);
+                           QByteArray::number(item.Modified) + '\n' + QByteArray::number(qRound(kThumbWidth * ratio_));
     return QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex());
 }
 
@@ -91,14 +98,15 @@ QImage Thumbnails::Get(const Item& item)
     QPointer<Thumbnails> self(this);
     auto stop = stop_;
     Drawer drawer = drawer_;
+    const qreal ratio = ratio_;
     // The newest request first: it is what the coach looks at now.
     pool_.start(
-        [self, stop, drawer, key, file, path, dir] {
+        [self, stop, drawer, key, file, path, dir, ratio] {
             if (stop->load()) return;
             QImage image;
             if (QFileInfo(file).isFile()) image.load(file, "PNG");
             if (image.isNull()) {
-                image = drawer(path, *stop);
+                image = drawer(path, qRound(kThumbWidth * ratio), *stop);
                 if (!image.isNull()) {
                     QByteArray png;
                     QBuffer buffer(&png);
@@ -109,6 +117,7 @@ QImage Thumbnails::Get(const Item& item)
                 }
             }
             if (stop->load()) return;
+            image.setDevicePixelRatio(ratio);
             QMetaObject::invokeMethod(
                 self.data(), [self, key, path, image] {
                     if (self) self->done(key, path, image);

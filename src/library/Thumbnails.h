@@ -25,16 +25,18 @@ namespace kel::library {
 class Thumbnails : public QObject {
     Q_OBJECT
 public:
-    // Draws the picture of a file, giving up (a null image) once `stop` is set.
-    using Drawer = std::function<QImage(const QString& path, const std::atomic<bool>& stop)>;
+    // Draws the picture of a file `width` pixels wide, giving up (a null image) once `stop` is set.
+    using Drawer = std::function<QImage(const QString& path, int width, const std::atomic<bool>& stop)>;
 
     // The board's pictures from `frames` (loaded), cached in `cacheDir` (empty: the default).
     Thumbnails(const TFrm_Anim* frames, QString cacheDir = QString(), QObject* parent = nullptr);
     Thumbnails(Drawer drawer, QString cacheDir, QObject* parent = nullptr);
     ~Thumbnails() override; // stops the drawing and waits for it
 
-    // The size a thumbnail is drawn at.
+    // The size a thumbnail is shown at (in the window's pixels).
     static QSize Size();
+    // The screen's pixels to one of the window's: thumbnails are drawn that much finer.
+    void SetPixelRatio(qreal ratio);
     // The user's cache folder of them (beside the program's data in a build folder).
     static QString DefaultCacheDir();
     QString CacheDir() const { return cacheDir_; }
@@ -53,7 +55,7 @@ Q_SIGNALS:
     void Ready(const QString& path);
 
 private:
-    static QString keyOf(const Item& item);
+    QString keyOf(const Item& item) const;
     void done(const QString& key, const QString& path, const QImage& image);
 
     Drawer drawer_;
@@ -63,6 +65,7 @@ private:
     QCache<QString, QImage> memory_;
     QSet<QString> asked_, failed_;
     int sequence_ = 0;
+    qreal ratio_ = 1;
 };
 
 } // namespace kel::library
