@@ -131,6 +131,7 @@ private Q_SLOTS:
     void indexIsBuiltAgainEquallyWhenLostOrDamaged();
     void indexIsUsedForUnchangedFilesOnly();
     void filesChangedOutsideShowInTheNextScan();
+    void scanHandsOnTheNewestFirst();
     void searchAndFilters_data();
     void searchAndFilters();
     void sortsByDateOrTitle();
@@ -345,6 +346,25 @@ void TestLibrary::filesChangedOutsideShowInTheNextScan()
     QVERIFY(QFile::rename(lib_ + "/deep/er/c.kelvaro", lib_ + "/c.kelvaro"));
     write(lib_ + "/new.kelvaro", textOf(drill("New", 3, 1, 5)));
     QCOMPARE(titles(), QStringList({"C@c.kelvaro", "New@new.kelvaro", "A@z.kelvaro"}));
+}
+
+void TestLibrary::scanHandsOnTheNewestFirst()
+{
+    const int hoursAgo[] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        const QString path = lib_ + QString("/%1.kelvaro").arg(i);
+        write(path, textOf(drill(QString::number(i), 2, 1, 5)));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600 * hoursAgo[i]), QFileDevice::FileModificationTime));
+    }
+    QStringList handed;
+    std::atomic<bool> stop{false};
+    const std::vector<Item> all = Scan(sources(), stop, [&handed](std::vector<Item> batch) {
+        for (const Item& i : batch) handed << i.Title;
+    });
+    QCOMPARE(handed, QStringList({"1", "2", "0"}));
+    QCOMPARE(all.at(0).Title, QStringLiteral("0")); // the whole list by path
 }
 
 void TestLibrary::searchAndFilters_data()

@@ -182,12 +182,23 @@ std::vector<Item> Scan(const Sources& sources, const std::atomic<bool>& stop,
     std::vector<Item> items, pending;
     QElapsedTimer sinceBatch;
     sinceBatch.start();
-    for (const Candidate& c : candidates(sources, stop)) {
-        if (stop.load()) break;
+    // The newest first: the window shows them first, and its first screen is then
+    // complete long before the last file is read.
+    struct Found {
+        Candidate c;
+        qint64 size, modified;
+    };
+    std::vector<Found> found;
+    for (Candidate& c : candidates(sources, stop)) {
         const QFileInfo info(c.path);
+        found.push_back({std::move(c), info.size(), info.lastModified().toMSecsSinceEpoch()});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const Found& a, const Found& b) { return a.modified > b.modified; });
+    for (const Found& f : found) {
+        if (stop.load()) break;
+        const Candidate& c = f.c;
         const auto hit = byPath.find(c.path);
-        const bool fresh = hit != byPath.end() && hit->second->Size == info.size() &&
-                           hit->second->Modified == info.lastModified().toMSecsSinceEpoch() &&
+        const bool fresh = hit != byPath.end() && hit->second->Size == f.size && hit->second->Modified == f.modified &&
                            hit->second->ReadOnly == c.readOnly;
         items.push_back(fresh ? *hit->second : ReadItem(c.path, c.readOnly));
         if (!batch) continue;

@@ -43,8 +43,12 @@ LibraryWindow::LibraryWindow(const TFrm_Anim* frames, Sources sources, Use use, 
     connect(thumbs_.get(), &Thumbnails::Ready, this, &LibraryWindow::thumbReady);
     thumbs_->SetPixelRatio(devicePixelRatioF());
     connect(filter_, &QAbstractItemModel::rowsInserted, this, &LibraryWindow::showCount);
-    // Cards a scan's batch pushed out of sight need no picture yet: what is in sight is asked again as it is drawn.
-    connect(filter_, &QAbstractItemModel::rowsInserted, thumbs_.get(), &Thumbnails::DropPending);
+    // Cards a scan's batch pushed out of sight need no picture yet: what is in sight is
+    // asked for again as it is drawn, so it is drawn again.
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, [this] {
+        thumbs_->DropPending();
+        List_Items->viewport()->update();
+    });
     connect(filter_, &QAbstractItemModel::rowsRemoved, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::modelReset, this, &LibraryWindow::showCount);
     connect(filter_, &QAbstractItemModel::layoutChanged, this, &LibraryWindow::showCount);
