@@ -569,10 +569,25 @@ void TestLibrary::windowListsSearchesAndEditsACopyOfAStarter()
     QVERIFY(TestFrames());
     write(starter_ + "/rondo.kelvaro", textOf(drill("Rondo 4 v 2", 4, 2, 10)));
     write(lib_ + "/mine.kelvaro", textOf(drill("Passing square", 4, 0, 10)));
+    // A pipe among the files: listed, never opened (a read would wait for a writer forever).
+    QCOMPARE(mkfifo(QFile::encodeName(lib_ + "/pipe.kelvaro").constData(), 0600), 0);
     LibraryWindow w(TestFrames(), sources(), LibraryWindow::Use::Browse, nullptr, dir_.filePath("wthumbs"));
     QSignalSpy done(&w, &LibraryWindow::ScanDone);
     QVERIFY(done.wait(10000));
-    QCOMPARE(w.Shown().rowCount(), 2);
+    QCOMPARE(w.Shown().rowCount(), 3);
+    QString opened;
+    w.OnOpen = [&opened](const QString& path) { opened = path; };
+    w.Edit_Search->setText("pipe");
+    QCOMPARE(w.Shown().rowCount(), 1);
+    w.List_Items->setCurrentIndex(w.Shown().index(0, 0));
+    {
+        MessageBoxCatcher boxes;
+        QVERIFY(!w.OpenSelected());
+        QCOMPARE(boxes.texts.size(), 1);
+        QVERIFY(boxes.texts.at(0).contains("not a regular file"));
+    }
+    QVERIFY(opened.isEmpty());
+    w.Edit_Search->clear();
     QTest::keyClicks(w.Edit_Search, "rondo");
     QCOMPARE(w.Shown().rowCount(), 1);
     QCOMPARE(w.ItemAt(0)->Title, QStringLiteral("Rondo 4 v 2"));
