@@ -516,7 +516,7 @@ void TestLibrary::thumbnailsAreCachedOnDisk()
         QVERIFY(ready.wait(5000));
         QCOMPARE(ready.at(0).at(0).toString(), item.Path);
         QCOMPARE(thumbs.Get(item).pixelColor(3, 3), QColor(Qt::darkGreen));
-        QVERIFY(QFileInfo(thumbs.CacheFile(item)).isFile());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(thumbs.CacheFile(item)).isFile(), 5000); // written once shown
     }
     QCOMPARE(drawn.load(), 1);
     {

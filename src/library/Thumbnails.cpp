@@ -105,17 +105,8 @@ QImage Thumbnails::Get(const Item& item)
             if (stop->load()) return;
             QImage image;
             if (QFileInfo(file).isFile()) image.load(file, "PNG");
-            if (image.isNull()) {
-                image = drawer(path, qRound(kThumbWidth * ratio), *stop);
-                if (!image.isNull()) {
-                    QByteArray png;
-                    QBuffer buffer(&png);
-                    buffer.open(QIODevice::WriteOnly);
-                    image.save(&buffer, "PNG");
-                    QDir().mkpath(dir);
-                    SaveBytes(file, png, nullptr);
-                }
-            }
+            const bool drawnNow = image.isNull();
+            if (drawnNow) image = drawer(path, qRound(kThumbWidth * ratio), *stop);
             if (stop->load()) return;
             image.setDevicePixelRatio(ratio);
             QMetaObject::invokeMethod(
@@ -123,6 +114,14 @@ QImage Thumbnails::Get(const Item& item)
                     if (self) self->done(key, path, image);
                 },
                 Qt::QueuedConnection);
+            // Kept for the next opening once it is shown: the coach waits for no file.
+            if (!drawnNow || image.isNull()) return;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            QDir().mkpath(dir);
+            SaveBytes(file, png, nullptr);
         },
         ++sequence_);
     return {};
