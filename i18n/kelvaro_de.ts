@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
-        <translation>Geister ein und aus: sind sie an, macht F9 bei der Wiedergabe live weiter, und daneben läuft durchscheinend weiter, was wirklich geschah, von diesem Moment (auf der Zeitleiste markiert) bis zum Ende; F2 speichert beides</translation>
+        <translation>Geister ein und aus: sind sie an, macht F9 bei der Wiedergabe live weiter, während daneben durchscheinend abläuft, was wirklich geschah, von diesem Moment (auf der Zeitleiste markiert) bis zum Ende; F2 speichert beides</translation>
     </message>
 </context>
 <context>
@@ -1353,7 +1353,7 @@ Siehe kelvaro(1).
     </message>
     <message>
         <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
-        <translation>Einige Tafeln dieses Plans enthalten Geister: das, was wirklich geschah, neben dem Spiel, das von dort aus live weiterging.</translation>
+        <translation>Einige Tafeln dieses Plans enthalten Geister: den tatsächlichen Ablauf neben dem Spiel, das von dort live weiterging.</translation>
     </message>
     <message>
         <source>With ghosts</source>
