@@ -2542,7 +2542,7 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     </message>
     <message>
         <source>Any age</source>
-        <translation>Jedes Alter</translation>
+        <translation>Jede Altersklasse</translation>
     </message>
     <message>
         <source>Adults</source>
