@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Bild mit Stift speichern</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Geister</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Strg+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Geister ein und aus: sind sie an, macht F9 bei der Wiedergabe live weiter, während daneben durchscheinend abläuft, was wirklich geschah, von diesem Moment (auf der Zeitleiste markiert) bis zum Ende; F2 speichert beides</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Tempo (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>In der Bibliothek speichern…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Geister an: F9 macht live weiter, daneben läuft, was wirklich geschah</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Geister aus</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Bearbeiten: F3 spielt die Übung ab</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ Siehe kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Diese Liste (jede Taste oder jeder Klick schließt sie).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>Die Übungsbibliothek: alle Übungen, Tafeln und Pläne, die Sie erstellt haben, dazu die mitgelieferten Vorlagen, mit Bildern, Suche und Filtern.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Der Bibliotheksordner „%1“ kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>In der Bibliothek speichern</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Altersklasse:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ Siehe kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>Die Version und wo Kelvaro Ihre Einstellungen und zuletzt geöffneten Tafeln ablegt</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>Bib&amp;liothek…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Alle Übungen, Tafeln und Pläne, die Sie erstellt haben, und die mitgelieferten Vorlagen, mit Bildern, Suche und Filtern</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ Siehe kelvaro(1).
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>Der Plan hat ungespeicherte Änderungen. Möchten Sie sie speichern?</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Einige Tafeln dieses Plans enthalten Geister: den tatsächlichen Ablauf neben dem Spiel, das von dort live weiterging.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Mit Geistern</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Aus der Bibliothek hinzufügen…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
         <source>Delete	Del</source>
         <translation>Löschen	Entf</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Titel der Übung</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>Der Titel der Übung: steht in der Titelleiste des Fensters und ist ihr Name in einem Trainingsplan</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
         <source>Not changed</source>
         <translation>Nicht geändert</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titel</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <message>
         <source>Colour</source>
         <translation>Farbe</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>In der Bibliothek</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Coachingpunkte, einer pro Zeile</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Altersklasse:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minuten:</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <message>
         <source>Zone A</source>
         <translation>Zone A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>„%1“ ist keine Tafel, die Kelvaro öffnen kann:
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>„%1“ ist keine Datei, die sich kopieren lässt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>der Ordner kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>„%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>„%1“ kann kein Dateiname sein</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Es gibt bereits eine Datei namens „%1“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>„%1“ kann nicht umbenannt werden.</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>die Datei ist nicht zu finden (eine defekte Verknüpfung oder eine, die auf sich selbst zeigt?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>dies ist keine normale Datei</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>die Datei kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>ihr Anfang ist länger als das, was Kelvaro davon liest</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>dies ist kein Trainingsplan von Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 gegen %2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Übung</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tafel</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Erwachsene</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Jede Spielerzahl</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Bis 4 Spieler</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>5 bis 8 Spieler</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>9 bis 14 Spieler</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 Spieler und mehr</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 Min.</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Nicht lesbar</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Wird gezeichnet…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Vorlage</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Kategorie, Schlagwörter und Notizen von „%1“</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Kategorie:</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Ohne Altersklasse</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Altersklasse:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Keine Angabe</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> Min.</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Suchbegriffe, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Schlagwörter:</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Ein Coachingpunkt pro Zeile</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>&amp;Coachingpunkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notizen:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>„%1“ kann nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Abspielen</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Umbenennen…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Kategorie, Schlagwörter und Notizen bearbeiten…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplizieren</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Im Ordner zeigen</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Löschen (Vorlagen bleiben erhalten)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Umbenennen</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Neuer Name für „%1“:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (Kopie)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>„%1“ kann nicht in den Papierkorb verschoben werden. Endgültig löschen?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>„%1“ kann nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Ordner zur Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Aus der Bibliothek hinzufügen</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Übungsbibliothek</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Suche: Titel, Kategorie, Schlagwort, Coachingpunkt</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Jedes eingegebene Wort wird in Titeln, Kategorien, Schlagwörtern, Coachingpunkten und Notizen gesucht (Strg+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Alle Kategorien</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Alle Altersklassen</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Ohne Altersklasse</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Übungen, Tafeln und Pläne</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Neueste zuerst</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Nach Titel</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Ordner</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Einen Ordner mit Ihren Tafeln und Übungen zur Bibliothek hinzufügen oder einen herausnehmen</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ordner hinzufügen…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>%1 herausnehmen</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 Einträge</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 von %2 Einträgen</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Keine Treffer: %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (weitere werden gesucht…)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2539,14 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <message>
         <source>Custom</source>
         <translation>Eigene</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Jede Altersklasse</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Erwachsene</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
         <source>plan</source>
         <translation>Trainingsplan</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>die Zahl der Eingaben des Geists</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>die Länge des Geists</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>ghost-Zeilen brauchen eine Tafel im Format %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost erwartet eine Anzahl und eine Länge oder eine Eingabe</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>eine Tafel hat nur einen Geist</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>der Geist läuft länger als einen Tag</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>eine ghost-Zeile vor „ghost COUNT LENGTH“</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>der Geist läuft über seine Länge hinaus</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>„%1“ ist keine Eingabe eines Geists</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>der Geist hat mehr als seine %1 Eingaben</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>der Geist hat nur %1 seiner %2 Eingaben</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>die Minuten</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 ist leer</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 ist eine Zeile (ohne Zeilenumbruch)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category ist eines von %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age ist U%1 bis U%2 oder adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>mehr als %1 %2-Zeilen</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 steht an der falschen Stelle (category, age, minutes, tag, point, notes, dann seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members steht vor den Zeilen der Bibliothek</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ Die Namen gelten, bis das Programm endet, wurden aber nicht gespeichert.</transl
     <message>
         <source>Save video…</source>
         <translation>Video speichern…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Mit Geistern: was wirklich geschah, durchscheinend</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>ペン入りで画像を保存</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>ゴースト</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>ゴーストのオン／オフ：オンのとき、再生中のボードで F9 を押すとライブで続け、その横で実際の動きも半透明で最後まで進みます（続けた場面にはタイムラインに印が付きます）。F2 で両方を保存します</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>速度（%1 / %2）</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>ライブラリに保存…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>ゴースト オン：F9 で、実際の動きと並べてライブで続けます</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>ゴースト オフ</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>編集中：F3 でドリルを開始</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ kelvaro(1) を参照してください。
         <source>This list (any key or click closes it).</source>
         <translation>この一覧（いずれかのキーかクリックで閉じます）。</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>ドリルライブラリ：自分で作ったドリル・ボード・計画と付属ドリルのすべてを、画像付きで一覧し、検索・絞り込みできます。</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>ライブラリのフォルダー「%1」を作成できません。</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>ライブラリに保存</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>分類:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>年代:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>時間（分）:</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ kelvaro(1) を参照してください。
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>バージョンと、Kelvaro が設定と最近のボードを保存している場所</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>ライブラリ(&amp;L)…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>自分で作ったドリル・ボード・計画と付属ドリルのすべて（画像付き、検索・絞り込みができます）</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ kelvaro(1) を参照してください。
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>計画に保存していない変更があります。保存しますか？</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>この計画には、ゴースト（そこからライブで続けたプレーの横に映る、実際の動き）が残っているボードがあります。</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>ゴーストを含める</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>ライブラリから追加…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ The names stay in use until the program ends, but they were not saved.</source>
         <source>Delete	Del</source>
         <translation>削除	Del</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>ドリルのタイトル</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>ドリルのタイトル：ウィンドウのタイトルバーと、練習計画での名前になります</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ The names stay in use until the program ends, but they were not saved.</source>
         <source>Not changed</source>
         <translation>変更できません</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>タイトル</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ The names stay in use until the program ends, but they were not saved.</source>
     <message>
         <source>Colour</source>
         <translation>色</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>ライブラリ情報</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>コーチングポイント（1行に1つ）</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>分類:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>年代:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>時間（分）:</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ The names stay in use until the program ends, but they were not saved.</source>
     <message>
         <source>Zone A</source>
         <translation>ゾーン A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>「%1」は Kelvaro で開けるボードではありません：
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>「%1」はコピーできるファイルではありません</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>フォルダーを作成できません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>「%1」を読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>「%1」はファイル名に使えません</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>「%1」という名前のファイルがすでにあります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>「%1」の名前を変更できません。</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>ファイルが見つかりません（リンクが切れているか、循環していませんか？）</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>ファイルを読み込めません：%1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>冒頭部分が、Kelvaro が読み取る長さを超えています</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>Kelvaro の練習計画ではありません</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1対%2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>ドリル</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>ボード</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>計画</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>すべての人数</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>4人まで</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>5～8人</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>9～14人</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15人以上</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 分</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>描画中…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>付属</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>計画</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>「%1」の分類・タグ・メモ</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>分類(&amp;C):</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>年代なし</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>年代(&amp;A):</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> 分</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>時間（分）(&amp;M):</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>検索に使う言葉（カンマ区切り）</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>タグ(&amp;T):</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>コーチングポイント（1行に1つ）</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>コーチングポイント(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>メモ(&amp;N):</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>「%1」を開けません：
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>開始</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>名前の変更…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>分類・タグ・メモの編集…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>複製</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>ファイルの場所を表示</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>削除（付属ドリルは削除できません）</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>名前の変更</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>「%1」の新しい名前:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1（コピー）</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>「%1」をごみ箱に移動できません。完全に削除しますか？</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>「%1」を削除できません。</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>ライブラリにフォルダーを追加</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>ライブラリから追加</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>ドリルライブラリ</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>検索：タイトル、分類、タグ、コーチングポイント</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>入力した言葉をすべて、タイトル・分類・タグ・コーチングポイント・メモから探します (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>すべての分類</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>すべての年代</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>年代なし</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>ドリル・ボード・計画</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>新しい順</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>タイトル順</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>フォルダー</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>ボードやドリルを保存したフォルダーをライブラリに追加します。ライブラリから外すこともできます</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>フォルダーを追加…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>%1 を外す</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 件</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>該当なし：%1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (さらに検索中…)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2539,14 @@ The names stay in use until the program ends, but they were not saved.</source>
     <message>
         <source>Custom</source>
         <translation>カスタム</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>全年代</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>一般</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ The names stay in use until the program ends, but they were not saved.</source>
         <source>plan</source>
         <translation>練習計画</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>ゴーストの入力数</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>ゴーストの長さ</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>ghost 行を書けるのは形式 %1 以降のボードです</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost には数と長さ、または入力を書きます</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>ゴーストはボード1つにつき1つです</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>ゴーストが1日を超えて続いています</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>「ghost COUNT LENGTH」より前に ghost 行があります</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>ゴーストが指定の長さを超えています</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>「%1」はゴーストの入力ではありません</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>ゴーストの入力が指定の %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>ゴーストの入力が %2 個のうち %1 個しかありません</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>時間（分）</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 が空です</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 が %2 文字を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 は1行で書きます（改行は入れられません）</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category は %1 のいずれかです</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age は U%1～U%2 または adults です</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>%2 行が %1 個を超えています</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 の順番が違います（category、age、minutes、tag、point、notes、seed の順に書きます）</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members はライブラリの行より前に書きます</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ The names stay in use until the program ends, but they were not saved.</source>
     <message>
         <source>Save video…</source>
         <translation>動画を保存…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>ゴースト付き：実際の動きを半透明で表示</translation>
     </message>
 </context>
 </TS>
