@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Enregistrer une image avec le dessin</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantômes</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Activer ou désactiver les fantômes : activés, F9 sur un tableau en relecture reprend en direct, avec à côté, en transparence, ce qui s’est vraiment passé, de cet instant (marqué sur la ligne de temps) jusqu’à la fin ; F2 enregistre les deux</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Vitesse (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Enregistrer dans la bibliothèque…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantômes activés : F9 reprend en direct à côté de ce qui s’est vraiment passé</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantômes désactivés</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Édition : F3 lance l’exercice</translation>
     </message>
 </context>
 <context>
@@ -727,6 +755,44 @@ Voir kelvaro(1).
     <message>
         <source>This list (any key or click closes it).</source>
         <translation>Cette liste (une touche ou un clic la ferme).</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier de la bibliothèque « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Enregistrer dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durée :</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1339,14 @@ Voir kelvaro(1).
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>Le plan contient des modifications non enregistrées. Les enregistrer ?</translation>
     </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Certains tableaux de ce plan gardent des fantômes : ce qui s’est vraiment passé, à côté du jeu repris à partir de là.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Avec les fantômes</translation>
+    </message>
 </context>
 <context>
     <name>kel::PresentWindow</name>
@@ -1737,6 +1811,14 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>Delete	Del</source>
         <translation>Supprimer	Suppr</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Titre de l’exercice</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>Le titre de l’exercice : celui de la fenêtre et son nom dans un plan de séance</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1874,10 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>Not changed</source>
         <translation>Non modifié</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1920,37 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Colour</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>Dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Consignes, une par ligne</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durée :</translation>
     </message>
 </context>
 <context>
@@ -2053,7 +2170,7 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <name>kel::story::Library</name>
     <message>
         <source>No category</source>
-        <translation>Sans catégorie</translation>
+        <translation>Sans thème</translation>
     </message>
     <message>
         <source>Warm-up</source>
@@ -2094,6 +2211,14 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Tous âges</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Seniors</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2450,86 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>plan</source>
         <translation>plan de séance</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>le nombre d’actions du fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>la durée du fantôme</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>les lignes ghost demandent un tableau au format %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost attend un nombre et une durée, ou une action</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>un tableau n’a qu’un seul fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>le fantôme dure plus d’une journée</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>une ligne du fantôme avant « ghost COUNT LENGTH »</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>le fantôme dépasse sa durée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>« %1 » n’est pas une action de fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>le fantôme a plus que ses %1 actions</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>le fantôme n’a que %1 de ses %2 actions</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>la durée en minutes</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 tient sur une seule ligne (sans retour à la ligne)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category vaut l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age vaut U%1 à U%2 ou adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>plus de %1 lignes %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 n’est pas à sa place (category, age, minutes, tag, point, notes, puis seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members vient avant les lignes de la bibliothèque</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +2758,10 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Save video…</source>
         <translation>Enregistrer la vidéo…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Avec les fantômes : ce qui s’est vraiment passé, en transparence</translation>
     </message>
 </context>
 </TS>

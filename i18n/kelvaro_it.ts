@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Salva un’immagine con la penna</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmi</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Attiva o disattiva i fantasmi: se attivi, F9 su una lavagna in riproduzione riprende dal vivo e accanto, in trasparenza, continua ciò che è successo davvero, da quel momento (segnato sulla linea del tempo) fino alla fine; F2 salva entrambi</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Velocità (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Salva nell’archivio…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantasmi attivi: F9 riprende dal vivo accanto a ciò che è successo davvero</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantasmi disattivati</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Modifica: F3 esegue l’esercitazione</translation>
     </message>
 </context>
 <context>
@@ -727,6 +755,44 @@ Vedi kelvaro(1).
     <message>
         <source>This list (any key or click closes it).</source>
         <translation>Questo elenco (un tasto o un clic qualsiasi lo chiude).</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare la cartella dell’archivio «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Salva nell’archivio</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durata:</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1339,14 @@ Vedi kelvaro(1).
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>Il piano ha modifiche non salvate. Salvarle?</translation>
     </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Alcune lavagne di questo piano conservano dei fantasmi: ciò che è successo davvero, accanto al gioco ripreso da lì.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Con i fantasmi</translation>
+    </message>
 </context>
 <context>
     <name>kel::PresentWindow</name>
@@ -1737,6 +1811,14 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>Delete	Del</source>
         <translation>Elimina	Canc</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Titolo dell’esercitazione</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>Il titolo dell’esercitazione: quello della finestra e il suo nome in un piano di seduta</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1874,10 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>Not changed</source>
         <translation>Non modificato</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1920,37 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Colour</source>
         <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>Nell’archivio</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Punti chiave, uno per riga</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durata:</translation>
     </message>
 </context>
 <context>
@@ -2053,7 +2170,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <name>kel::story::Library</name>
     <message>
         <source>No category</source>
-        <translation>Nessuna categoria</translation>
+        <translation>Nessun tema</translation>
     </message>
     <message>
         <source>Warm-up</source>
@@ -2093,7 +2210,15 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzata</translation>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Tutte le età</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulti</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2450,86 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>plan</source>
         <translation>piano di seduta</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>il numero di azioni del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>la durata del fantasma</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>le righe ghost richiedono una lavagna nel formato %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost vuole un numero e una durata, o un’azione</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>una lavagna ha un solo fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>il fantasma dura più di un giorno</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>una riga del fantasma prima di «ghost COUNT LENGTH»</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>il fantasma supera la sua durata</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>«%1» non è un’azione del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>il fantasma ha più delle sue %1 azioni</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>il fantasma ha solo %1 delle sue %2 azioni</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>i minuti</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 sta su una sola riga (senza a capo)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category è uno tra %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age va da U%1 a U%2 oppure adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>più di %1 righe %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 è fuori posto (category, age, minutes, tag, point, notes, poi seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members viene prima delle righe dell’archivio</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +2758,10 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Save video…</source>
         <translation>Salva video…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Con i fantasmi: ciò che è successo davvero, in trasparenza</translation>
     </message>
 </context>
 </TS>
