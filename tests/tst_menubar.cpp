@@ -5,7 +5,7 @@
 #include "BoardFixture.h"
 #include "actors/Unit_Anim.h"
 #include "app/AboutDialog.h"
-#include "app/RecentList.h"
+#include "story/RecentList.h"
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "base/Places.h"
@@ -158,6 +158,7 @@ void TestMenuBar::entryOpensWhatItsKeyAndButtonOpen_data()
     QTest::newRow("Open, F3") << "Act_Open" << QKeySequence(Qt::Key_F3) << "" << "QFileDialog" << -1;
     QTest::newRow("Open, Ctrl+O") << "Act_Open" << QKeySequence(Qt::CTRL | Qt::Key_O) << "" << "QFileDialog" << -1;
     QTest::newRow("Session plans") << "Act_Plans" << QKeySequence(Qt::Key_F5) << "" << "PlanWindow" << -1;
+    QTest::newRow("Library") << "Act_Library" << QKeySequence(Qt::Key_F6) << "" << "LibraryWindow" << -1;
     QTest::newRow("Member") << "Act_Member" << QKeySequence() << "Btn_Member" << "TFrm_Member" << -1;
     QTest::newRow("System") << "Act_System" << QKeySequence() << "Btn_System" << "TFrm_System" << -1;
     QTest::newRow("Manual") << "Act_Manual" << QKeySequence() << "Btn_Manual" << "TFrm_Manual" << -1;
@@ -488,7 +489,7 @@ void TestMenuBar::entriesCarryNamesAndDescriptions()
         const char* menu;
         QStringList names;
     } want[] = {
-        {"Menu_File", {"Open", "Open recent", "Session plans", "Quit"}},
+        {"Menu_File", {"Open", "Open recent", "Session plans", "Library", "Quit"}},
         {"Menu_Team", {"Member", "System", "Pitch colour"}},
         {"Menu_Pitch", {"Green", "White"}},
         {"Menu_Help", {"Keys and mouse", "Manual", "About Kelvaro"}},

@@ -1,6 +1,6 @@
 #include "app/MainMenuBar.h"
 
-#include "app/RecentList.h"
+#include "story/RecentList.h"
 #include "app/Unit_Main.h"
 #include "base/BoardKinds.h"
 #include "story/RecentBoards.h"
@@ -76,6 +76,12 @@ void fillFile(TFrm_Main& menu, QMenuBar& bar)
                                   {QKeySequence(Qt::Key_F5)});
     plans->setObjectName("Act_Plans");
     QObject::connect(plans, &QAction::triggered, &menu, [&menu] { menu.OpenPlan(); });
+    QAction* library = AddMenuEntry(file, MenuTr::tr("&Library…"),
+                                    MenuTr::tr("Every drill, board and plan you made and the starter drills, with "
+                                               "pictures, search and filters"),
+                                    {QKeySequence(Qt::Key_F6)});
+    library->setObjectName("Act_Library");
+    QObject::connect(library, &QAction::triggered, &menu, &TFrm_Main::OpenLibrary);
     file->addSeparator();
     QAction* quit = AddMenuEntry(file, MenuTr::tr("&Quit"), MenuTr::tr("End Kelvaro"),
                                  {QKeySequence(Qt::CTRL | Qt::Key_Q)});

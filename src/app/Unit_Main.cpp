@@ -9,7 +9,8 @@
 #include "app/CommandLine.h"
 #include "app/MainMenuBar.h"
 #include "app/MenuPictures.h"
-#include "app/RecentList.h"
+#include "story/RecentList.h"
+#include "library/LibraryWindow.h"
 #include "base/Places.h"
 #include "window/BoardWindow.h"
 #include "window/OpenBoard.h"
@@ -183,6 +184,10 @@ TFrm_Main::TFrm_Main(MainState& state, ui::Scheduler& scheduler, ui::LiveDriver&
     recent_ = new story::RecentBoards(story::RecentBoards::DefaultFolder(), this);
     FillMenuBar(*this, *MenuBar);
     ApplyLanguageFonts(*this);
+    // The plan window picks boards from the library through this, knowing nothing of it.
+    PlanWindow::SetLibraryChooser([this](QWidget* parent) {
+        return library::ChooseFromLibrary(State.Anim, library::DefaultSources(*recent_), parent);
+    });
 
     // Centred on the screen when created.
     adjustSize();
@@ -238,6 +243,8 @@ void TFrm_Main::keyPressEvent(QKeyEvent* e)
         AskOpenFile();
     } else if (e->key() == Qt::Key_F5) {
         OpenPlan();
+    } else if (e->key() == Qt::Key_F6) {
+        OpenLibrary();
     } else if (ctrl && e->key() == Qt::Key_Q) {
         close();
     } else {
@@ -277,6 +284,7 @@ void TFrm_Main::paintEvent(QPaintEvent* e)
 
 TFrm_Main::~TFrm_Main()
 {
+    PlanWindow::SetLibraryChooser({});
     // The state may outlive the menu; what the menu remembered goes with it.
     if (State.Run == &run_) State.Run = nullptr;
 }
@@ -353,6 +361,15 @@ void TFrm_Main::OpenPlan(const QString& path)
     w.exec();
     // The plan the window ended with (opened or saved in it) is offered in Open recent.
     if (const QString shown = w.Document().Path(); !shown.isEmpty() && QFileInfo(shown).isFile()) recent.NotePlan(shown);
+}
+
+void TFrm_Main::OpenLibrary()
+{
+    if (!framesReady()) return;
+    recent_->Flush(); // a board closed a moment ago is listed too
+    library::LibraryWindow w(State.Anim, library::DefaultSources(*recent_), library::LibraryWindow::Use::Browse, this);
+    w.OnOpen = [this](const QString& path) { OpenFile(path); };
+    w.exec();
 }
 
 void TFrm_Main::OpenFile(const QString& path)

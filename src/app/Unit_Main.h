@@ -73,6 +73,8 @@ public:
     void AskOpenFile();
     // Opens the session-plan window (F5), with a plan file when `path` is given.
     void OpenPlan(const QString& path = QString());
+    // The drill library (F6, File ▸ Library…): opening an item there opens it as F3 does.
+    void OpenLibrary();
     // A dropped or named file: a session plan (.kelvaroplan) or a saved board.
     // A plan is known by its extension or, renamed, by its first line.
     void OpenFile(const QString& path);

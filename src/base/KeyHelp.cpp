@@ -92,6 +92,9 @@ const Row kMenuRows[] = {
     {QT_TRANSLATE_NOOP("kel::KeyHelp", "F5"),
      QT_TRANSLATE_NOOP("kel::KeyHelp", "Session plans: several boards in one plan with minutes and coaching points, a printable handout "
                        "(PDF) and presenting on a projector (PageDown / PageUp step, Esc ends).")},
+    {QT_TRANSLATE_NOOP("kel::KeyHelp", "F6"),
+     QT_TRANSLATE_NOOP("kel::KeyHelp", "The drill library: every drill, board and plan you made and the starter drills, with pictures, "
+                       "search and filters.")},
     {QT_TRANSLATE_NOOP("kel::KeyHelp", "Ctrl+O / Ctrl+Q"),
      QT_TRANSLATE_NOOP("kel::KeyHelp", "Open, as F3 does / quit Kelvaro; the menu bar above holds every command of "
                        "this window.")},

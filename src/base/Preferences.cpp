@@ -8,6 +8,7 @@ namespace kel {
 
 namespace {
 constexpr const char* kToolbar = "BoardWindow/ToolbarShown";
+constexpr const char* kLibraryFolders = "Library/Folders";
 } // namespace
 
 QString Preferences::File()
@@ -29,6 +30,22 @@ void Preferences::SetToolbarShown(bool shown)
     if (file.isEmpty() || ToolbarShown() == shown) return;
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(kToolbar, shown);
+    settings.sync();
+}
+
+QStringList Preferences::LibraryFolders()
+{
+    const QString file = File();
+    if (file.isEmpty()) return {};
+    return QSettings(file, QSettings::IniFormat).value(kLibraryFolders).toStringList();
+}
+
+void Preferences::SetLibraryFolders(const QStringList& folders)
+{
+    const QString file = File();
+    if (file.isEmpty()) return;
+    QSettings settings(file, QSettings::IniFormat);
+    settings.setValue(kLibraryFolders, folders);
     settings.sync();
 }
 

@@ -3,6 +3,7 @@
 // or not), in a small file of its own in the user's configuration folder. Kelvaro.ini
 // keeps its fixed format and holds none of these.
 #include <QString>
+#include <QStringList>
 
 namespace kel {
 
@@ -16,6 +17,10 @@ public:
     static bool ToolbarShown();
     // Written at once; a file that cannot be written costs the choice only, never an error.
     static void SetToolbarShown(bool shown);
+
+    // The folders the coach added to the drill library, as added.
+    static QStringList LibraryFolders();
+    static void SetLibraryFolders(const QStringList& folders);
 };
 
 } // namespace kel

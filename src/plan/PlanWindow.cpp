@@ -160,6 +160,19 @@ QToolButton* PlanWindow::newBoardButton()
     return newBoard;
 }
 
+namespace {
+PlanWindow::LibraryChooser& libraryChooser()
+{
+    static PlanWindow::LibraryChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void PlanWindow::SetLibraryChooser(LibraryChooser chooser)
+{
+    libraryChooser() = std::move(chooser);
+}
+
 void PlanWindow::buildList(QBoxLayout* middle)
 {
     auto* left = new QVBoxLayout;
@@ -176,6 +189,14 @@ void PlanWindow::buildList(QBoxLayout* middle)
     for (QWidget* w : {static_cast<QWidget*>(newBoardButton()), static_cast<QWidget*>(addFile),
                        static_cast<QWidget*>(up), static_cast<QWidget*>(down), static_cast<QWidget*>(remove)})
         listButtons->addWidget(w);
+    if (libraryChooser()) {
+        auto* fromLibrary = new QPushButton(tr("Add from the library…"), this);
+        fromLibrary->setObjectName("Btn_AddFromLibrary");
+        listButtons->insertWidget(2, fromLibrary);
+        connect(fromLibrary, &QPushButton::clicked, this, [this] {
+            for (const QString& path : libraryChooser()(this)) AddBoardFile(path);
+        });
+    }
     // Undo and redo name the step they take back or again ("Undo Remove entry").
     Act_Undo = doc_.UndoStack().createUndoAction(this, tr("Undo"));
     Act_Undo->setShortcuts(QKeySequence::Undo);

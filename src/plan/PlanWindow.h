@@ -13,10 +13,12 @@
 #include <QDialog>
 #include <QImage>
 #include <QPointer>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -60,6 +62,11 @@ public:
     const plan::Plan& Current() const { return doc_.Current(); }
     bool IsModified() const { return doc_.IsModified(); }
     plan::PlanDocument& Document() { return doc_; }
+
+    // What "Add from the library…" asks: the saved boards the coach picks over the window
+    // (none: cancelled). Set by the program once; unset, the window has no such button.
+    using LibraryChooser = std::function<QStringList(QWidget* parent)>;
+    static void SetLibraryChooser(LibraryChooser chooser);
 
     // Adds an entry showing a saved board's text; false (reported) when it is none.
     bool AddBoard(const QString& storyText, const QString& title);

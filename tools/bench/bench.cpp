@@ -24,6 +24,9 @@
 #include "plan/Handout.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanWindow.h"
+#include "library/LibraryWindow.h"
+#include "library/Thumbnails.h"
+#include "story/Story.h"
 #include "ui/LiveDriver.h"
 
 #include <QApplication>
@@ -31,6 +34,9 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QFile>
@@ -922,6 +928,155 @@ void benchPlan(Program& prog)
              .arg(QThread::idealThreadCount())});
 }
 
+// ---------------------------------------------------------------- 5e. the drill library
+
+// A library of `count` files in `folder`: copies of the docs' drills, two boards and the
+// example plan, each with its own title, category, age group and coaching points.
+void makeLibrary(const QString& folder, int count)
+{
+    const QString docs = QStringLiteral(KELVARO_SOURCE_ASSETS "/../docs/");
+    QList<QByteArray> drills;
+    for (const char* name : {"drills/rondo.kelvaro", "drills/small-sided.kelvaro", "drills/two-v-one.kelvaro"}) {
+        QFile f(docs + name);
+        if (!f.open(QIODevice::ReadOnly)) qFatal("a docs drill is missing");
+        drills << f.readAll();
+    }
+    QFile planFile(docs + "example-session.kelvaroplan");
+    if (!planFile.open(QIODevice::ReadOnly)) qFatal("the example plan is missing");
+    const QByteArray plan = planFile.readAll();
+    story::Story board;
+    MainState m;
+    m.MemCount = 11;
+    m.EneCount = 11;
+    board.Open = story::Opening::Of(m, gmTactics2);
+    board.End = 600000;
+    const QByteArray boardText = board.Text(board.End).toUtf8();
+    const char* words[] = {"Rondo", "Passing square", "Pressing", "Third man", "Overload", "Counter", "Build-up"};
+    const char* points[] = {"Open body shape", "Scan before receiving", "Press as a unit", "Support at angles"};
+    QDir().mkpath(folder);
+    for (int i = 0; i < count; ++i) {
+        const QByteArray title = QByteArray(words[i % 7]) + ' ' + QByteArray::number(i);
+        const QByteArray lines = "category " + QByteArray(story::kDrillCategoryWords[1 + i % 10]) + "\nage U" +
+                                 QByteArray::number(8 + i % 12) + "\nminutes " + QByteArray::number(10 + i % 4 * 5) +
+                                 "\npoint \"" + points[i % 4] + "\"\n";
+        QByteArray text;
+        QString name = QString("item-%1.kelvaro").arg(i, 4, 10, QChar('0'));
+        if (i % 10 == 9) {
+            text = QByteArray(plan).replace("title \"Tuesday", "title \"" + title + " Tuesday");
+            name += "plan";
+        } else {
+            text = i % 10 == 8 ? boardText : drills[i % 3];
+            const qsizetype at = text.indexOf("members enemy");
+            text.insert(text.indexOf('\n', at) + 1, lines);
+            text.replace("title \"", "title \"" + title + " ");
+        }
+        QFile out(folder + "/" + name);
+        if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size()) qFatal("cannot write the library");
+        out.close();
+        out.open(QIODevice::ReadWrite);
+        out.setFileTime(QDateTime::currentDateTime().addSecs(-60LL * i), QFileDevice::FileModificationTime);
+    }
+}
+
+// Whether the window shows a full first screen of cards, each with its thumbnail (or
+// known to have none).
+bool libraryScreenShown(library::LibraryWindow& w)
+{
+    QListView* v = w.List_Items;
+    const QRect view = v->viewport()->rect();
+    int visible = 0;
+    int lowest = 0;
+    for (int r = 0; r < w.Shown().rowCount(); ++r) {
+        const QRect at = v->visualRect(w.Shown().index(r, 0));
+        if (!at.intersects(view)) {
+            if (visible) break;
+            continue;
+        }
+        ++visible;
+        lowest = std::max(lowest, at.bottom());
+        const library::Item* item = w.ItemAt(r);
+        if (!item->Unreadable && w.Pictures().Get(*item).isNull() && !w.Pictures().Failed(*item)) return false;
+    }
+    return visible > 0 && (lowest >= view.bottom() || !w.Scanning());
+}
+
+struct LibraryOpening {
+    double firstScreen = 0; // ms from the window's creation
+    double longestGap = 0;  // ms the event loop went without a turn, until the scan was done
+    double scanned = 0;     // ms until every item was listed
+};
+
+LibraryOpening openLibrary(Program& prog, const library::Sources& sources, const QString& thumbs,
+                           std::unique_ptr<library::LibraryWindow>& keep)
+{
+    LibraryOpening o;
+    QElapsedTimer t, tick;
+    t.start();
+    tick.start();
+    keep = std::make_unique<library::LibraryWindow>(prog.main.Anim, sources, library::LibraryWindow::Use::Browse,
+                                                    nullptr, thumbs);
+    library::LibraryWindow& w = *keep;
+    w.resize(1280, 800);
+    w.show();
+    QTimer gap;
+    gap.setInterval(10);
+    QObject::connect(&gap, &QTimer::timeout, [&] {
+        o.longestGap = std::max(o.longestGap, tick.nsecsElapsed() / 1e6 - 10.0);
+        tick.restart();
+        if (o.firstScreen == 0 && libraryScreenShown(w)) o.firstScreen = t.nsecsElapsed() / 1e6;
+        if (o.scanned == 0 && !w.Scanning()) o.scanned = t.nsecsElapsed() / 1e6;
+    });
+    gap.start();
+    while ((o.firstScreen == 0 || o.scanned == 0) && t.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return o;
+}
+
+void benchLibrary(Program& prog)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("library"), thumbs = dir.filePath("thumbnails");
+    constexpr int kItems = 2000;
+    makeLibrary(folder, kItems);
+    const library::Sources sources{{folder}, QString(), {}, library::IndexFileIn(folder)};
+    const long rss0 = statusKb("VmRSS");
+    std::unique_ptr<library::LibraryWindow> w;
+    const LibraryOpening cold = openLibrary(prog, sources, thumbs, w);
+    add({"library of 2,000: first screen of thumbnails, nothing cached", cold.firstScreen, "ms", 500.0, "<= 1.00", 1.0,
+         QString("(every item listed after %1 ms)").arg(cold.scanned, 0, 'f', 0)});
+    add({"  longest the window goes without an answer meanwhile", cold.longestGap, "ms", 50.0, "<= 1.00", 1.0,
+         "(a 10 ms timer's largest gap)"});
+    // A keystroke at a time, each shown: the filter and a repaint of the grid.
+    double slowest = 0;
+    QString typed;
+    for (const QChar c : QString("pressing 1")) {
+        typed += c;
+        QElapsedTimer t;
+        t.start();
+        w->Edit_Search->setText(typed);
+        w->List_Items->viewport()->repaint();
+        slowest = std::max(slowest, t.nsecsElapsed() / 1e6);
+    }
+    add({"  a search keystroke + the grid repainted (slowest of 10)", slowest, "ms", 100.0, "<= 1.00", 1.0,
+         QString("(%1 shown for \"%2\")").arg(w->Shown().rowCount()).arg(typed)});
+    w->Edit_Search->clear();
+    // The rest of the thumbnails drawn while the coach scrolls to the end.
+    QScrollBar* bar = w->List_Items->verticalScrollBar();
+    for (int v = 0; v <= bar->maximum(); v += w->List_Items->viewport()->height()) {
+        bar->setValue(v);
+        QElapsedTimer t;
+        t.start();
+        while (!libraryScreenShown(*w) && t.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    add({"  memory with every thumbnail drawn (RSS growth)", (statusKb("VmRSS") - rss0) / 1024.0, "MB", 200.0,
+         "<= 1.00", 1.0, QString("(RSS %1 MB in all)").arg(statusKb("VmRSS") / 1024.0, 0, 'f', 0)});
+    w.reset();
+    const LibraryOpening warm = openLibrary(prog, sources, thumbs, w);
+    add({"  second opening, thumbnails cached: first screen", warm.firstScreen, "ms", 200.0, "<= 1.00", 1.0,
+         QString("(longest without an answer %1 ms)").arg(warm.longestGap, 0, 'f', 0)});
+    w.reset();
+}
+
 // ---------------------------------------------------------------- 5d. reviewing a story
 
 // Seeking in a dense 10-minute story: going back re-opens the board and plays forward
@@ -1750,7 +1905,7 @@ int main(int argc, char** argv)
         << QThread::idealThreadCount() << " cores; working...\n";
     out.flush();
     // "--only a,b" runs just those parts: repaint, screens, pen, simulation, story, plan,
-    // seek, playback, export, ghosts, video, startup, live. "--pen" is "--only pen".
+    // library, seek, playback, export, ghosts, video, startup, live. "--pen" is "--only pen".
     QStringList only;
     if (const int i = int(args.indexOf("--only")); i > 0 && i + 1 < args.size()) only = args.at(i + 1).split(',');
     if (args.contains("--pen")) only = QStringList{"pen"};
@@ -1762,6 +1917,7 @@ int main(int argc, char** argv)
     if (part("drill")) benchDrill(prog);
     if (part("story")) benchStory(prog);
     if (part("plan")) benchPlan(prog);
+    if (part("library")) benchLibrary(prog);
     if (part("seek")) benchSeek(prog);
     if (part("playback")) benchPlaybackCpu(prog);
     if (part("export")) benchExport(prog);

@@ -1,4 +1,4 @@
-#include "app/RecentList.h"
+#include "story/RecentList.h"
 
 #include "base/BoardKinds.h"
 #include "base/SafeSave.h"

@@ -32,6 +32,9 @@ public:
 
     // The newest entries (at most `count`), newest first.
     std::vector<RecentEntry> Newest(int count = Shown) const;
+    // The plans noted since the list was last cleared, newest first, whether their files
+    // are there or not (the drill library lists them).
+    std::vector<RecentEntry> Plans() const { return read().plans; }
     // A plan opened or saved at `when`: first in the list from now on.
     void NotePlan(const QString& path, const QDateTime& when = QDateTime::currentDateTime());
     // Empties the list as of `when`: boards kept before then and every plan noted so far
