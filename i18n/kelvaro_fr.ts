@@ -756,6 +756,10 @@ Voir kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Cette liste (une touche ou un clic la ferme).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>La bibliothèque d’exercices : tous les exercices, tableaux et plans que vous avez créés et les exercices fournis, avec aperçus, recherche et filtres.</translation>
+    </message>
 </context>
 <context>
     <name>kel::LibrarySave</name>
@@ -932,6 +936,14 @@ Voir kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>La version, et l’endroit où Kelvaro garde vos paramètres et vos tableaux récents</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>&amp;Bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Tous les exercices, tableaux et plans que vous avez créés et les exercices fournis, avec aperçus, recherche et filtres</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1358,10 @@ Voir kelvaro(1).
     <message>
         <source>With ghosts</source>
         <translation>Avec les fantômes</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Ajouter depuis la bibliothèque…</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2058,318 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Zone A</source>
         <translation>Zone A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>« %1 » n’est pas un tableau que Kelvaro peut ouvrir :
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>« %1 » n’est pas un fichier que l’on peut copier</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>« %1 » ne peut pas servir de nom de fichier</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Il existe déjà un fichier nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>« %1 » ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>le fichier est introuvable (lien cassé ou qui tourne en boucle ?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>son début est plus long que ce que Kelvaro en lit</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>ce n’est pas un plan de séance Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1c%2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Seniors</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Tout nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Jusqu’à 4 joueurs</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>De 5 à 8 joueurs</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>De 9 à 14 joueurs</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 joueurs ou plus</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Dessin en cours…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Fourni</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Thème, mots-clés et notes de « %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Thème :</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Catégorie :</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Des mots pour le retrouver, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Mots-clés :</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Une consigne par ligne</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>C&amp;onsignes :</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes :</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>« %1 » ne peut pas être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Modifier le thème, les mots-clés et les notes…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Afficher le fichier</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Supprimer (un exercice fourni reste)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Nouveau nom de « %1 » :</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>« %1 » ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>« %1 » ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Ajouter un dossier à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Ajouter depuis la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Bibliothèque d’exercices</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Rechercher : titre, thème, mot-clé, consigne</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Chaque mot saisi est cherché dans les titres, thèmes, mots-clés, consignes et notes (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Tous les thèmes</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Toutes catégories</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Exercices, tableaux et plans</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Plus récents d’abord</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Par titre</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Ajouter à la bibliothèque un dossier de vos tableaux et exercices, ou en retirer un</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 éléments sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Aucun résultat : %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (recherche en cours…)</translation>
     </message>
 </context>
 <context>

@@ -756,6 +756,10 @@ Vedi kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Questo elenco (un tasto o un clic qualsiasi lo chiude).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>L’archivio esercitazioni: tutte le esercitazioni, le lavagne e i piani che hai creato e le esercitazioni incluse, con anteprime, ricerca e filtri.</translation>
+    </message>
 </context>
 <context>
     <name>kel::LibrarySave</name>
@@ -932,6 +936,14 @@ Vedi kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>La versione, e dove Kelvaro tiene le tue impostazioni e le lavagne recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>Ar&amp;chivio…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Tutte le esercitazioni, le lavagne e i piani che hai creato e le esercitazioni incluse, con anteprime, ricerca e filtri</translation>
     </message>
 </context>
 <context>
@@ -1346,6 +1358,10 @@ Vedi kelvaro(1).
     <message>
         <source>With ghosts</source>
         <translation>Con i fantasmi</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Aggiungi dall’archivio…</translation>
     </message>
 </context>
 <context>
@@ -2042,6 +2058,318 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Zone A</source>
         <translation>Zona A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>«%1» non è una lavagna che Kelvaro può aprire:
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>«%1» non è un file che si possa copiare</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>non si può creare la cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>«%1» non può essere il nome di un file</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Esiste già un file di nome «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Impossibile rinominare «%1».</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>il file non si trova (un collegamento interrotto o circolare?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>il suo inizio è più lungo di quanto Kelvaro ne legge</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>non è un piano di seduta di Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 vs %2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Esercitazione</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Lavagna</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulti</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Qualsiasi numero di giocatori</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Fino a 4 giocatori</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>Da 5 a 8 giocatori</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>Da 9 a 14 giocatori</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 giocatori o più</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illeggibile</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Disegno in corso…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Inclusa</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Piano</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Tema, tag e note di «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Categoria:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Durata:</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Parole per ritrovarla, separate da virgole</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>Ta&amp;g:</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Un punto chiave per riga</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>&amp;Punti chiave:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Note:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>Impossibile aprire «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Modifica tema, tag e note…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Mostra il file</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Elimina (un’esercitazione inclusa resta)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Nuovo nome di «%1»:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>Impossibile spostare «%1» nel cestino. Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>Impossibile eliminare «%1».</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Aggiungi una cartella all’archivio</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Aggiungi dall’archivio</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Archivio esercitazioni</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Cerca: titolo, tema, tag, punto chiave</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Ogni parola che scrivi viene cercata in titoli, temi, tag, punti chiave e note (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Tutti i temi</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Tutte le categorie</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Esercitazioni, lavagne e piani</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Per titolo</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Aggiungi all’archivio una cartella con le tue lavagne ed esercitazioni, o togline una</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Togli %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 elementi su %2</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Nessun risultato: %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (ricerca in corso…)</translation>
     </message>
 </context>
 <context>
