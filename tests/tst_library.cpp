@@ -672,12 +672,13 @@ void TestLibrary::chooserPicksBoardsAndDrillsForAPlan()
     QVERIFY(add);
     add->click();
     PlanWindow::SetLibraryChooser({});
-    // The drill and the board; neither the plan nor the unreadable file.
+    // The drill (by its title) and the board (by its file's name); neither the plan nor
+    // the unreadable file.
     QCOMPARE(int(w.Current().Entries.size()), 2);
     QStringList titles;
     for (const plan::Entry& e : w.Current().Entries) titles << e.Title;
     titles.sort();
-    QCOMPARE(titles, QStringList({"b", "d"}));
+    QCOMPARE(titles, QStringList({"Rondo", "b"}));
     // Without a chooser the window has no such button.
     PlanWindow plain(main, clock, driver, plan::PlayedPictures(main.Anim));
     QVERIFY(!plain.findChild<QPushButton*>("Btn_AddFromLibrary"));
