@@ -208,11 +208,25 @@ void DrillMarks::paintZones(QPainter& p, double zoom, const QRectF* within) cons
         fill.setAlpha(56); // see-through: the grass and the lines show under it
         QColor edge = c;
         edge.setAlpha(200);
-        p.setPen(QPen(edge, width));
-        p.setBrush(fill);
         const QRectF r = QRectF(at(z.X1, z.Y1), at(z.X2, z.Y2)).normalized();
-        if (z.Shape == story::ZoneShape::Rect) p.drawRect(r);
-        else p.drawEllipse(r);
+        if (z.Shape == story::ZoneShape::Rect) {
+            p.setPen(QPen(edge, width));
+            p.setBrush(fill);
+            p.drawRect(r);
+            continue;
+        }
+        // An ellipse's edge as a filled ring rather than a stroke: the same pixels as a pen
+        // of `width` centred on the outline, at a fraction of stroking its curves.
+        const double h = width / 2;
+        const QRectF inner = r.adjusted(h, h, -h, -h);
+        QPainterPath ring;
+        ring.setFillRule(Qt::OddEvenFill);
+        ring.addEllipse(r.adjusted(-h, -h, h, h));
+        if (inner.isValid()) ring.addEllipse(inner);
+        p.setPen(Qt::NoPen);
+        p.setBrush(fill);
+        if (inner.isValid()) p.drawEllipse(inner);
+        p.fillPath(ring, edge);
     }
     p.setBrush(Qt::NoBrush);
     for (const story::DrillLine& l : layout_.Lines) {
