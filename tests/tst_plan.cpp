@@ -728,6 +728,21 @@ void TestPlan::savedBoardsAreNamedByTheirDrillsTitle()
     QCOMPARE(w.Current().Entries[0].Title, QStringLiteral("Rondo 4 v 2"));
     QCOMPARE(w.Current().Entries[1].Title, QStringLiteral("plain-drill"));
     QCOMPARE(w.Current().Entries[2].Title, QStringLiteral("warm-up"));
+    // Unfiled boards start with the plan's own ten minutes and no points.
+    QCOMPARE(w.Current().Entries[0].Minutes, 10);
+    QCOMPARE(w.Current().Entries[0].Points, QString());
+
+    // A drill filed in the library brings its minutes and coaching points along.
+    const QString filed = dir_.filePath("filed.kelvaro");
+    QCOMPARE(run("nosettings\ncategory rondo\nminutes 15\npoint \"Scan before the ball comes\"\n"
+                 "point \"Split the two defenders\"\nopen drill\npitch half\ntitle \"Filed rondo\"\n"
+                 "place own 0.5 0.5 7\nplay\nadvance 300\nstory " + filed + "\n"),
+             QString());
+    QVERIFY(w.AddBoardFile(filed));
+    const plan::Entry& e = w.Current().Entries.back();
+    QCOMPARE(e.Title, QStringLiteral("Filed rondo"));
+    QCOMPARE(e.Minutes, 15);
+    QCOMPARE(e.Points, QStringLiteral("Scan before the ball comes\nSplit the two defenders"));
 }
 
 void TestPlan::windowEditsSavesAndReopensAPlan()

@@ -74,13 +74,22 @@ std::optional<plan::PictureSource> handoutPictures(QWidget* parent, const plan::
 constexpr double kThumbScale = 0.5;
 const QSize kIconSize(120, 107);
 
-// A drill's entry is named by the drill's title where it has one, another by `fallback`.
-QString entryTitle(const QString& storyText, const QString& fallback)
+// What a board brings into its entry: a drill is named by its title where it has one,
+// another board by `fallback`; minutes and coaching points the board was filed with in the
+// library come along.
+plan::Entry entrySeed(const QString& storyText, const QString& fallback)
 {
+    plan::Entry e;
+    e.Title = fallback;
     story::Story s;
-    if (story::Parse(storyText, s, nullptr) && s.Open.Mode == gmDrill && !s.Open.Drill.Title.isEmpty())
-        return s.Open.Drill.Title;
-    return fallback;
+    if (!story::Parse(storyText, s, nullptr)) return e;
+    if (s.Open.Mode == gmDrill && !s.Open.Drill.Title.isEmpty()) e.Title = s.Open.Drill.Title;
+    const story::LibraryInfo& info = s.Open.Library;
+    if (info.Minutes > 0) e.Minutes = std::min(info.Minutes, plan::kMaxMinutes);
+    QStringList points;
+    for (const QString& point : info.Points) points << point;
+    e.Points = points.join(QLatin1Char('\n')).left(plan::kMaxPointsLength);
+    return e;
 }
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
@@ -647,6 +656,12 @@ bool PlanWindow::ThumbnailsReady() const
 bool PlanWindow::AddBoard(const QString& storyText, const QString& title)
 {
     plan::Entry e;
+    e.Title = title;
+    return AddEntry(storyText, e);
+}
+
+bool PlanWindow::AddEntry(const QString& storyText, plan::Entry e)
+{
     std::int64_t length = 0;
     QString error;
     if (!plan::BoardOf(storyText, e.Board, &error, &length)) {
@@ -667,7 +682,6 @@ bool PlanWindow::AddBoard(const QString& storyText, const QString& title)
                                  .arg(double(total) / 3600000.0, 0, 'f', 1));
         return false;
     }
-    e.Title = title;
     doc_.Add(e, length);
     return true;
 }
@@ -679,7 +693,7 @@ bool PlanWindow::AddBoardFile(const QString& path)
         QMessageBox::warning(this, tr("Session plan"), error);
         return false;
     }
-    return AddBoard(text, entryTitle(text, QFileInfo(path).completeBaseName()));
+    return AddEntry(text, entrySeed(text, QFileInfo(path).completeBaseName()));
 }
 
 void PlanWindow::KeepBoardsIn(story::RecentBoards* keeper)
@@ -701,7 +715,7 @@ void PlanWindow::NewBoard(int mode)
         board.exec();
         text = board.Board().StoryText();
     }
-    AddBoard(text, entryTitle(text, BoardName(mode)));
+    AddEntry(text, entrySeed(text, BoardName(mode)));
 }
 
 void PlanWindow::MoveSelected(int by)

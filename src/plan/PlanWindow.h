@@ -70,6 +70,8 @@ public:
 
     // Adds an entry showing a saved board's text; false (reported) when it is none.
     bool AddBoard(const QString& storyText, const QString& title);
+    // The same with what the entry starts with (title, minutes, coaching points).
+    bool AddEntry(const QString& storyText, plan::Entry seed);
     bool AddBoardFile(const QString& path);
     // Opens a new board of `mode`; what was done on it is added when it closes.
     void NewBoard(int mode);
