@@ -211,13 +211,18 @@ void PlanWindow::buildList(QBoxLayout* middle)
     Act_Undo->setShortcuts(QKeySequence::Undo);
     Act_Redo = doc_.UndoStack().createRedoAction(this, tr("Redo"));
     Act_Redo->setShortcuts(QKeySequence::Redo);
+    // On a row of their own: the step's name makes them wide, and beside the other buttons
+    // they would widen the whole window with it.
+    auto* undoButtons = new QHBoxLayout;
+    undoButtons->addStretch(1);
     for (QAction* a : {Act_Undo, Act_Redo}) {
         addAction(a);
         auto* b = new QToolButton(this);
         b->setDefaultAction(a);
-        listButtons->addWidget(b);
+        undoButtons->addWidget(b);
     }
     left->addLayout(listButtons);
+    left->addLayout(undoButtons);
     middle->addLayout(left, 1);
     connect(addFile, &QPushButton::clicked, this, [this] {
         const QString path = AskOpenDocumentName(this, main_.LastFolder(), story::FileFilter());
