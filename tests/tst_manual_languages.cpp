@@ -6,6 +6,7 @@
 #include "base/Language.h"
 #include "base/MainState.h"
 #include "manual/Unit_Manual.h"
+#include "setup/Unit_System.h"
 
 #include <QApplication>
 #include <QDir>
@@ -183,6 +184,41 @@ private Q_SLOTS:
         QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
         manual->close();
+    }
+
+    // The formation chooser names a midfield's shape in the coach's words ("Raute" for
+    // the diamond); a shape in numbers, or a word the language shares, stays English.
+    void formationsShowTheLanguagesShapes_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German diamond") << "de_DE" << "Img_442_Diamond" << "de";
+        QTest::newRow("German box, the same word") << "de_DE" << "Img_442_JPN" << "en";
+        QTest::newRow("Japanese box") << "ja_JP" << "Img_442_JPN" << "ja";
+        QTest::newRow("French 3-4-3 diamond") << "fr_FR" << "Img_343" << "fr";
+        QTest::newRow("Italian numbers") << "it_IT" << "Img_451_JPN" << "en";
+        QTest::newRow("English") << "en_US" << "Img_442_Diamond" << "en";
+    }
+
+    void formationsShowTheLanguagesShapes()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QLocale::setDefault(QLocale(locale));
+        MainState main;
+        TFrm_System chooser(main);
+        auto* picture = chooser.findChild<QLabel*>(name);
+        QVERIFY(picture);
+        const QString file = name + QStringLiteral(".png");
+        const QImage expected(AssetPath(shown == QLatin1String("en") ? file : shown + QLatin1Char('/') + file));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 expected.convertToFormat(QImage::Format_RGB32));
+        if (shown != QLatin1String("en"))
+            QVERIFY(expected.convertToFormat(QImage::Format_RGB32) !=
+                    QImage(AssetPath(file)).convertToFormat(QImage::Format_RGB32));
     }
 
     // English: every text on its one line at its own size, clear of the pictures.

@@ -2,6 +2,8 @@
 
 #include "base/Places.h"
 
+#include <QFileInfo>
+
 namespace kel {
 
 QString AssetDir()
@@ -14,6 +16,15 @@ QString AssetDir()
 QString AssetPath(const QString& fileName)
 {
     return AssetDir() + fileName;
+}
+
+QString LanguageAssetPath(const QString& fileName, const QString& language)
+{
+    if (language != QLatin1String("en")) {
+        const QString translated = AssetPath(language + QLatin1Char('/') + fileName);
+        if (QFileInfo::exists(translated)) return translated;
+    }
+    return AssetPath(fileName);
 }
 
 } // namespace kel

@@ -11,4 +11,8 @@ QString AssetDir();
 // Full path of the picture file `fileName` (e.g. "Img_Brd1.png").
 QString AssetPath(const QString& fileName);
 
+// A picture with words in `language` ("de", ...) where there is one (assets/<language>/),
+// else the English one.
+QString LanguageAssetPath(const QString& fileName, const QString& language);
+
 } // namespace kel

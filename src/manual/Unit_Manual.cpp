@@ -6,7 +6,6 @@
 #include "base/MainState.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPixmap>
@@ -182,17 +181,6 @@ void FitText(QLabel* label, const QList<QRect>& others)
     label->resize(room.width(), label->heightForWidth(room.width()));
 }
 
-// The picture in the coach's language where it has one, else the English one.
-QString PicturePath(const QString& name, const QString& language)
-{
-    const QString file = name + QStringLiteral(".png");
-    if (language != QLatin1String("en")) {
-        const QString translated = AssetPath(language + QLatin1Char('/') + file);
-        if (QFileInfo::exists(translated)) return translated;
-    }
-    return AssetPath(file);
-}
-
 void AddPicture(QWidget* page, const Picture& picture, const QString& language)
 {
     const QString name = QString::fromLatin1(picture.name);
@@ -200,7 +188,7 @@ void AddPicture(QWidget* page, const Picture& picture, const QString& language)
     image->setObjectName(name);
     image->setScaledContents(true);
     // A picture that is missing leaves its place empty.
-    image->setPixmap(QPixmap(PicturePath(name, language)));
+    image->setPixmap(QPixmap(LanguageAssetPath(name + QStringLiteral(".png"), language)));
     image->setGeometry(picture.left, picture.top, picture.width, picture.height);
 }
 

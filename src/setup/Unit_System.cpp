@@ -2,6 +2,7 @@
 
 #include "base/Assets.h"
 #include "base/Fonts.h"
+#include "base/Language.h"
 #include "base/MainState.h"
 #include "base/Settings.h"
 #include "widgets/LanguageFonts.h"
@@ -129,7 +130,7 @@ TFrm_System::TFrm_System(MainState& main, QWidget* parent) : QDialog(parent), ma
         const FormationPlace& place = kFormations[i];
         const QString name = QString::fromLatin1(place.name);
         ClickImage* image = MakePicture(this, name, place.left, place.top);
-        image->setPixmap(QPixmap(AssetPath(name + QStringLiteral(".png"))));
+        image->setPixmap(QPixmap(LanguageAssetPath(name + QStringLiteral(".png"), UiLanguage())));
         const int number = i + 1;
         connect(image, &ClickImage::Click, this, [this, number] { FormationClick(number); });
         formations_[i] = image;

@@ -3,6 +3,7 @@
 // where the first tactics board puts them, so picture and board agree.
 #include "artgen.h"
 #include "formations_kit.h"
+#include "manual_words.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -47,6 +48,15 @@ const Formation kFormations[10] = {
 };
 
 constexpr int kW = 418, kH = 313;
+
+// A shape named in words ("Diamond"), drawn in the coach's language; numbers ("4-2-3-1")
+// read the same in every language.
+bool namedVariant(const Formation& f)
+{
+    for (const char* c = f.variant; *c; ++c)
+        if ((*c >= 'A' && *c <= 'Z') || (*c >= 'a' && *c <= 'z')) return true;
+    return false;
+}
 constexpr int kBand = 40;              // caption band at the top
 constexpr int kPlayerSize = 27;        // field player sprite on the first tactics board
 constexpr int kKeeperSize = 43;        // keeper sprite there
@@ -62,7 +72,7 @@ void drawCaption(QPainter& p, const Formation& f)
     p.fillRect(QRectF(0, kBand - 2, kW, 2), QColor(150, 220, 150));
 
     const QString shape = QString::fromLatin1(f.shape);
-    const QString variant = QString::fromLatin1(f.variant);
+    const QString variant = namedVariant(f) ? manualart::say(f.variant) : QString::fromLatin1(f.variant);
     const QFont big = font(27, true);
     const QFont small = font(23, true);
     const double wBig = QFontMetricsF(big).horizontalAdvance(shape);
@@ -127,6 +137,17 @@ QImage formationDiagram(int n)
 void drawFormationPictures(const QString& outDir)
 {
     artkit::setOutDir(outDir);
+    artkit::setLanguage(QStringLiteral("en"));
     for (int n = 1; n <= 10; ++n)
         artkit::save(artkit::formationDiagram(n), QString::fromLatin1(artkit::formation(n).image), 418, 313);
+    // The diagrams whose shape is named in words once more in each language that words it
+    // differently, into outDir/<language>/.
+    for (const QString& language : manualart::pictureLanguages()) {
+        artkit::setLanguage(language);
+        for (int n = 1; n <= 10; ++n)
+            if (artkit::namedVariant(artkit::formation(n)) &&
+                manualart::say(artkit::formation(n).variant) != QLatin1String(artkit::formation(n).variant))
+                artkit::save(artkit::formationDiagram(n), QString::fromLatin1(artkit::formation(n).image), 418, 313);
+    }
+    artkit::setLanguage(QStringLiteral("en"));
 }

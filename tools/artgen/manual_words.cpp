@@ -77,6 +77,10 @@ const Word kWords[] = {
     {"Coat Color", "ピッチの色", "Spielfeldfarbe", "Color del campo", "Terrain", "Cor do campo", "Campo"},
     {"Green", "緑", "Grün", "Verde", "Vert", "Verde", "Verde"},
     {"White", "白", "Weiß", "Blanco", "Blanc", "Branco", "Bianco"},
+
+    // The formation chooser's shapes of midfield, as coaches name them.
+    {"Diamond", "ダイヤモンド", "Raute", "Rombo", "Losange", "Losango", "Rombo"},
+    {"Box", "ボックス", "Box", "Cuadrado", "Carré", "Quadrado", "Quadrato"},
 };
 
 const char* column(const Word& w, const QString& language)
