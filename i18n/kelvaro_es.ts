@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Guardar una imagen con el dibujo</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmas</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Activar y desactivar los fantasmas: con ellos activos, F9 en una pizarra en reproducción sigue en directo con lo que pasó de verdad al lado, en transparencia, desde ese momento (marcado en la línea de tiempo) hasta su final; F2 guarda las dos versiones</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Velocidad (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Guardar en la biblioteca…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantasmas activados: F9 sigue en directo junto a lo que pasó de verdad</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantasmas desactivados</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Edición: F3 para jugar el ejercicio</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ Véase kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Esta lista (cualquier tecla o clic la cierra).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>La biblioteca de ejercicios: todos los ejercicios, pizarras y planes que ha creado y los ejercicios incluidos, con imágenes, búsqueda y filtros.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>No se puede crear la carpeta de la biblioteca &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Guardar en la biblioteca</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ Véase kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>La versión, y dónde guarda Kelvaro su configuración y sus pizarras recientes</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>&amp;Biblioteca…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Todos los ejercicios, pizarras y planes que ha creado y los ejercicios incluidos, con imágenes, búsqueda y filtros</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ Véase kelvaro(1).
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>El plan tiene cambios sin guardar. ¿Quiere guardarlos?</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Algunas pizarras de este plan tienen fantasmas: lo que pasó de verdad, junto a la jugada que continuó desde ahí.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Con fantasmas</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Añadir desde la biblioteca…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
         <source>Delete	Del</source>
         <translation>Eliminar	Supr</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Título del ejercicio</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>El título del ejercicio: el de la ventana y su nombre en un plan de sesión</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
         <source>Not changed</source>
         <translation>No se ha cambiado</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     <message>
         <source>Colour</source>
         <translation>Color</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>En la biblioteca</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Consignas, una por línea</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoría:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Edad:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     <message>
         <source>Zone A</source>
         <translation>Zona A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>&quot;%1&quot; no es una pizarra que Kelvaro pueda abrir:
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>&quot;%1&quot; no es un archivo que se pueda copiar</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>&quot;%1&quot; no se puede leer: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>&quot;%1&quot; no puede ser el nombre de un archivo</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Ya hay un archivo llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>No se puede cambiar el nombre de &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>no se encuentra el archivo (¿un enlace roto o circular?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>no se puede leer el archivo: %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>su cabecera es más larga de lo que Kelvaro lee</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>no es un plan de sesión de Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1x%2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Ejercicio</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Pizarra</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adultos</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Cualquier número de jugadores</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Hasta 4 jugadores</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>De 5 a 8 jugadores</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>De 9 a 14 jugadores</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 jugadores o más</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>No se puede leer</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Dibujando…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Incluido</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Categoría, etiquetas y notas de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Categoría:</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sin edad indicada</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Edad:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Sin indicar</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Palabras para encontrarlo, separadas por comas</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>E&amp;tiquetas:</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Una consigna por línea</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>C&amp;onsignas:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notas:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>No se puede abrir &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jugar</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Cambiar nombre…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Editar categoría, etiquetas y notas…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Mostrar el archivo</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Eliminar (un ejercicio incluido se conserva)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Cambiar nombre</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Nuevo nombre de &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>No se puede mover &quot;%1&quot; a la papelera. ¿Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>No se puede eliminar &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Añadir una carpeta a la biblioteca</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Añadir desde la biblioteca</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Biblioteca de ejercicios</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Buscar: título, categoría, etiqueta, consigna</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Cada palabra que escriba se busca en los títulos, categorías, etiquetas, consignas y notas (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Todas las categorías</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Todas las edades</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sin edad indicada</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Ejercicios, pizarras y planes</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Más recientes primero</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Carpetas</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Añadir a la biblioteca una carpeta con sus pizarras y ejercicios, o quitar una</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Añadir carpeta…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementos</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 de %2 elementos</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Sin resultados: %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (buscando más…)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2539,14 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Cualquier edad</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adultos</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
         <source>plan</source>
         <translation>plan de sesión</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>el número de acciones del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>la duración del fantasma</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>las líneas ghost necesitan una pizarra de formato %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost lleva un número y una duración, o una acción</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>una pizarra tiene un solo fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>el fantasma dura más de un día</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>una línea ghost antes de &quot;ghost COUNT LENGTH&quot;</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>el fantasma sobrepasa su duración</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>&quot;%1&quot; no es una acción del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>el fantasma tiene más acciones que las %1 indicadas</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>el fantasma tiene %1 de sus %2 acciones</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>los minutos</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vacío</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 ocupa una sola línea (sin saltos de línea)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category debe ser uno de estos: %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age va de U%1 a U%2, o adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>más de %1 líneas %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 está fuera de orden (category, age, minutes, tag, point, notes y después seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members va antes de las líneas de la biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ Los nombres se usan hasta que se cierre el programa, pero no se han guardado.</t
     <message>
         <source>Save video…</source>
         <translation>Guardar vídeo…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Con fantasmas: lo que pasó de verdad, en transparencia</translation>
     </message>
 </context>
 </TS>

@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Salvar uma imagem com o desenho</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmas</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Ligar e desligar os fantasmas: com eles ligados, F9 numa prancheta em reprodução continua ao vivo com o que aconteceu de verdade rolando ao lado, semitransparente, desde aquele momento (marcado na linha do tempo) até o fim; F2 salva as duas versões</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Velocidade (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Salvar na biblioteca…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantasmas ligados: F9 continua ao vivo ao lado do que aconteceu de verdade</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantasmas desligados</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Edição: F3 roda o exercício</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ Veja kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Esta lista (qualquer tecla ou clique fecha).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>A biblioteca de exercícios: todos os exercícios, pranchetas e planos que você criou e os exercícios incluídos, com imagens, busca e filtros.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Não é possível criar a pasta da biblioteca &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Salvar na biblioteca</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Faixa etária:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ Veja kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>A versão e onde o Kelvaro guarda as suas configurações e pranchetas recentes</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>&amp;Biblioteca…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Todos os exercícios, pranchetas e planos que você criou e os exercícios incluídos, com imagens, busca e filtros</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ Veja kelvaro(1).
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>O plano tem alterações que não foram salvas. Salvar agora?</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Algumas pranchetas deste plano guardam fantasmas: o que aconteceu de verdade, ao lado da jogada que continuou a partir dali.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Com fantasmas</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Adicionar da biblioteca…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
         <source>Delete	Del</source>
         <translation>Excluir	Del</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Título do exercício</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>O título do exercício: o da janela e o nome dele num plano de treino</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
         <source>Not changed</source>
         <translation>Não alterado</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     <message>
         <source>Colour</source>
         <translation>Cor</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>Na biblioteca</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Pontos-chave, um por linha</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Faixa etária:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Minutos:</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     <message>
         <source>Zone A</source>
         <translation>Zona A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>&quot;%1&quot; não é uma prancheta que o Kelvaro consiga abrir:
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>&quot;%1&quot; não é um arquivo que possa ser copiado</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>não é possível criar a pasta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>não é possível ler &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>&quot;%1&quot; não pode ser nome de arquivo</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Já existe um arquivo chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Não é possível renomear &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>o arquivo não foi encontrado (um link quebrado ou circular?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>não é possível ler o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>o cabeçalho é maior do que o Kelvaro lê</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>não é um plano de treino do Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1x%2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercício</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Prancheta</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulto</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Qualquer número de jogadores</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Até 4 jogadores</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>De 5 a 8 jogadores</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>De 9 a 14 jogadores</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 jogadores ou mais</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Não foi possível ler</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Desenhando…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Incluído</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plano</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Categoria, tags e observações de &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Categoria:</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sem faixa etária</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Faixa etária:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Não informado</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minutos:</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Palavras para encontrá-lo, separadas por vírgulas</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Tags:</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Um ponto-chave por linha</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>&amp;Pontos-chave:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Observações:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>Não é possível abrir &quot;%1&quot;:
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Rodar</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renomear…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Editar categoria, tags e observações…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicar</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Mostrar o arquivo</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Excluir (um exercício incluído é mantido)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Excluir</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Novo nome de &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (cópia)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>Não é possível mover &quot;%1&quot; para a lixeira. Excluir definitivamente?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>Não é possível excluir &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Adicionar uma pasta à biblioteca</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Adicionar da biblioteca</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Biblioteca de exercícios</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Buscar: título, categoria, tag, ponto-chave</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Cada palavra digitada é procurada nos títulos, categorias, tags, pontos-chave e observações (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Todas as categorias</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Todas as idades</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sem faixa etária</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Exercícios, pranchetas e planos</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Mais recentes primeiro</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Por título</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Pastas</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Adicionar à biblioteca uma pasta com suas pranchetas e exercícios, ou remover uma</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Adicionar pasta…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 itens</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 de %2 itens</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Nenhum resultado: %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (procurando mais…)</translation>
     </message>
 </context>
 <context>
@@ -2094,6 +2539,14 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Qualquer idade</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulto</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
         <source>plan</source>
         <translation>plano de treino</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>o número de ações do fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>a duração do fantasma</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>as linhas ghost precisam de uma prancheta de formato %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost leva um número e uma duração, ou uma ação</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>uma prancheta tem um só fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>o fantasma dura mais de um dia</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>uma linha ghost antes de &quot;ghost COUNT LENGTH&quot;</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>o fantasma passa da sua duração</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>&quot;%1&quot; não é uma ação do fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>o fantasma tem mais ações do que as %1 indicadas</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>o fantasma tem %1 das suas %2 ações</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>os minutos</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 está vazio</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 ocupa uma só linha (sem quebra de linha)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category deve ser um destes: %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age vai de U%1 a U%2, ou adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>mais de %1 linhas %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 está fora de ordem (category, age, minutes, tag, point, notes e depois seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members vem antes das linhas da biblioteca</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ Os nomes continuam valendo até o programa ser fechado, mas não foram salvos.</
     <message>
         <source>Save video…</source>
         <translation>Salvar vídeo…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Com fantasmas: o que aconteceu de verdade, semitransparente</translation>
     </message>
 </context>
 </TS>
