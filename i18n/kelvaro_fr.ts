@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Enregistrer une image avec le dessin</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantômes</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Activer ou désactiver les fantômes : activés, F9 sur un tableau en relecture reprend en direct, avec à côté, en transparence, ce qui s’est vraiment passé, de cet instant (marqué sur la ligne de temps) jusqu’à la fin ; F2 enregistre les deux</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Vitesse (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Enregistrer dans la bibliothèque…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantômes activés : F9 reprend en direct à côté de ce qui s’est vraiment passé</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantômes désactivés</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Édition : F3 lance l’exercice</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ Voir kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Cette liste (une touche ou un clic la ferme).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>La bibliothèque d’exercices : tous les exercices, tableaux et plans que vous avez créés et les exercices fournis, avec aperçus, recherche et filtres.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Impossible de créer le dossier de la bibliothèque « %1 ».</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Enregistrer dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre :</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durée :</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ Voir kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>La version, et l’endroit où Kelvaro garde vos paramètres et vos tableaux récents</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>&amp;Bibliothèque…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Tous les exercices, tableaux et plans que vous avez créés et les exercices fournis, avec aperçus, recherche et filtres</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ Voir kelvaro(1).
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>Le plan contient des modifications non enregistrées. Les enregistrer ?</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Certains tableaux de ce plan gardent des fantômes : ce qui s’est vraiment passé, à côté du jeu repris à partir de là.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Avec les fantômes</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Ajouter depuis la bibliothèque…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>Delete	Del</source>
         <translation>Supprimer	Suppr</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Titre de l’exercice</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>Le titre de l’exercice : celui de la fenêtre et son nom dans un plan de séance</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>Not changed</source>
         <translation>Non modifié</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titre</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Colour</source>
         <translation>Couleur</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>Dans la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Consignes, une par ligne</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Thème :</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Catégorie :</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durée :</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Zone A</source>
         <translation>Zone A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>« %1 » n’est pas un tableau que Kelvaro peut ouvrir :
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>« %1 » n’est pas un fichier que l’on peut copier</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>le dossier ne peut pas être créé</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>« %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>« %1 » ne peut pas servir de nom de fichier</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Il existe déjà un fichier nommé « %1 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>« %1 » ne peut pas être renommé.</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>le fichier est introuvable (lien cassé ou qui tourne en boucle ?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>le fichier ne peut pas être lu : %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>son début est plus long que ce que Kelvaro en lit</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>ce n’est pas un plan de séance Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1c%2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Exercice</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Seniors</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Tout nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Jusqu’à 4 joueurs</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>De 5 à 8 joueurs</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>De 9 à 14 joueurs</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 joueurs ou plus</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illisible</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Dessin en cours…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Fourni</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Plan</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Thème, mots-clés et notes de « %1 »</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Thème :</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Catégorie :</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non précisée</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Durée :</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Des mots pour le retrouver, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>&amp;Mots-clés :</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Une consigne par ligne</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>C&amp;onsignes :</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes :</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>« %1 » ne peut pas être ouvert :
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Renommer…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Modifier le thème, les mots-clés et les notes…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Dupliquer</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Afficher le fichier</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Supprimer (un exercice fourni reste)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Nouveau nom de « %1 » :</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copie)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>« %1 » ne peut pas être mis à la corbeille. Le supprimer définitivement ?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>« %1 » ne peut pas être supprimé.</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Ajouter un dossier à la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Ajouter depuis la bibliothèque</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Bibliothèque d’exercices</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Rechercher : titre, thème, mot-clé, consigne</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Chaque mot saisi est cherché dans les titres, thèmes, mots-clés, consignes et notes (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Tous les thèmes</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Toutes catégories</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Sans catégorie</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Exercices, tableaux et plans</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Plus récents d’abord</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Par titre</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Ajouter à la bibliothèque un dossier de vos tableaux et exercices, ou en retirer un</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Ajouter un dossier…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 éléments</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 éléments sur %2</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Aucun résultat : %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (recherche en cours…)</translation>
     </message>
 </context>
 <context>
@@ -2053,7 +2498,7 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <name>kel::story::Library</name>
     <message>
         <source>No category</source>
-        <translation>Sans catégorie</translation>
+        <translation>Sans thème</translation>
     </message>
     <message>
         <source>Warm-up</source>
@@ -2094,6 +2539,14 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Tous âges</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Seniors</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
         <source>plan</source>
         <translation>plan de séance</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>le nombre d’actions du fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>la durée du fantôme</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>les lignes ghost demandent un tableau au format %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost attend un nombre et une durée, ou une action</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>un tableau n’a qu’un seul fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>le fantôme dure plus d’une journée</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>une ligne du fantôme avant « ghost COUNT LENGTH »</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>le fantôme dépasse sa durée</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>« %1 » n’est pas une action de fantôme</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>le fantôme a plus que ses %1 actions</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>le fantôme n’a que %1 de ses %2 actions</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>la durée en minutes</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 est vide</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 tient sur une seule ligne (sans retour à la ligne)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category vaut l’une des valeurs %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age vaut U%1 à U%2 ou adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>plus de %1 lignes %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 n’est pas à sa place (category, age, minutes, tag, point, notes, puis seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members vient avant les lignes de la bibliothèque</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ Les noms restent utilisés jusqu’à la fermeture du programme, mais ils n’on
     <message>
         <source>Save video…</source>
         <translation>Enregistrer la vidéo…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Avec les fantômes : ce qui s’est vraiment passé, en transparence</translation>
     </message>
 </context>
 </TS>

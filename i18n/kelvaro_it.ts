@@ -237,6 +237,18 @@
         <source>Save a picture with the pen</source>
         <translation>Salva un’immagine con la penna</translation>
     </message>
+    <message>
+        <source>Ghosts</source>
+        <translation>Fantasmi</translation>
+    </message>
+    <message>
+        <source>Ctrl+G</source>
+        <translation>Ctrl+G</translation>
+    </message>
+    <message>
+        <source>Ghosts on and off: with them on, F9 on a playing board carries on live with what really happened going on beside it, see-through, from that moment (marked on the timeline) to its end; F2 keeps both</source>
+        <translation>Attiva o disattiva i fantasmi: se attivi, F9 su una lavagna in riproduzione riprende dal vivo e accanto, in trasparenza, continua ciò che è successo davvero, da quel momento (segnato sulla linea del tempo) fino alla fine; F2 salva entrambi</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardKinds</name>
@@ -335,6 +347,10 @@
         <source>Speed (%1 / %2)</source>
         <translation>Velocità (%1 / %2)</translation>
     </message>
+    <message>
+        <source>Save to library…</source>
+        <translation>Salva nell’archivio…</translation>
+    </message>
 </context>
 <context>
     <name>kel::BoardWindow</name>
@@ -385,6 +401,18 @@
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Ghosts on: F9 carries on live beside what really happened</source>
+        <translation>Fantasmi attivi: F9 riprende dal vivo accanto a ciò che è successo davvero</translation>
+    </message>
+    <message>
+        <source>Ghosts off</source>
+        <translation>Fantasmi disattivati</translation>
+    </message>
+    <message>
+        <source>Edit: F3 plays the drill</source>
+        <translation>Modifica: F3 esegue l’esercitazione</translation>
     </message>
 </context>
 <context>
@@ -728,6 +756,48 @@ Vedi kelvaro(1).
         <source>This list (any key or click closes it).</source>
         <translation>Questo elenco (un tasto o un clic qualsiasi lo chiude).</translation>
     </message>
+    <message>
+        <source>The drill library: every drill, board and plan you made and the starter drills, with pictures, search and filters.</source>
+        <translation>L’archivio esercitazioni: tutte le esercitazioni, le lavagne e i piani che hai creato e le esercitazioni incluse, con anteprime, ricerca e filtri.</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySave</name>
+    <message>
+        <source>Cannot make the library folder &quot;%1&quot;.</source>
+        <translation>Impossibile creare la cartella dell’archivio «%1».</translation>
+    </message>
+</context>
+<context>
+    <name>kel::LibrarySaveDialog</name>
+    <message>
+        <source>Save to library</source>
+        <translation>Salva nell’archivio</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durata:</translation>
+    </message>
 </context>
 <context>
     <name>kel::MainMenuBar</name>
@@ -866,6 +936,14 @@ Vedi kelvaro(1).
     <message>
         <source>The version, and where Kelvaro keeps your settings and recent boards</source>
         <translation>La versione, e dove Kelvaro tiene le tue impostazioni e le lavagne recenti</translation>
+    </message>
+    <message>
+        <source>&amp;Library…</source>
+        <translation>Ar&amp;chivio…</translation>
+    </message>
+    <message>
+        <source>Every drill, board and plan you made and the starter drills, with pictures, search and filters</source>
+        <translation>Tutte le esercitazioni, le lavagne e i piani che hai creato e le esercitazioni incluse, con anteprime, ricerca e filtri</translation>
     </message>
 </context>
 <context>
@@ -1272,6 +1350,18 @@ Vedi kelvaro(1).
     <message>
         <source>The plan has changes that are not saved. Save them?</source>
         <translation>Il piano ha modifiche non salvate. Salvarle?</translation>
+    </message>
+    <message>
+        <source>Some boards of this plan keep ghosts: what really happened beside the play carried on from it.</source>
+        <translation>Alcune lavagne di questo piano conservano dei fantasmi: ciò che è successo davvero, accanto al gioco ripreso da lì.</translation>
+    </message>
+    <message>
+        <source>With ghosts</source>
+        <translation>Con i fantasmi</translation>
+    </message>
+    <message>
+        <source>Add from the library…</source>
+        <translation>Aggiungi dall’archivio…</translation>
     </message>
 </context>
 <context>
@@ -1737,6 +1827,14 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>Delete	Del</source>
         <translation>Elimina	Canc</translation>
     </message>
+    <message>
+        <source>Title of the drill</source>
+        <translation>Titolo dell’esercitazione</translation>
+    </message>
+    <message>
+        <source>The drill&apos;s title: the window&apos;s caption and its name in a session plan</source>
+        <translation>Il titolo dell’esercitazione: quello della finestra e il suo nome in un piano di seduta</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::DrillEditor</name>
@@ -1792,6 +1890,10 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>Not changed</source>
         <translation>Non modificato</translation>
     </message>
+    <message>
+        <source>Title</source>
+        <translation>Titolo</translation>
+    </message>
 </context>
 <context>
     <name>kel::designer::ItemDialog</name>
@@ -1834,6 +1936,37 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Colour</source>
         <translation>Colore</translation>
+    </message>
+</context>
+<context>
+    <name>kel::designer::LibraryFields</name>
+    <message>
+        <source>In the library</source>
+        <translation>Nell’archivio</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>Coaching points, one a line</source>
+        <translation>Punti chiave, uno per riga</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Tema:</translation>
+    </message>
+    <message>
+        <source>Age group:</source>
+        <translation>Categoria:</translation>
+    </message>
+    <message>
+        <source>Minutes:</source>
+        <translation>Durata:</translation>
     </message>
 </context>
 <context>
@@ -1925,6 +2058,318 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Zone A</source>
         <translation>Zona A</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::Library</name>
+    <message>
+        <source>&quot;%1&quot; is not a board Kelvaro can open:
+%2</source>
+        <translation>«%1» non è una lavagna che Kelvaro può aprire:
+%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a file that can be copied</source>
+        <translation>«%1» non è un file che si possa copiare</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made</source>
+        <translation>non si può creare la cartella</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be read: %2</source>
+        <translation>Impossibile leggere «%1»: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be a file&apos;s name</source>
+        <translation>«%1» non può essere il nome di un file</translation>
+    </message>
+    <message>
+        <source>There is a file named &quot;%1&quot; already.</source>
+        <translation>Esiste già un file di nome «%1».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be renamed.</source>
+        <translation>Impossibile rinominare «%1».</translation>
+    </message>
+    <message>
+        <source>the file cannot be found (a broken or looping link?)</source>
+        <translation>il file non si trova (un collegamento interrotto o circolare?)</translation>
+    </message>
+    <message>
+        <source>this is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>the file cannot be read: %1</source>
+        <translation>impossibile leggere il file: %1</translation>
+    </message>
+    <message>
+        <source>its opening is longer than Kelvaro reads of it</source>
+        <translation>il suo inizio è più lungo di quanto Kelvaro ne legge</translation>
+    </message>
+    <message>
+        <source>this is not a session plan of Kelvaro</source>
+        <translation>non è un piano di seduta di Kelvaro</translation>
+    </message>
+    <message>
+        <source>%1 v %2</source>
+        <translation>%1 vs %2</translation>
+    </message>
+    <message>
+        <source>Drill</source>
+        <translation>Esercitazione</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>Lavagna</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Piano</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulti</translation>
+    </message>
+    <message>
+        <source>U%1</source>
+        <translation>U%1</translation>
+    </message>
+    <message>
+        <source>Any number of players</source>
+        <translation>Qualsiasi numero di giocatori</translation>
+    </message>
+    <message>
+        <source>Up to 4 players</source>
+        <translation>Fino a 4 giocatori</translation>
+    </message>
+    <message>
+        <source>5 to 8 players</source>
+        <translation>Da 5 a 8 giocatori</translation>
+    </message>
+    <message>
+        <source>9 to 14 players</source>
+        <translation>Da 9 a 14 giocatori</translation>
+    </message>
+    <message>
+        <source>15 players or more</source>
+        <translation>15 giocatori o più</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryCard</name>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>Cannot be read</source>
+        <translation>Illeggibile</translation>
+    </message>
+    <message>
+        <source>Drawing…</source>
+        <translation>Disegno in corso…</translation>
+    </message>
+    <message>
+        <source>Starter</source>
+        <translation>Inclusa</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Piano</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryInfoDialog</name>
+    <message>
+        <source>Category, tags and notes of &quot;%1&quot;</source>
+        <translation>Tema, tag e note di «%1»</translation>
+    </message>
+    <message>
+        <source>&amp;Category:</source>
+        <translation>&amp;Tema:</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>&amp;Age group:</source>
+        <translation>&amp;Categoria:</translation>
+    </message>
+    <message>
+        <source>Not said</source>
+        <translation>Non indicata</translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation> min</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Durata:</translation>
+    </message>
+    <message>
+        <source>Words to find it by, separated by commas</source>
+        <translation>Parole per ritrovarla, separate da virgole</translation>
+    </message>
+    <message>
+        <source>&amp;Tags:</source>
+        <translation>Ta&amp;g:</translation>
+    </message>
+    <message>
+        <source>One coaching point a line</source>
+        <translation>Un punto chiave per riga</translation>
+    </message>
+    <message>
+        <source>Coaching &amp;points:</source>
+        <translation>&amp;Punti chiave:</translation>
+    </message>
+    <message>
+        <source>&amp;Notes:</source>
+        <translation>&amp;Note:</translation>
+    </message>
+</context>
+<context>
+    <name>kel::library::LibraryWindow</name>
+    <message>
+        <source>&quot;%1&quot; cannot be opened:
+%2</source>
+        <translation>Impossibile aprire «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Esegui</translation>
+    </message>
+    <message>
+        <source>Rename…</source>
+        <translation>Rinomina…</translation>
+    </message>
+    <message>
+        <source>Edit category, tags and notes…</source>
+        <translation>Modifica tema, tag e note…</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplica</translation>
+    </message>
+    <message>
+        <source>Show the file</source>
+        <translation>Mostra il file</translation>
+    </message>
+    <message>
+        <source>Delete (a starter drill stays)</source>
+        <translation>Elimina (un’esercitazione inclusa resta)</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rinomina</translation>
+    </message>
+    <message>
+        <source>New name of &quot;%1&quot;:</source>
+        <translation>Nuovo nome di «%1»:</translation>
+    </message>
+    <message>
+        <source>%1 (copy)</source>
+        <translation>%1 (copia)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be moved to the trash. Delete it for good?</source>
+        <translation>Impossibile spostare «%1» nel cestino. Eliminarlo definitivamente?</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be deleted.</source>
+        <translation>Impossibile eliminare «%1».</translation>
+    </message>
+    <message>
+        <source>Add a folder to the library</source>
+        <translation>Aggiungi una cartella all’archivio</translation>
+    </message>
+    <message>
+        <source>Add from the library</source>
+        <translation>Aggiungi dall’archivio</translation>
+    </message>
+    <message>
+        <source>Drill library</source>
+        <translation>Archivio esercitazioni</translation>
+    </message>
+    <message>
+        <source>Search: title, category, tag, coaching point</source>
+        <translation>Cerca: titolo, tema, tag, punto chiave</translation>
+    </message>
+    <message>
+        <source>Every word you type is looked for in the titles, categories, tags, coaching points and notes (Ctrl+F)</source>
+        <translation>Ogni parola che scrivi viene cercata in titoli, temi, tag, punti chiave e note (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>All categories</source>
+        <translation>Tutti i temi</translation>
+    </message>
+    <message>
+        <source>All ages</source>
+        <translation>Tutte le categorie</translation>
+    </message>
+    <message>
+        <source>No age group</source>
+        <translation>Senza categoria</translation>
+    </message>
+    <message>
+        <source>Drills, boards and plans</source>
+        <translation>Esercitazioni, lavagne e piani</translation>
+    </message>
+    <message>
+        <source>Newest first</source>
+        <translation>Più recenti prima</translation>
+    </message>
+    <message>
+        <source>By title</source>
+        <translation>Per titolo</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Cartelle</translation>
+    </message>
+    <message>
+        <source>Add a folder of your boards and drills to the library, or take one out</source>
+        <translation>Aggiungi all’archivio una cartella con le tue lavagne ed esercitazioni, o togline una</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add folder…</source>
+        <translation>Aggiungi cartella…</translation>
+    </message>
+    <message>
+        <source>Take out %1</source>
+        <translation>Togli %1</translation>
+    </message>
+    <message>
+        <source>%1 items</source>
+        <translation>%1 elementi</translation>
+    </message>
+    <message>
+        <source>%1 of %2 items</source>
+        <translation>%1 elementi su %2</translation>
+    </message>
+    <message>
+        <source>Nothing matches: %1</source>
+        <translation>Nessun risultato: %1</translation>
+    </message>
+    <message>
+        <source> (looking for more…)</source>
+        <translation> (ricerca in corso…)</translation>
     </message>
 </context>
 <context>
@@ -2053,7 +2498,7 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <name>kel::story::Library</name>
     <message>
         <source>No category</source>
-        <translation>Nessuna categoria</translation>
+        <translation>Nessun tema</translation>
     </message>
     <message>
         <source>Warm-up</source>
@@ -2093,7 +2538,15 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     </message>
     <message>
         <source>Custom</source>
-        <translation>Personalizzata</translation>
+        <translation>Personalizzato</translation>
+    </message>
+    <message>
+        <source>Any age</source>
+        <translation>Tutte le età</translation>
+    </message>
+    <message>
+        <source>Adults</source>
+        <translation>Adulti</translation>
     </message>
 </context>
 <context>
@@ -2325,6 +2778,86 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
         <source>plan</source>
         <translation>piano di seduta</translation>
     </message>
+    <message>
+        <source>the ghost&apos;s input count</source>
+        <translation>il numero di azioni del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost&apos;s length</source>
+        <translation>la durata del fantasma</translation>
+    </message>
+    <message>
+        <source>ghost lines need a board of format %1</source>
+        <translation>le righe ghost richiedono una lavagna nel formato %1</translation>
+    </message>
+    <message>
+        <source>ghost takes a count and a length, or an input</source>
+        <translation>ghost vuole un numero e una durata, o un’azione</translation>
+    </message>
+    <message>
+        <source>a board has one ghost</source>
+        <translation>una lavagna ha un solo fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost goes on past a day</source>
+        <translation>il fantasma dura più di un giorno</translation>
+    </message>
+    <message>
+        <source>a ghost line before &quot;ghost COUNT LENGTH&quot;</source>
+        <translation>una riga del fantasma prima di «ghost COUNT LENGTH»</translation>
+    </message>
+    <message>
+        <source>the ghost goes past its length</source>
+        <translation>il fantasma supera la sua durata</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a ghost&apos;s input</source>
+        <translation>«%1» non è un’azione del fantasma</translation>
+    </message>
+    <message>
+        <source>the ghost has more than its %1 inputs</source>
+        <translation>il fantasma ha più delle sue %1 azioni</translation>
+    </message>
+    <message>
+        <source>the ghost has %1 of its %2 inputs</source>
+        <translation>il fantasma ha solo %1 delle sue %2 azioni</translation>
+    </message>
+    <message>
+        <source>the minutes</source>
+        <translation>i minuti</translation>
+    </message>
+    <message>
+        <source>%1 is empty</source>
+        <translation>%1 è vuoto</translation>
+    </message>
+    <message>
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 supera i %2 caratteri</translation>
+    </message>
+    <message>
+        <source>%1 is one line (no line break in it)</source>
+        <translation>%1 sta su una sola riga (senza a capo)</translation>
+    </message>
+    <message>
+        <source>category is one of %1</source>
+        <translation>category è uno tra %1</translation>
+    </message>
+    <message>
+        <source>age is U%1 to U%2 or adults</source>
+        <translation>age va da U%1 a U%2 oppure adults</translation>
+    </message>
+    <message>
+        <source>more than %1 %2 lines</source>
+        <translation>più di %1 righe %2</translation>
+    </message>
+    <message>
+        <source>%1 is out of order (category, age, minutes, tag, point, notes, then seed)</source>
+        <translation>%1 è fuori posto (category, age, minutes, tag, point, notes, poi seed)</translation>
+    </message>
+    <message>
+        <source>members comes before the library&apos;s lines</source>
+        <translation>members viene prima delle righe dell’archivio</translation>
+    </message>
 </context>
 <context>
     <name>kel::story::StoryFile</name>
@@ -2553,6 +3086,10 @@ I nomi restano in uso fino alla chiusura del programma, ma non sono stati salvat
     <message>
         <source>Save video…</source>
         <translation>Salva video…</translation>
+    </message>
+    <message>
+        <source>With ghosts: what really happened, see-through</source>
+        <translation>Con i fantasmi: ciò che è successo davvero, in trasparenza</translation>
     </message>
 </context>
 </TS>
