@@ -32,6 +32,7 @@ private Q_SLOTS:
     void fileNameComesFromTheTitle_data();
     void fileNameComesFromTheTitle();
     void takenNamesAreNumbered();
+    void f2ProposesADrillsTitle();
     void savedDrillCarriesItsTitleAndFiling();
     void folderThatCannotBeMadeIsSaid();
     void dialogGivesWhatWasChosen();
@@ -74,6 +75,21 @@ void TestLibrarySave::takenNamesAreNumbered()
     // A link that leads nowhere is a name taken too.
     QVERIFY(QFile::link(dir.filePath("missing"), dir.filePath("Rondo-2.kelvaro")));
     QCOMPARE(QFileInfo(LibraryFileName(dir.path(), "Rondo")).fileName(), QString("Rondo-3.kelvaro"));
+}
+
+void TestLibrarySave::f2ProposesADrillsTitle()
+{
+    QTemporaryDir dir;
+    QCOMPARE(ProposedStoryName(dir.path(), "Rondo 4 v 2: split"), QString("Rondo-4-v-2-split.kelvaro"));
+    QFile taken(dir.filePath("Rondo.kelvaro"));
+    QVERIFY(taken.open(QIODevice::WriteOnly));
+    taken.close();
+    QCOMPARE(ProposedStoryName(dir.path(), "Rondo"), QString("Rondo-2.kelvaro"));
+    // An untitled drill or another board: the time, as always.
+    for (const QString& untitled : {QString(), QString("   ")}) {
+        const QString name = ProposedStoryName(dir.path(), untitled);
+        QVERIFY2(QRegularExpression("^\\d{12}\\.kelvaro$").match(name).hasMatch(), qPrintable(name));
+    }
 }
 
 void TestLibrarySave::savedDrillCarriesItsTitleAndFiling()

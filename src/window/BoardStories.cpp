@@ -2,7 +2,6 @@
 
 #include "base/BoardKinds.h"
 #include "base/Places.h"
-#include "base/TimeStamp.h"
 #include "board/Unit_Kelvaro.h"
 #include "replay/Transport.h"
 #include "story/RecentBoards.h"
@@ -38,7 +37,8 @@ bool BoardStories::Save()
     // The story up to this moment; one still playing is saved whole.
     const QString text = playback ? playback->Played().Text(playback->Length()) : board_.StoryText();
     ClockPause paused(driver_);
-    const QString proposed = FileStamp() + "." + story::kExtension;
+    const QString proposed = ProposedStoryName(DocumentFolder(board_.Main.LastFolder()),
+                                               board_.IsDrill() ? board_.DrillLayout().Title : QString());
     const QString path = AskSaveDocumentName(&window_, board_.Main.LastFolder(), proposed, story::FileFilter());
     if (path.isEmpty()) return false;
     QString error;

@@ -1,6 +1,7 @@
 #include "window/LibrarySave.h"
 
 #include "base/BoardKinds.h"
+#include "base/TimeStamp.h"
 #include "designer/LibraryFields.h"
 #include "story/StoryFile.h"
 
@@ -51,6 +52,12 @@ QString LibraryFileName(const QString& dir, const QString& title)
         const QString path = folder.filePath(name);
         if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return path;
     }
+}
+
+QString ProposedStoryName(const QString& folder, const QString& drillTitle)
+{
+    if (drillTitle.trimmed().isEmpty()) return FileStamp() + QLatin1Char('.') + QLatin1String(story::kExtension);
+    return QFileInfo(LibraryFileName(folder, drillTitle)).fileName();
 }
 
 QString SaveToLibraryDir(const QString& dir, const QString& title, const story::LibraryInfo& lib, story::Story story,

@@ -17,6 +17,11 @@ namespace kel {
 // extension while the name is taken. Never a path: nothing of the title can leave `dir`.
 QString LibraryFileName(const QString& dir, const QString& title);
 
+// The bare file name F2 proposes for a board's story in `folder`: a titled drill's as the
+// library names it ("Rondo-4-v-2.kelvaro", numbered when taken), another board's the
+// time's.
+QString ProposedStoryName(const QString& folder, const QString& drillTitle);
+
 // Writes `story` (up to `end`) into `dir` (made when missing) under the title's file name,
 // with `lib` and, for a drill, `title` as its title. The path written, or "" with `error`.
 QString SaveToLibraryDir(const QString& dir, const QString& title, const story::LibraryInfo& lib, story::Story story,
