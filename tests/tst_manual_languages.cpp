@@ -72,6 +72,19 @@ class TestManualLanguages : public QObject {
         return manual;
     }
 
+    // The picture the label shows, as an RGB image, against assets/<shown>/NAME.png
+    // (assets/NAME.png for "en"); false with the reason when they differ.
+    static bool ShowsAsset(const QLabel* picture, const QString& name, const QString& shown, QString* why)
+    {
+        const QString file = name + QStringLiteral(".png");
+        const QImage expected(AssetPath(shown == QLatin1String("en") ? file : shown + QLatin1Char('/') + file));
+        if (expected.isNull()) return *why = file + QStringLiteral(" is missing for ") + shown, false;
+        if (picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32) !=
+            expected.convertToFormat(QImage::Format_RGB32))
+            return *why = name + QStringLiteral(" is not the ") + shown + QStringLiteral(" picture"), false;
+        return true;
+    }
+
     static QWidget* Page(TFrm_Manual* manual) { return manual->findChild<QWidget*>(QStringLiteral("Pnl_Manual")); }
 
     static QList<QLabel*> Pictures(QWidget* page)
@@ -178,11 +191,8 @@ private Q_SLOTS:
         QPointer<TFrm_Manual> manual = Open(state_, locale.toLatin1().constData());
         auto* picture = Page(manual)->findChild<QLabel*>(name);
         QVERIFY(picture);
-        const QString file = name + QStringLiteral(".png");
-        const QImage expected(AssetPath(shown == QLatin1String("en") ? file : shown + QLatin1Char('/') + file));
-        QVERIFY(!expected.isNull());
-        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 expected.convertToFormat(QImage::Format_RGB32));
+        QString why;
+        QVERIFY2(ShowsAsset(picture, name, shown, &why), qPrintable(why));
         manual->close();
     }
 
@@ -211,14 +221,10 @@ private Q_SLOTS:
         TFrm_System chooser(main);
         auto* picture = chooser.findChild<QLabel*>(name);
         QVERIFY(picture);
-        const QString file = name + QStringLiteral(".png");
-        const QImage expected(AssetPath(shown == QLatin1String("en") ? file : shown + QLatin1Char('/') + file));
-        QVERIFY(!expected.isNull());
-        QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
-                 expected.convertToFormat(QImage::Format_RGB32));
-        if (shown != QLatin1String("en"))
-            QVERIFY(expected.convertToFormat(QImage::Format_RGB32) !=
-                    QImage(AssetPath(file)).convertToFormat(QImage::Format_RGB32));
+        QString why;
+        QVERIFY2(ShowsAsset(picture, name, shown, &why), qPrintable(why));
+        // A translated shape is not the English picture under another name.
+        if (shown != QLatin1String("en")) QVERIFY(!ShowsAsset(picture, name, QStringLiteral("en"), &why));
     }
 
     // English: every text on its one line at its own size, clear of the pictures.
